@@ -1,0 +1,6 @@
+#include "ui/main_form.h"
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle("Plandor 2000");
+    resize(640, 480);
+}
