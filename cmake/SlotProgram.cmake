@@ -1,20 +1,32 @@
-# slot_program(DIR_LIB <lib> EXE <exe> DIRS <source folders...> LIBS <extra libs...>)
+# slot_program(LIB <name> EXE <exe> CORE <folders...> UI <folders...> LIBS <libs...>)
 #
-# Builds one program of the suite from its folder: a static library of every
-# .cpp in the listed source folders, the executable from main.cpp, data/
-# copied beside the executable, and, when enabled, one GoogleTest executable
-# of tests/*.cpp, one benchmark per bench/*.cpp and one fuzzer per fuzz/*.cpp.
-function(slot_program)
-  cmake_parse_arguments(P "" "LIB;EXE" "DIRS;LIBS" ${ARGN})
-  set(sources)
-  foreach(dir IN LISTS P_DIRS)
+# Builds one program of the suite from its folder:
+# - <name>_core, a static library of the widget-free folders (model, files,
+#   platform...), linking QtCore and QtGui only;
+# - <name>, a static library of the window folders, linking the core;
+# - the executable from main.cpp, with data/ copied beside it;
+# - one GoogleTest executable per folder below tests/ (tests/common is
+#   compiled into each; tests/fixtures holds their files);
+# - one benchmark per bench/*.cpp and, with SLOT_FUZZ, one fuzzer per fuzz/*.cpp.
+function(slot_glob out)
+  set(result)
+  foreach(dir IN LISTS ARGN)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
-    list(APPEND sources ${found})
+    list(APPEND result ${found})
   endforeach()
-  add_library(${P_LIB} STATIC ${sources})
-  target_include_directories(${P_LIB} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${P_LIB} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport ${P_LIBS})
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(slot_program)
+  cmake_parse_arguments(P "" "LIB;EXE" "CORE;UI;LIBS" ${ARGN})
+  slot_glob(core_sources ${P_CORE})
+  slot_glob(ui_sources ${P_UI})
+  add_library(${P_LIB}_core STATIC ${core_sources})
+  target_include_directories(${P_LIB}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${P_LIB}_core PUBLIC Qt6::Core Qt6::Gui ${P_LIBS})
+  add_library(${P_LIB} STATIC ${ui_sources})
+  target_link_libraries(${P_LIB} PUBLIC ${P_LIB}_core Qt6::Widgets Qt6::PrintSupport)
 
   add_executable(${P_EXE} main.cpp)
   target_link_libraries(${P_EXE} PRIVATE ${P_LIB})
@@ -28,21 +40,31 @@ function(slot_program)
   endif()
 
   if(SLOT_TESTS)
-    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp
-         ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
-    if(tests)
-      add_executable(${P_EXE}_tests ${tests})
-      target_link_libraries(${P_EXE}_tests PRIVATE ${P_LIB} GTest::gtest GTest::gmock)
-      target_compile_definitions(${P_EXE}_tests PRIVATE
+    slot_glob(common tests/common)
+    file(GLOB subdirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*)
+    foreach(sub IN LISTS subdirs)
+      get_filename_component(group ${sub} NAME)
+      if(NOT IS_DIRECTORY ${sub} OR group STREQUAL "common" OR group STREQUAL "fixtures")
+        continue()
+      endif()
+      slot_glob(tests tests/${group})
+      if(NOT tests)
+        continue()
+      endif()
+      set(t ${P_EXE}_tests_${group})
+      add_executable(${t} ${tests} ${common})
+      target_include_directories(${t} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+      target_link_libraries(${t} PRIVATE ${P_LIB} GTest::gtest GTest::gmock)
+      target_compile_definitions(${t} PRIVATE
         FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
         DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
         EXE_PATH="$<TARGET_FILE:${P_EXE}>")
-      add_dependencies(${P_EXE}_tests ${P_EXE})
-      gtest_discover_tests(${P_EXE}_tests
+      add_dependencies(${t} ${P_EXE})
+      gtest_discover_tests(${t}
         DISCOVERY_MODE PRE_TEST
         TEST_PREFIX "${P_EXE}."
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
-    endif()
+    endforeach()
   endif()
 
   if(SLOT_BENCH)
@@ -61,7 +83,7 @@ function(slot_program)
       add_executable(${P_EXE}_fuzz_${name} ${f})
       target_compile_options(${P_EXE}_fuzz_${name} PRIVATE -fsanitize=fuzzer)
       target_link_options(${P_EXE}_fuzz_${name} PRIVATE -fsanitize=fuzzer)
-      target_link_libraries(${P_EXE}_fuzz_${name} PRIVATE ${P_LIB})
+      target_link_libraries(${P_EXE}_fuzz_${name} PRIVATE ${P_LIB}_core)
     endforeach()
   endif()
 endfunction()
