@@ -1,0 +1,81 @@
+#include "files/stock/stock_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <vector>
+
+namespace {
+
+// The counters in file order, after the language line.
+std::vector<int*> countersInFileOrder(TTrackList& list) {
+    std::vector<int*> out;
+    for (int brand = BrandSCX; brand <= BrandNINCO; ++brand)
+        for (int t = 0; t < PieceTypeCount; ++t)
+            out.push_back(&list.Counts[brand][t]);
+    for (int brand = BrandSCX; brand <= BrandNINCO; ++brand)
+        for (int c = 0; c < BorderCategoryCount; ++c)
+            out.push_back(&list.BorderCounts[brand][c]);
+    return out;
+}
+
+// Lines may end in CR LF, LF or CR alone.
+QList<QByteArray> splitLines(const QByteArray& data) {
+    QByteArray text = data;
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    return text.split('\n');
+}
+
+bool parseInt(const QByteArray& line, int& value) {
+    bool ok = false;
+    const int v = line.trimmed().toInt(&ok, 10);
+    if (ok)
+        value = v;
+    return ok;
+}
+
+QString lineError(const QString& path, int lineNo) {
+    return QStringLiteral("The stock file \"%1\" could not be read: line %2 is not a whole number.")
+        .arg(path)
+        .arg(lineNo);
+}
+
+} // namespace
+
+QString LoadStock(const QString& path, TTrackList& list, int& language) {
+    QFile file(path);
+    if (!file.exists())
+        return QString();
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The stock file \"%1\" could not be opened: %2")
+            .arg(path, file.errorString());
+    const QList<QByteArray> lines = splitLines(file.readAll());
+
+    int value = 0;
+    if (lines.isEmpty() || !parseInt(lines[0], value))
+        return lineError(path, 1);
+    language = value == 2 ? 2 : 1;
+
+    const std::vector<int*> counters = countersInFileOrder(list);
+    for (size_t i = 0; i < counters.size(); ++i) {
+        const qsizetype lineIndex = qsizetype(i) + 1;
+        if (lineIndex >= lines.size() || !parseInt(lines[lineIndex], value))
+            return lineError(path, int(lineIndex) + 1);
+        *counters[i] = value;
+    }
+    return QString();
+}
+
+QString SaveStock(const QString& path, const TTrackList& list, int language) {
+    TTrackList copy = list;
+    QByteArray text = QByteArray::number(language == 2 ? 2 : 1) + "\r\n";
+    for (int* counter : countersInFileOrder(copy))
+        text += QByteArray::number(*counter) + "\r\n";
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return QStringLiteral("The stock file \"%1\" could not be written: %2")
+            .arg(path, file.errorString());
+    return QString();
+}
