@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Where the driver list and the exports live. The main window may point this
+// at its own program-directory helper; the default honours XLQ_DIR for tests
+// and otherwise uses the executable's folder.
+std::function<QString()>& programDirSource();
+QString programDir();
+QString driversFilePath();

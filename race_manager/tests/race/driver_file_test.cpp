@@ -1,0 +1,93 @@
+#include "race/driver_file.h"
+#include "race/driver_roster.h"
+#include "race/race_paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray readAll(const QString& fileName) {
+    QFile file(fileName);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+} // namespace
+
+TEST(DriverFile, LineEndsCrLfCrAndLf) {
+    struct Case {
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"Zoe\r\nanna\r\nBob\r\n", {"Zoe", "anna", "Bob"}},
+        {"Zoe\nanna\nBob", {"Zoe", "anna", "Bob"}},
+        {"Zoe\ranna\rBob\r", {"Zoe", "anna", "Bob"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"\r\n", {""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseDriverLines(c.bytes), c.lines) << c.bytes.toStdString();
+}
+
+TEST(DriverFile, CodePageFallbackAndUtf8) {
+    EXPECT_EQ(parseDriverLines("J\xF6rg\r\n"), QStringList{QString::fromUtf8("J\xC3\xB6rg")});
+    EXPECT_EQ(parseDriverLines("J\xC3\xB6rg\r\n"), QStringList{QString::fromUtf8("J\xC3\xB6rg")});
+}
+
+TEST(DriverFile, WritesCrLfAfterEveryLine) {
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("drivers.dat");
+    ASSERT_EQ(writeDriverFile(fileName, {"anna", "Bob", "Zoe"}), QString());
+    EXPECT_EQ(readAll(fileName), QByteArray("anna\r\nBob\r\nZoe\r\n"));
+    ASSERT_EQ(writeDriverFile(fileName, {}), QString());
+    EXPECT_EQ(readAll(fileName), QByteArray());
+}
+
+TEST(DriverFile, FailedWriteReportsAndKeepsOldFile) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("no/such/folder/drivers.dat");
+    EXPECT_FALSE(writeDriverFile(missing, {"a"}).isEmpty());
+    QStringList lines;
+    EXPECT_FALSE(readDriverFile(missing, lines).isEmpty());
+}
+
+TEST(DriverRoster, LoadSortsCaseInsensitiveAndCapsAt64) {
+    QTemporaryDir dir;
+    programDirSource() = [&] { return dir.path(); };
+    DriverRoster.clear();
+    EXPECT_EQ(loadDriverRoster(), QString()); // no file: roster unchanged
+    EXPECT_TRUE(DriverRoster.isEmpty());
+
+    QFile::copy(QString(FIXTURES_DIR) + "/race/drivers_unsorted.dat", driversFilePath());
+    EXPECT_EQ(loadDriverRoster(), QString());
+    EXPECT_EQ(DriverRoster, (QStringList{"anna", "Bob", "Zoe"}));
+    EXPECT_EQ(driverName(1), "anna");
+    EXPECT_EQ(driverName(0), QString());
+    EXPECT_EQ(driverName(4), QString());
+
+    QStringList many;
+    for (int i = 0; i < 70; ++i)
+        many << QString("D%1").arg(i, 2, 10, QChar('0'));
+    ASSERT_EQ(writeDriverFile(driversFilePath(), many), QString());
+    EXPECT_FALSE(loadDriverRoster().isEmpty());
+    EXPECT_EQ(DriverRoster.size(), MaxDrivers);
+    EXPECT_EQ(DriverRoster.last(), "D63");
+
+    QStringList names{"keep"};
+    EXPECT_FALSE(loadDriverNames(driversFilePath(), names).isEmpty());
+    EXPECT_EQ(names, QStringList{"keep"}); // refused whole
+    programDirSource() = nullptr;
+    DriverRoster.clear();
+}
+
+TEST(DriverRoster, InsertPositionIgnoresCase) {
+    const QStringList names{"anna", "Bob", "Zoe"};
+    EXPECT_EQ(sortedInsertPosition(names, "Carl"), 2);
+    EXPECT_EQ(sortedInsertPosition(names, "aaron"), 0);
+    EXPECT_EQ(sortedInsertPosition(names, "zz"), 3);
+}
