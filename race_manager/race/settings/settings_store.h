@@ -1,0 +1,32 @@
+#pragma once
+
+#include "race/settings/settings_values.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The settings file: an INI file in the user's config folder with the
+// sections "Track", "Interface", "Display", "Sounds" and "Points", every value
+// a text (integers in decimal, booleans "0" or "1").
+namespace xlqsettings {
+
+// Looks up one stored value by section and name; nullopt when missing.
+using ValueSource = std::function<std::optional<QString>(const QString&, const QString&)>;
+// Stores one value as text.
+using ValueSink = std::function<void(const QString&, const QString&, const QString&)>;
+
+// Copies the stored values over the defaults; a missing or unreadable value
+// gives its default, a list index outside the list gives no selection.
+XlqSettings readSettings(const ValueSource& source);
+// Writes every setting, in the order they are read.
+void writeSettings(const XlqSettings& settings, const ValueSink& sink);
+
+// The settings file of this user, or the file named by XLQ_SETTINGS (tests).
+QString settingsFilePath();
+XlqSettings loadSettingsFile(const QString& path);
+// Returns false when the file could not be written.
+bool saveSettingsFile(const XlqSettings& settings, const QString& path);
+
+} // namespace xlqsettings
