@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+// The key "SOFTWARE\Plandor 2000" of the registry, kept in an INI file in
+// the user's config folder. Values keep their kinds: integers and booleans
+// as numbers, strings as text, reals as doubles written with every digit.
+// Readers leave their argument alone when the value is missing or holds no
+// number, so defaults stay in place.
+class SettingsStore {
+public:
+    // The default file: <config>/plandor2000/Plandor 2000.ini.
+    SettingsStore();
+    explicit SettingsStore(const QString& fileName);
+    ~SettingsStore();
+
+    static QString defaultFileName();
+    QString fileName() const;
+
+    bool contains(const QString& key) const;
+    bool readInt(const QString& key, int& value) const;
+    bool readBool(const QString& key, bool& value) const;
+    bool readString(const QString& key, QString& value) const;
+    bool readReal(const QString& key, double& value) const;
+
+    void writeInt(const QString& key, int value);
+    void writeBool(const QString& key, bool value);
+    void writeString(const QString& key, const QString& value);
+    void writeReal(const QString& key, double value);
+
+    // Opaque blobs of the window (toolbar positions) under "Toolbars".
+    QByteArray readToolbars(const QString& name) const;
+    void writeToolbars(const QString& name, const QByteArray& state);
+
+    // Writes to disk; false when the file could not be written.
+    bool sync();
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
