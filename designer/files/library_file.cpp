@@ -1,0 +1,252 @@
+#include "files/library_file.h"
+
+#include "files/value_lines.h"
+#include "model/l_definitions.h"
+#include "model/numeric.h"
+#include "model/trig_tables.h"
+
+#include <memory>
+
+const char* const DefinitionsFileName = "Plandor.df3";
+const char* const StockFileName = "Stock.df3";
+
+namespace {
+
+struct Dropped {
+    int brands = 0;
+    int parts = 0;
+    QString drawings;
+
+    QString text() const {
+        QString t;
+        if (brands > 0)
+            t += QStringLiteral("Too many track definitions in the file (max %1): %2 dropped! ")
+                     .arg(L_DEFINITIONS::MaxBrands)
+                     .arg(brands);
+        if (parts > 0)
+            t += QStringLiteral("Too many parts in a track definition (max %1): %2 dropped! ")
+                     .arg(L_BRAND::MaxParts)
+                     .arg(parts);
+        if (!drawings.isEmpty())
+            t += drawings;
+        return t.trimmed();
+    }
+};
+
+int angleFromDegrees(double degrees) {
+    return truncInt(degrees * 4.0);
+}
+
+void readPart(ValueLineReader& f, L_PARTDEF& p, Dropped& dropped) {
+    p.Code = f.readString();
+    p.Description = f.readString();
+    p.Type = f.readInt();
+    p.InnerBorderStep = f.readTruncated();
+    p.InnerBorderWidth = f.readFloat();
+    p.OuterBorderStep = f.readTruncated();
+    p.OuterBorderWidth = f.readFloat();
+    p.LaneDistance = f.readFloat();
+    p.TravelLane1 = f.readFloat();
+    p.TravelLane2 = f.readFloat();
+    p.CrossTrack = f.readBool();
+    switch (p.Type) {
+    case PART_STRAIGHT:
+        p.StraightWidth = f.readFloat();
+        p.StraightLength = f.readFloat();
+        break;
+    case PART_CURVE:
+        p.CurveAngle = NormalizeCurveAngle(angleFromDegrees(f.readReal()));
+        p.CurveWidth = f.readFloat();
+        p.CurveInnerRadius = f.readFloat();
+        p.CurveOuterRadius = f.readFloat();
+        break;
+    case PART_INTERFACE:
+        p.InterfaceWidth1 = f.readFloat();
+        p.InterfaceWidth2 = f.readFloat();
+        p.InterfaceLength = f.readFloat();
+        break;
+    case PART_FREEFORM:
+        p.FreeformWidth = f.readFloat();
+        p.FreeformLength = f.readFloat();
+        p.FreeformNextX = f.readFloat();
+        p.FreeformNextY = f.readFloat();
+        p.FreeformAngle = NormalizeFreeformAngle(angleFromDegrees(f.readReal()));
+        break;
+    default:
+        break;
+    }
+    if (f.readInt() != 0) {
+        p.Silkscreen = std::make_unique<F_FREEHAND>();
+        const QString error = p.Silkscreen->Load(f);
+        if (!error.isEmpty() && !dropped.drawings.contains(error))
+            dropped.drawings += error + QLatin1Char(' ');
+    }
+}
+
+// Reads a brand's part records; those beyond the capacity are read into a
+// scratch part and dropped.
+void readParts(ValueLineReader& f, L_BRAND& brand, int count, Dropped& dropped) {
+    L_PARTDEF surplus;
+    for (int i = 0; i < count; ++i) {
+        L_PARTDEF* part = brand.AddPart();
+        if (part) {
+            readPart(f, *part, dropped);
+            continue;
+        }
+        if (f.atEnd()) {
+            dropped.parts += count - i;
+            return;
+        }
+        surplus.Reset();
+        readPart(f, surplus, dropped);
+        ++dropped.parts;
+    }
+}
+
+void readBrand(ValueLineReader& f, L_BRAND& b, Dropped& dropped) {
+    b.Code = f.readString();
+    b.Description = f.readString();
+    b.Lanes = f.readInt();
+    b.Metric = f.readBool();
+    b.PartSelectorZoom = f.readFloat();
+    b.DefaultWidth = f.readFloat();
+    readParts(f, b, f.readInt(), dropped);
+}
+
+void writePart(const L_PARTDEF& p, ValueLineWriter& f) {
+    f.comment("#");
+    f.comment("# PART DEF");
+    f.writeString(p.Code);
+    f.writeString(p.Description);
+    f.comment("# Type");
+    f.writeInt(p.Type);
+    f.comment("# InnerBorderStep");
+    f.writeInt(p.InnerBorderStep);
+    f.comment("# InnerBorderWidth");
+    f.writeReal(p.InnerBorderWidth);
+    f.comment("# OuterBorderStep");
+    f.writeInt(p.OuterBorderStep);
+    f.comment("# OuterBorderWidth");
+    f.writeReal(p.OuterBorderWidth);
+    f.comment("# LaneDistance");
+    f.writeReal(p.LaneDistance);
+    f.comment("# TravelLane1");
+    f.writeReal(p.TravelLane1);
+    f.comment("# TravelLane2");
+    f.writeReal(p.TravelLane2);
+    f.comment("# CrossTrack");
+    f.writeBool(p.CrossTrack);
+    switch (p.Type) {
+    case PART_STRAIGHT:
+        f.comment("# Straight Width");
+        f.writeReal(p.StraightWidth);
+        f.comment("# Straight Length");
+        f.writeReal(p.StraightLength);
+        break;
+    case PART_CURVE:
+        f.comment("# Curve Angle");
+        f.writeReal(p.CurveAngle * 0.25);
+        f.comment("# Curve Width");
+        f.writeReal(p.CurveWidth);
+        f.comment("# Curve InnerRadius");
+        f.writeReal(p.CurveInnerRadius);
+        f.comment("# Curve OuterRadius");
+        f.writeReal(p.CurveOuterRadius);
+        break;
+    case PART_INTERFACE:
+        f.comment("# Interface Width1");
+        f.writeReal(p.InterfaceWidth1);
+        f.comment("# Interface Width2");
+        f.writeReal(p.InterfaceWidth2);
+        f.comment("# Interface Length");
+        f.writeReal(p.InterfaceLength);
+        break;
+    case PART_FREEFORM:
+        f.comment("# Freeform Width");
+        f.writeReal(p.FreeformWidth);
+        f.comment("# Freeform Length");
+        f.writeReal(p.FreeformLength);
+        f.comment("# Freeform NextX");
+        f.writeReal(p.FreeformNextX);
+        f.comment("# Freeform NextY");
+        f.writeReal(p.FreeformNextY);
+        f.comment("# Freeform Angle");
+        f.writeReal(p.FreeformAngle * 0.25);
+        break;
+    default:
+        break;
+    }
+    if (p.Silkscreen && p.Silkscreen->ShapeCount > 0) {
+        f.comment("# SILKSCREEN");
+        f.writeInt(1);
+        p.Silkscreen->Save(f);
+    } else {
+        f.comment("# NO SILKSCREEN");
+        f.writeInt(0);
+    }
+}
+
+} // namespace
+
+QString ReadDefinitions(L_DEFINITIONS& library, ValueLineReader& f) {
+    library.Clear();
+    Dropped dropped;
+    const int count = f.readInt();
+    std::unique_ptr<L_BRAND> surplus;
+    for (int i = 0; i < count; ++i) {
+        L_BRAND* brand = library.AddBrand();
+        if (brand) {
+            readBrand(f, *brand, dropped);
+            continue;
+        }
+        if (f.atEnd()) {
+            dropped.brands += count - i;
+            break;
+        }
+        surplus = std::make_unique<L_BRAND>();
+        readBrand(f, *surplus, dropped);
+        ++dropped.brands;
+    }
+    return dropped.text();
+}
+
+void WriteDefinitions(const L_DEFINITIONS& library, ValueLineWriter& f) {
+    f.comment("# PLANDOR 2000 Definition File");
+    f.comment("#");
+    f.comment("# Number of BRANDS");
+    f.writeInt(library.BrandCount);
+    for (int i = 0; i < library.BrandCount; ++i) {
+        const L_BRAND& b = library.Brands[i];
+        f.comment("#");
+        f.comment("# BRAND DEF");
+        f.writeString(b.Code);
+        f.writeString(b.Description);
+        f.comment("# Number of lanes");
+        f.writeInt(b.Lanes);
+        f.comment("# METRIC?");
+        f.writeBool(b.Metric);
+        f.comment("# PartSelector zoom factor");
+        f.writeReal(b.PartSelectorZoom);
+        f.comment("# Default Width");
+        f.writeReal(b.DefaultWidth);
+        f.comment("# Number of parts");
+        f.writeInt(b.PartCount);
+        f.comment("#");
+        for (int j = 0; j < b.PartCount; ++j)
+            writePart(b.Parts[j], f);
+    }
+}
+
+QString L_DEFINITIONS::LoadDefinitions(const QString& programDir) {
+    Clear();
+    ValueLineReader file;
+    if (!file.open(fileInFolder(programDir, QString::fromLatin1(DefinitionsFileName))))
+        return QString();
+    return ReadDefinitions(*this, file);
+}
+
+QString L_DEFINITIONS::SaveDefinitions(const QString& programDir) const {
+    ValueLineWriter file;
+    WriteDefinitions(*this, file);
+    return file.saveTo(fileInFolder(programDir, QString::fromLatin1(DefinitionsFileName)));
+}

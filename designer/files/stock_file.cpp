@@ -1,0 +1,73 @@
+#include "files/library_file.h"
+
+#include "files/value_lines.h"
+#include "model/l_definitions.h"
+
+#include <QHash>
+#include <utility>
+
+namespace {
+
+// Brand and part codes to parts, the first match winning as in FindPart.
+QHash<std::pair<QString, QString>, L_PARTDEF*> partsByCode(L_DEFINITIONS& library) {
+    QHash<std::pair<QString, QString>, L_PARTDEF*> index;
+    // Walk backwards so that the earliest definition of a code pair wins.
+    for (int i = library.BrandCount - 1; i >= 0; --i) {
+        L_BRAND& b = library.Brands[i];
+        for (int j = b.PartCount - 1; j >= 0; --j)
+            index.insert({b.Code, b.Parts[j].Code}, &b.Parts[j]);
+    }
+    return index;
+}
+
+} // namespace
+
+QString ReadStock(L_DEFINITIONS& library, ValueLineReader& f) {
+    const auto index = partsByCode(library);
+    const int brands = f.readInt();
+    for (int i = 0; i < brands && !f.atEnd(); ++i) {
+        const QString brandCode = f.readString();
+        const int parts = f.readInt();
+        for (int j = 0; j < parts && !f.atEnd(); ++j) {
+            const QString partCode = f.readString();
+            const int stock = f.readInt();
+            if (L_PARTDEF* p = index.value({brandCode, partCode}, nullptr))
+                p->Stock = stock;
+        }
+    }
+    return QString();
+}
+
+void WriteStock(const L_DEFINITIONS& library, ValueLineWriter& f) {
+    f.comment("# PLANDOR 2000 Stock Table");
+    f.comment("#");
+    f.comment("# Number of BRANDS");
+    f.writeInt(library.BrandCount);
+    for (int i = 0; i < library.BrandCount; ++i) {
+        const L_BRAND& b = library.Brands[i];
+        f.comment("#");
+        f.comment("# BRAND DEF");
+        f.writeString(b.Code);
+        f.comment("# Number of parts");
+        f.writeInt(b.PartCount);
+        f.comment("#");
+        for (int j = 0; j < b.PartCount; ++j) {
+            f.comment("# Stock");
+            f.writeString(b.Parts[j].Code);
+            f.writeInt(b.Parts[j].Stock);
+        }
+    }
+}
+
+QString L_DEFINITIONS::LoadStock(const QString& programDir) {
+    ValueLineReader file;
+    if (!file.open(fileInFolder(programDir, QString::fromLatin1(StockFileName))))
+        return QString();
+    return ReadStock(*this, file);
+}
+
+QString L_DEFINITIONS::SaveStock(const QString& programDir) const {
+    ValueLineWriter file;
+    WriteStock(*this, file);
+    return file.saveTo(fileInFolder(programDir, QString::fromLatin1(StockFileName)));
+}

@@ -1,0 +1,205 @@
+#include "files/value_lines.h"
+
+#include "model/numeric.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+bool ValueLineReader::open(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    m_data = file.readAll();
+    m_pos = 0;
+    m_line.clear();
+    return true;
+}
+
+bool ValueLineReader::readLine() {
+    if (m_pos >= m_data.size())
+        return false;
+    qsizetype end = m_data.indexOf('\n', m_pos);
+    qsizetype next;
+    if (end < 0) {
+        end = m_data.size();
+        next = end;
+    } else {
+        next = end + 1;
+    }
+    if (end > m_pos && m_data.at(end - 1) == '\r')
+        --end;
+    m_line = m_data.mid(m_pos, end - m_pos);
+    m_pos = next;
+    return true;
+}
+
+bool ValueLineReader::ReadValueLine() {
+    m_line.clear();
+    bool delivered = readLine();
+    while (delivered && m_line.startsWith('#'))
+        delivered = readLine();
+    return delivered && !m_line.startsWith('#');
+}
+
+QString ValueLineReader::readString() {
+    ReadValueLine();
+    return QString::fromUtf8(m_line);
+}
+
+int ValueLineReader::readInt() {
+    ReadValueLine();
+    return parseInt(m_line);
+}
+
+double ValueLineReader::readReal() {
+    ReadValueLine();
+    return parseReal(m_line);
+}
+
+float ValueLineReader::readFloat() {
+    return toFloat(readReal());
+}
+
+bool ValueLineReader::readBool() {
+    return readInt() != 0;
+}
+
+int ValueLineReader::readTruncated() {
+    return truncInt(readReal());
+}
+
+int parseInt(QByteArrayView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && isBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::int64_t value = 0;
+    for (; i < n && isDigit(text[i]); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > std::int64_t(INT_MAX) + 1)
+            value = std::int64_t(INT_MAX) + 1;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    return int(value);
+}
+
+double parseReal(QByteArrayView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && isBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const qsizetype start = i;
+    qsizetype digits = 0;
+    while (i < n && isDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && isDigit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    qsizetype end = i;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < n && isDigit(text[j])) {
+            while (j < n && isDigit(text[j]))
+                ++j;
+            end = j;
+        }
+    }
+    double value = 0.0;
+    const char* first = text.data() + start;
+    const char* last = text.data() + end;
+    const auto result = std::from_chars(first, last, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: tell the two apart by the exponent sign.
+        const QByteArrayView number(first, last - first);
+        const qsizetype e = number.indexOf('e') >= 0 ? number.indexOf('e') : number.indexOf('E');
+        const bool tiny = e >= 0 && e + 1 < number.size() && number[e + 1] == '-';
+        value = tiny ? 0.0 : DBL_MAX;
+    } else if (result.ec != std::errc()) {
+        value = 0.0;
+    }
+    return negative ? -value : value;
+}
+
+QByteArray formatReal(double value) {
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    if (result.ec != std::errc())
+        return QByteArrayLiteral("0.000000");
+    return QByteArray(buffer, result.ptr - buffer);
+}
+
+void ValueLineWriter::rawLine(const QByteArray& text) {
+    m_data.append(text);
+    m_data.append("\r\n", 2);
+}
+
+void ValueLineWriter::writeString(const QString& text) {
+    // A line break inside a value would shift every later value of the file.
+    QByteArray bytes = text.toUtf8();
+    bytes.replace('\r', ' ');
+    bytes.replace('\n', ' ');
+    rawLine(bytes);
+}
+
+void ValueLineWriter::writeInt(int value) {
+    rawLine(QByteArray::number(value));
+}
+
+void ValueLineWriter::writeReal(double value) {
+    rawLine(formatReal(value));
+}
+
+QString ValueLineWriter::saveTo(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_data) != m_data.size() || !file.commit())
+        return QStringLiteral("Cannot create file ") + path + QStringLiteral(" !");
+    return QString();
+}
+
+QString fileInFolder(const QString& folder, const QString& name) {
+    if (folder.isEmpty())
+        return name;
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// Reads the designer's line files: one value per line, comment lines
+// beginning with "#" skipped wherever they stand. Lines are read whole,
+// whatever their length, and lose their CR LF or LF.
+class ValueLineReader {
+public:
+    ValueLineReader() = default;
+    explicit ValueLineReader(QByteArray data) : m_data(std::move(data)) {}
+
+    // Reads the whole file; false when it cannot be opened.
+    bool open(const QString& path);
+
+    // The next value line into line(). Returns false when the file ended
+    // before a value line was found; line() then keeps the last line read
+    // (possibly a comment) or is empty when no line could be read at all.
+    bool ReadValueLine();
+    const QByteArray& line() const { return m_line; }
+    // No line left to read.
+    bool atEnd() const { return m_pos >= m_data.size(); }
+
+    // Each reads the next value line and converts it.
+    QString readString();
+    int readInt();
+    double readReal();
+    float readFloat();
+    bool readBool();
+    // A real truncated toward zero, for counts that some files write as reals.
+    int readTruncated();
+
+private:
+    bool readLine();
+
+    QByteArray m_data;
+    qsizetype m_pos = 0;
+    QByteArray m_line;
+};
+
+// The line reader under the name the file code uses everywhere.
+inline bool ReadValueLine(ValueLineReader& file, QByteArray& buffer) {
+    const bool found = file.ReadValueLine();
+    buffer = file.line();
+    return found;
+}
+
+// Number reading as the files need it: leading blanks, an optional sign and
+// the leading decimal number count, the rest of the line is ignored; no
+// number reads as 0; out-of-range values saturate. Never locale dependent.
+int parseInt(QByteArrayView text);
+double parseReal(QByteArrayView text);
+
+// Writes a line file in memory, each line ending in CR LF, numbers in the
+// C locale ("%d", "%f"), and saves it through a temporary file.
+class ValueLineWriter {
+public:
+    void comment(const char* text) { rawLine(QByteArray(text)); }
+    void writeString(const QString& text);
+    void writeInt(int value);
+    void writeReal(double value);
+    void writeBool(bool value) { writeInt(value ? 1 : 0); }
+
+    const QByteArray& data() const { return m_data; }
+    // Writes the lines to the file, replacing it only when all was written.
+    // Returns an error text, empty when all went well.
+    QString saveTo(const QString& path) const;
+
+private:
+    void rawLine(const QByteArray& text);
+
+    QByteArray m_data;
+};
+
+// Formats like "%f" in the C locale.
+QByteArray formatReal(double value);
+
+// Joins a folder (with or without a trailing separator) and a file name.
+QString fileInFolder(const QString& folder, const QString& name);

@@ -1,0 +1,135 @@
+#include "model/f_shape.h"
+
+#include "model/numeric.h"
+#include "model/p_render.h"
+#include "model/trig_tables.h"
+#include "platform/canvas.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Screen points of one shape: 32 points and the closing point of a polygon.
+QPoint ShapeBuffer[F_SHAPE::MaxPoints + 1];
+
+void closedOutline(TCanvas& cv, const QPoint* corners, int n) {
+    QPoint closed[F_SHAPE::MaxPoints + 1];
+    for (int i = 0; i < n; ++i)
+        closed[i] = corners[i];
+    closed[n] = corners[0];
+    cv.polyline(closed, n + 1);
+}
+
+} // namespace
+
+QPoint F_SHAPE::ScreenPoint(const P_RENDER& R, int i, bool mirror) const {
+    const double x = mirror ? -double(Points[i].X) : double(Points[i].X);
+    const double y = Points[i].Y;
+    const double c = TrigCos(R.Rotation);
+    const double s = TrigSin(R.Rotation);
+    return QPoint(truncInt(R.OriginX + double(R.Scale) * (x * c - y * s)),
+                  truncInt(R.OriginY + double(R.Scale) * (x * s + y * c)));
+}
+
+int F_SHAPE::PointAt(const P_RENDER& R, int x, int y) const {
+    const int n = std::min(PointCount, MaxPoints);
+    for (int i = 0; i < n; ++i) {
+        const QPoint p = ScreenPoint(R, i, false);
+        if (std::abs(p.x() - x) <= 3 && std::abs(p.y() - y) <= 3)
+            return i;
+    }
+    return -1;
+}
+
+void F_SHAPE::Draw(P_RENDER& R, bool mirror) const {
+    DrawAs(R, mirror, Colour);
+}
+
+void F_SHAPE::DrawAs(P_RENDER& R, bool mirror, TColor colour) const {
+    if (!R.Canvas)
+        return;
+    TCanvas& cv = *R.Canvas;
+    const int n = std::clamp(PointCount, 0, MaxPoints);
+    for (int i = 0; i < n; ++i)
+        ShapeBuffer[i] = ScreenPoint(R, i, mirror);
+
+    TColor c = (this == R.HighlightShape) ? R.HighlightColour : colour;
+    if (c == clSilver && R.MonoPrint())
+        c = R.Filled ? clWhite : clBlack;
+
+    const int savedWidth = cv.pen.width;
+    cv.pen.width = (R.Printing && PenWidth == 1) ? 2 : PenWidth;
+    cv.pen.color = c;
+    cv.brush.color = c;
+    cv.brush.style = TCanvas::bsSolid;
+
+    // Rectangle corners, each placed like a point so that they turn with the frame.
+    auto corners = [&](QPoint(&out)[4]) {
+        F_SHAPE box;
+        box.PointCount = 4;
+        box.Points[0] = {Points[0].X, Points[0].Y};
+        box.Points[1] = {Points[0].X, Points[1].Y};
+        box.Points[2] = {Points[1].X, Points[1].Y};
+        box.Points[3] = {Points[1].X, Points[0].Y};
+        for (int i = 0; i < 4; ++i)
+            out[i] = box.ScreenPoint(R, i, mirror);
+    };
+
+    switch (Type) {
+    case SHAPE_TEXT:
+        if (n == 1) {
+            cv.font.name = QStringLiteral("Arial");
+            cv.font.size = TextSize;
+            cv.font.color = c;
+            cv.brush.style = TCanvas::bsClear;
+            cv.textOut(ShapeBuffer[0].x(), ShapeBuffer[0].y(), Text);
+            cv.brush.style = TCanvas::bsSolid;
+        }
+        break;
+    case SHAPE_POLYLINE:
+        if (n > 1)
+            cv.polyline(ShapeBuffer, n);
+        break;
+    case SHAPE_POLYGON:
+        if (n > 1) {
+            if (R.Filled)
+                cv.polygon(ShapeBuffer, n);
+            else
+                closedOutline(cv, ShapeBuffer, n);
+        }
+        break;
+    case SHAPE_ELLIPSE:
+        if (n == 2)
+            cv.ellipse(ShapeBuffer[0].x(), ShapeBuffer[0].y(), ShapeBuffer[1].x(),
+                       ShapeBuffer[1].y());
+        break;
+    case SHAPE_RECTANGLE:
+    case SHAPE_FILLEDRECTANGLE:
+        if (n == 2) {
+            QPoint box[4];
+            corners(box);
+            if (Type == SHAPE_FILLEDRECTANGLE && R.Filled)
+                cv.polygon(box, 4);
+            else
+                closedOutline(cv, box, 4);
+        }
+        break;
+    default:
+        break;
+    }
+    cv.pen.width = savedWidth;
+
+    if (R.ShowPoints) {
+        cv.pen.color = clBlue;
+        cv.pen.width = 1;
+        for (int i = 0; i < n; ++i) {
+            const QPoint& p = ShapeBuffer[i];
+            const QPoint square[4] = {{p.x() - 3, p.y() - 3},
+                                      {p.x() + 3, p.y() - 3},
+                                      {p.x() + 3, p.y() + 3},
+                                      {p.x() - 3, p.y() + 3}};
+            closedOutline(cv, square, 4);
+        }
+        cv.pen.width = savedWidth;
+    }
+}

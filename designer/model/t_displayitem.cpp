@@ -1,0 +1,193 @@
+#include "model/t_displayitem.h"
+
+#include "model/l_partdef.h"
+#include "model/numeric.h"
+#include "model/p_render.h"
+#include "model/t_section.h"
+#include "model/trig_tables.h"
+
+#include <QPoint>
+#include <cmath>
+
+namespace {
+
+bool isLeft(const T_SECTION& s) {
+    return (s.Status & SECTION_LEFT) != 0;
+}
+
+// Next start in the section's frame and the heading change, by part type.
+struct Step {
+    double u = 0.0;
+    double v = 0.0;
+    int turn = 0; // signed heading change
+};
+
+Step stepOf(const T_SECTION& s) {
+    Step st;
+    const L_PARTDEF* p = s.Part;
+    if (!p)
+        return st;
+    switch (p->Type) {
+    case PART_MARKER:
+    case PART_STRAIGHT:
+        st.v = p->StraightLength;
+        break;
+    case PART_CURVE: {
+        const int a = NormalizeCurveAngle(p->CurveAngle);
+        const double c = TrigCos(a);
+        const double sn = TrigSin(a);
+        if (isLeft(s)) {
+            st.u = p->CurveOuterRadius * (1.0 - c);
+            st.v = p->CurveOuterRadius * sn;
+            st.turn = -a;
+        } else {
+            st.u = -p->CurveInnerRadius * (1.0 - c);
+            st.v = p->CurveInnerRadius * sn;
+            st.turn = a;
+        }
+        break;
+    }
+    case PART_INTERFACE:
+        st.u = (double(p->InterfaceWidth1) - p->InterfaceWidth2) / 2.0;
+        st.v = p->InterfaceLength;
+        break;
+    case PART_FREEFORM:
+        st.u = p->FreeformNextX;
+        st.v = p->FreeformNextY;
+        st.turn = NormalizeFreeformAngle(p->FreeformAngle);
+        break;
+    default:
+        break;
+    }
+    return st;
+}
+
+// Angle in degrees of a screen vector from a curve's centre, 0 up to 360.
+double vectorAngle(double dx, double dy) {
+    double a;
+    if (dx == 0.0)
+        a = dy > 0.0 ? 90.0 : -90.0;
+    else
+        a = std::atan2(dy, dx) * 180.0 / 3.14159265358979323846;
+    a += 90.0;
+    if (a < 0.0)
+        a += 360.0;
+    if (a >= 360.0)
+        a -= 360.0;
+    return a;
+}
+
+} // namespace
+
+void T_DISPLAYITEM::Advance(float& x, float& y, int& heading, float scale) const {
+    if (!Section)
+        return;
+    const Step st = stepOf(*Section);
+    const int h = NormalizeHeading(heading);
+    const double c = TrigCos(h);
+    const double sn = TrigSin(h);
+    x = toFloat(x + double(scale) * (st.u * c - st.v * sn));
+    y = toFloat(y + double(scale) * (st.u * sn + st.v * c));
+    heading = NormalizeHeading(h + st.turn);
+}
+
+int T_DISPLAYITEM::HeadingChange() const {
+    return Section ? NormalizeHeading(stepOf(*Section).turn) : 0;
+}
+
+QPoint T_DISPLAYITEM::FramePoint(float scale, double u, double v) const {
+    const double c = TrigCos(Heading);
+    const double sn = TrigSin(Heading);
+    return QPoint(truncInt(X + double(scale) * (u * c - v * sn)),
+                  truncInt(Y + double(scale) * (u * sn + v * c)));
+}
+
+int T_DISPLAYITEM::HitTest(const P_RENDER& R, int px, int py) const {
+    if (!Section || !Section->Part)
+        return HIT_NONE;
+    const L_PARTDEF& p = *Section->Part;
+    const double s = R.Scale;
+    const double c = TrigCos(Heading);
+    const double sn = TrigSin(Heading);
+    const bool inner = (Section->Status & SECTION_INNERBORDER) != 0;
+    const bool outer = (Section->Status & SECTION_OUTERBORDER) != 0;
+
+    if (p.Type != PART_CURVE) {
+        double w = 0.0;
+        double l = 0.0;
+        if (p.Type == PART_MARKER || p.Type == PART_STRAIGHT) {
+            w = p.StraightWidth;
+            l = p.StraightLength;
+        } else if (p.Type == PART_INTERFACE) {
+            w = p.InterfaceWidth1;
+            l = p.InterfaceLength;
+        } else if (p.Type == PART_FREEFORM) {
+            w = p.FreeformWidth;
+            l = p.FreeformLength;
+        } else {
+            return HIT_NONE;
+        }
+        const double dx = px - double(X);
+        const double dy = py - double(Y);
+        const double us = dx * c + dy * sn;
+        const double vs = -dx * sn + dy * c;
+        double umin = 0.0;
+        double umax = w;
+        if (w < 0.0) {
+            umin = w;
+            umax = -w;
+        }
+        if (inner)
+            umax += p.InnerBorderWidth;
+        if (outer)
+            umin -= p.OuterBorderWidth;
+        if (us < umin * s || us > umax * s)
+            return HIT_NONE;
+        if (vs >= 0.0 && vs <= l / 2.0 * s)
+            return HIT_FIRSTHALF;
+        if (vs > l / 2.0 * s && vs <= l * s)
+            return HIT_SECONDHALF;
+        return HIT_NONE;
+    }
+
+    const bool right = !(Section->Status & SECTION_LEFT);
+    const double ri = p.CurveInnerRadius;
+    const double ro = p.CurveOuterRadius;
+    const int a = NormalizeCurveAngle(p.CurveAngle);
+    const double cu = right ? -ri : ro; // centre in the frame, v = 0
+    const double cx = X + s * (cu * c);
+    const double cy = Y + s * (cu * sn);
+    const double dx = px - cx;
+    const double dy = py - cy;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    const double innerRadius = ri - (inner ? p.InnerBorderWidth : 0.0);
+    const double outerRadius = ro + (outer ? p.OuterBorderWidth : 0.0);
+    if (d < innerRadius * s || d > outerRadius * s)
+        return HIT_NONE;
+
+    const double r0 = right ? ri : ro;
+    auto angleAt = [&](int k) {
+        // Vector from the centre to the frame point at radius r0, table angle k.
+        const double fu = (right ? 1.0 : -1.0) * r0 * TrigCos(k);
+        const double fv = r0 * TrigSin(k);
+        return vectorAngle(s * (fu * c - fv * sn), s * (fu * sn + fv * c));
+    };
+    double pointAngle = vectorAngle(dx, dy);
+    const double startAngle = vectorAngle(X - cx, Y - cy);
+    const double endAngle = angleAt(a);
+    double middleAngle = angleAt(a / 2);
+    double lo = right ? startAngle : endAngle;
+    double hi = right ? endAngle : startAngle;
+    if (hi < lo) {
+        hi += 360.0;
+        if (dx >= 0.0)
+            pointAngle += 360.0;
+    }
+    if (middleAngle < lo)
+        middleAngle += 360.0;
+    if (lo <= pointAngle && pointAngle < middleAngle)
+        return right ? HIT_FIRSTHALF : HIT_SECONDHALF;
+    if (middleAngle <= pointAngle && pointAngle <= hi)
+        return right ? HIT_SECONDHALF : HIT_FIRSTHALF;
+    return HIT_NONE;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/tcolor.h"
+
+class P_RENDER;
+class QPoint;
+struct T_SECTION;
+
+enum HitResult {
+    HIT_NONE = 0,
+    HIT_FIRSTHALF = 1,
+    HIT_SECONDHALF = 2,
+};
+
+// A section placed at its start pose (screen pixels, or centimetres at scale
+// 1 and origin 0) with the colour it is drawn in.
+struct T_DISPLAYITEM {
+    float X = 0.0f;
+    float Y = 0.0f;
+    int Heading = 0; // quarter degrees
+    TColor Colour = clBlack;
+    const T_SECTION* Section = nullptr;
+
+    // Moves the pose from this section's start to the next section's start.
+    void Advance(float& x, float& y, int& heading, float scale) const;
+    // Heading change of this section (quarter degrees, 0..1439).
+    int HeadingChange() const;
+
+    void Draw(P_RENDER& R) const;
+    void DrawCurve(P_RENDER& R) const;
+    void DrawStraight(P_RENDER& R) const;
+    void DrawInterface(P_RENDER& R) const;
+    void DrawFreeform(P_RENDER& R) const;
+    void DrawStartMarker(P_RENDER& R) const;
+    void DrawSilkscreen(P_RENDER& R, bool mirror, float offset) const;
+
+    // HIT_NONE, HIT_FIRSTHALF or HIT_SECONDHALF for a screen point.
+    int HitTest(const P_RENDER& R, int px, int py) const;
+
+    // Screen point of the frame point (u, v), truncated.
+    QPoint FramePoint(float scale, double u, double v) const;
+};
