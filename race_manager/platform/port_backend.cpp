@@ -1,0 +1,67 @@
+#include "platform/port_backend.h"
+
+#include "platform/evdev_port.h"
+#include "platform/ppdev_port.h"
+#include "platform/raw_port.h"
+#include "platform/simulated_track.h"
+#include "timing/poll_thread.h"
+
+namespace {
+
+// Before any port is installed: nothing is connected.
+class UnconnectedPort : public PortIO {
+public:
+    quint8 in8(quint16) override { return 0xFF; }
+    void out8(quint16, quint8) override {}
+    QString description() const override { return QStringLiteral("no port"); }
+};
+
+std::unique_ptr<PortIO>& installed() {
+    static std::unique_ptr<PortIO> port = std::make_unique<UnconnectedPort>();
+    return port;
+}
+
+} // namespace
+
+void installPort(std::unique_ptr<PortIO> port) {
+    installed() = port ? std::move(port) : std::make_unique<UnconnectedPort>();
+}
+
+PortIO& currentPort() {
+    return *installed();
+}
+
+QString portSpecification(const QString& setting) {
+    const QString env = qEnvironmentVariable("XLQ_PORT").trimmed();
+    if (!env.isEmpty())
+        return env;
+    const QString value = setting.trimmed();
+    return value.isEmpty() ? QStringLiteral("sim") : value;
+}
+
+std::unique_ptr<PortIO> openPortBackend(const QString& spec, quint16 parallelBase, QString* error) {
+    const qsizetype colon = spec.indexOf(QLatin1Char(':'));
+    const QString kind = (colon < 0 ? spec : spec.left(colon)).trimmed().toLower();
+    const QString device = colon < 0 ? QString() : spec.mid(colon + 1).trimmed();
+    QString reason;
+    std::unique_ptr<PortIO> port;
+    if (kind == QLatin1String("sim")) {
+        auto track = std::make_unique<SimulatedTrack>();
+        // The drivers race while the timing runs: they wait on the grid
+        // during the start lights, as people do.
+        track->setDriversGo([] { return PollingRunning(); });
+        port = std::move(track);
+    } else if (kind == QLatin1String("ppdev")) {
+        port = PpdevPort::open(device, parallelBase, &reason);
+    } else if (kind == QLatin1String("raw")) {
+        port = RawPort::open(parallelBase, &reason);
+    } else if (kind == QLatin1String("evdev")) {
+        port = EvdevPort::open(device, &reason);
+    } else {
+        reason =
+            QStringLiteral("unknown port backend \"%1\" (use sim, ppdev, raw or evdev)").arg(spec);
+    }
+    if (!port && error)
+        *error = reason;
+    return port;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "platform/port_io.h"
+
+// The port in use. Until one is installed, reads give 0xFF and writes go
+// nowhere.
+void installPort(std::unique_ptr<PortIO> port);
+PortIO& currentPort();
+
+// Backend specifications:
+//   "sim"                    the simulated track (the default)
+//   "ppdev" / "ppdev:/dev/parport0"
+//   "raw"                    ioperm with inb/outb (x86, raw-I/O capability)
+//   "evdev:/dev/input/event3" game-port style buttons
+// The environment variable XLQ_PORT, when set and not empty, wins over the
+// setting; an empty setting means "sim".
+QString portSpecification(const QString& setting);
+
+// Opens the backend that spec names. On failure returns nullptr and sets
+// error to a one-line reason (the caller shows its own start-up message).
+// parallelBase is the configured parallel address (ppdev looks its device up
+// by it when no device is named; raw grants access to its three registers).
+std::unique_ptr<PortIO> openPortBackend(const QString& spec, quint16 parallelBase, QString* error);

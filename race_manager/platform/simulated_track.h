@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "platform/port_io.h"
+
+class Clock;
+
+// A slot-car track behind the PC's port registers, for a person without the
+// hardware and for tests. It answers the parallel port (data, status and
+// control registers at any base: the register is the address's low two
+// bits) and the game port (0x200-0x207), with the PC's bit polarities, so
+// the sensor decoding is exercised exactly as with real hardware.
+//
+// Per lane a car laps at its lap time (with some jitter) while its lane has
+// power, decoded from the data-register writes, and its driver drives; each
+// pass puts the car over the sensor for a short pulse. The drivers drive
+// while the go signal says so (by default: always); the program wires it to
+// "the timing runs", so that cars wait on the grid during the start lights.
+//
+// It can also put a car on the sensor before the start (a jump start),
+// bounce a contact, hold a sensor stuck, stop a car, and replay a script of
+// timed pulses. It follows a clock: the steady clock for a person, a manual
+// clock in tests. Every call comes from the user-interface thread.
+class SimulatedTrack : public PortIO {
+public:
+    // clock: the clock to follow; nullptr follows the program's current clock.
+    explicit SimulatedTrack(Clock* clock = nullptr);
+
+    quint8 in8(quint16 address) override;
+    void out8(quint16 address, quint8 value) override;
+    QString description() const override;
+
+    // --- Wiring -----------------------------------------------------------
+    // One power output per lane (bit k-1 powers lane k) or one common output
+    // (bit 0 powers every lane); laneCount places the lamps on the free bits.
+    void setWiring(bool oneOutputPerLane, int laneCount);
+    bool oneOutputPerLane() const { return m_perLane; }
+    int wiredLanes() const { return m_wiredLanes; }
+    // Sensors that pull their line low (use "Invert Input") instead of high.
+    void setSensorsActiveLow(bool activeLow) { m_activeLow = activeLow; }
+    bool sensorsActiveLow() const { return m_activeLow; }
+
+    // --- Cars -------------------------------------------------------------
+    void setLapTimeMs(int lane, int ms);
+    int lapTimeMs(int lane) const;
+    void setJitterMs(int ms) { m_jitterMs = qMax(0, ms); }
+    int jitterMs() const { return m_jitterMs; }
+    void setSeed(quint32 seed) { m_rng.seed(seed); }
+    // How long a passing car holds the sensor.
+    void setPulseMs(int ms) { m_pulseMs = qMax(1, ms); }
+    int pulseMs() const { return m_pulseMs; }
+    // Driving time from the grid to the sensor.
+    void setGridGapMs(int ms) { m_gridGapMs = qMax(1, ms); }
+    // When the drivers drive (besides their lane having power).
+    void setDriversGo(std::function<bool()> go) { m_go = std::move(go); }
+    // A stopped car stays where it is (deslotted, or taken off by hand).
+    void setCarStopped(int lane, bool stopped);
+    bool carStopped(int lane) const;
+    // Puts every car back on the grid, just before its sensor.
+    void resetCars();
+    // The car creeps forward now and stops over its sensor, where it waits
+    // until its driver may drive: a jump start.
+    void jumpStart(int lane);
+    // A bouncing contact: count short pulses of 1 ms, gapMs apart, from now.
+    void bounce(int lane, int count = 3, int gapMs = 2);
+    // The sensor reads active whatever the car does.
+    void setSensorStuck(int lane, bool stuck);
+    bool sensorStuck(int lane) const;
+
+    // --- Script -----------------------------------------------------------
+    // A pulse on a lane's sensor at an absolute clock time.
+    void addPulse(qint64 atMs, int lane, int lengthMs);
+    // Lines "t_ms lane pulse_ms" (times from originMs; '#' starts a comment;
+    // blank lines skipped). On a bad line nothing is added and error says
+    // which line.
+    bool loadScript(const QString& text, qint64 originMs, QString* error);
+
+    // --- What a window shows (brought up to the clock first) --------------
+    quint8 dataByte() const { return m_data; }
+    bool lanePowered(int lane) const;
+    bool sensorActive(int lane);
+    bool redLamp(int k) const; // k = 1..5
+    bool greenLamp() const;
+    double lapFraction(int lane); // 0 at the sensor .. 1 a lap later
+    int passes(int lane) const;   // times the car has passed its sensor
+
+    // --- Logs -------------------------------------------------------------
+    struct Crossing {
+        qint64 atMs; // the moment the sensor went active
+        int lane;
+        bool jump; // a jump start rather than a pass
+    };
+    const std::vector<Crossing>& crossings() const { return m_crossings; }
+    struct Write {
+        qint64 atMs;
+        quint16 address;
+        quint8 value;
+    };
+    const std::vector<Write>& writes() const { return m_writes; }
+    void clearLogs();
+
+    // Brings the cars up to the given time (in8 and out8 do it themselves).
+    void advanceTo(qint64 nowMs);
+
+private:
+    struct Car {
+        int lapMs = 4000;
+        int currentLapMs = 4000;
+        qint64 position = 0; // ms of driving since the sensor, < currentLapMs
+        bool stopped = false;
+        bool parkedOnSensor = false; // a jump start waiting for the go
+        bool stuck = false;
+        int passes = 0;
+    };
+    struct Pulse {
+        qint64 from;
+        qint64 to;
+    };
+
+    qint64 now() const;
+    bool driving(int lane) const;
+    bool laneLevelHigh(int lane);
+    bool pulseActive(int lane, qint64 t) const;
+    void drive(int lane, qint64 from, qint64 to);
+    int drawLapMs(int lane);
+    quint8 statusRegister();
+    quint8 controlRegister();
+    quint8 gamePort();
+    quint8 powerBit(int lane) const;
+    quint8 laneMask() const;
+
+    Clock* m_clock;
+    qint64 m_updatedTo;
+    std::array<Car, 9> m_cars{};
+    std::array<std::vector<Pulse>, 9> m_pulses{};
+    std::vector<Crossing> m_crossings;
+    std::vector<Write> m_writes;
+    std::function<bool()> m_go;
+    std::mt19937 m_rng{2001u};
+    quint8 m_data = 0;
+    bool m_perLane = false;
+    int m_wiredLanes = 8;
+    bool m_activeLow = false;
+    int m_jitterMs = 0;
+    int m_pulseMs = 30;
+    int m_gridGapMs = 400;
+};
