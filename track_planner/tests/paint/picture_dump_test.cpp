@@ -1,0 +1,47 @@
+#include "paint/circuit_paint.h"
+#include "platform/canvas.h"
+#include "sample_circuits.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Writes whole drawings at every detail level to the folder named by
+// VERAMO_PAINT_DUMP, for a person to look at; skipped otherwise.
+TEST(PictureDump, WholeCircuitsAtEveryDetailLevel) {
+    const QString folder = qEnvironmentVariable("VERAMO_PAINT_DUMP");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set VERAMO_PAINT_DUMP to a folder to write the pictures";
+    QDir().mkpath(folder);
+    CircuitPictures pictures;
+    pictures.emblem = samples::emblem();
+    pictures.icons = samples::iconFaces();
+    for (int lanes = 1; lanes <= 2; ++lanes) {
+        for (int detail = 1; detail <= 5; ++detail) {
+            for (const char* name : {"ninco", "scx"}) {
+                TCircuit c = QByteArray(name) == "ninco" ? samples::mixedOval(lanes)
+                                                         : samples::scxLoop(lanes);
+                c.DetailLevel = detail;
+                c.Zoom = 2.5;
+                c.ShowColourCode = detail == 3;
+                c.BoardColour = detail == 4 ? BoardGreen : BoardWhite;
+                c.Icons[0] = {1, 200, 200, 0};
+                c.Icons[1] = {3, 400, 200, 1};
+                c.Piece(3).Selected = 1;
+                c.SelFirst = c.SelLast = 3;
+                for (int i = 1; i <= c.Count(); ++i)
+                    c.Piece(i).ComputeOutline(c);
+                const QImage image = PaintCircuitImage(c, 3000, 2000, pictures);
+                const QString file = QStringLiteral("%1/%2-lanes%3-detail%4.png")
+                                         .arg(folder, QLatin1String(name))
+                                         .arg(lanes)
+                                         .arg(detail);
+                EXPECT_TRUE(image.save(file)) << file.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
