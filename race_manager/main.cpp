@@ -1,18 +1,30 @@
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
 
-#include "ui/frm_main.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/xlq_windows.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    TFrmMain form;
-    form.show();
-    // The smoke test starts the program, reads the caption and lets it quit.
-    if (qEnvironmentVariableIsSet("SLOTSUITE_SMOKE")) {
+    const bool smoke = qEnvironmentVariableIsSet("SLOTSUITE_SMOKE");
+    auto windows = createXlqWindows();
+    TFrmMain* form = windows->main;
+    if (!form->portOpened()) {
+        std::fprintf(stderr, "xlq2001: %s\n", form->portError().toUtf8().constData());
+        if (!smoke)
+            QMessageBox::critical(nullptr, "Error", "Error, opening DLL");
+        return 1;
+    }
+    // The smoke test starts the program, reads the caption and lets it quit;
+    // the start-up dialogs must not wait for an answer then.
+    form->setQuietStart(smoke);
+    form->show();
+    if (smoke) {
         QTimer::singleShot(0, &app, [&] {
-            std::printf("caption: %s\n", form.windowTitle().toUtf8().constData());
+            std::printf("caption: %s\n", form->windowTitle().toUtf8().constData());
             std::fflush(stdout);
             app.quit();
         });

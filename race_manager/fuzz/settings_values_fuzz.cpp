@@ -1,0 +1,55 @@
+// Feeds arbitrary stored values to the settings reader and the checked apply
+// step. The input is split into "Section/Name=value" lines; every value that
+// names no setting is still offered to the number readers.
+#include "race/settings/settings_apply.h"
+#include "race/settings/settings_store.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString text = QString::fromUtf8(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    std::map<QString, QString> values;
+    for (const QString& line : text.split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        const QString key = eq < 0 ? line : line.left(eq);
+        const QString value = eq < 0 ? QString() : line.mid(eq + 1);
+        values[key] = value;
+        (void)xlqsettings::parseInteger(value);
+        (void)xlqsettings::parseDecimal(value);
+        if (const auto d = xlqsettings::parseDecimal(value))
+            (void)xlqsettings::roundToInt32(*d * 1000.0);
+    }
+    const XlqSettings s = xlqsettings::readSettings(
+        [&](const QString& section, const QString& name) -> std::optional<QString> {
+            const auto it = values.find(section + "/" + name);
+            if (it == values.end())
+                return std::nullopt;
+            return it->second;
+        });
+    const auto applied = xlqsettings::computeApplied(s);
+    if (applied.ok()) {
+        // A usable set of settings never gives the timing values it cannot hold.
+        if (applied.values.laneCount < 1 || applied.values.laneCount > 8 ||
+            applied.values.resetDelayMs < 0 || applied.values.falseStartDelayMs < 0 ||
+            applied.values.portAddress == 0)
+            __builtin_trap();
+    }
+    // What was read is written back unchanged.
+    std::map<QString, QString> written;
+    xlqsettings::writeSettings(s, [&](const QString& sec, const QString& name, const QString& v) {
+        written[sec + "/" + name] = v;
+    });
+    const XlqSettings again = xlqsettings::readSettings(
+        [&](const QString& section, const QString& name) -> std::optional<QString> {
+            return written.at(section + "/" + name);
+        });
+    if (!(again == s))
+        __builtin_trap();
+    return 0;
+}

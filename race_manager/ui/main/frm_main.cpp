@@ -1,0 +1,340 @@
+#include "ui/main/frm_main.h"
+
+#include "platform/port_backend.h"
+#include "race/heat_schedule.h"
+#include "race/settings/settings_store.h"
+#include "timing/lane_timing.h"
+#include "timing/poll_thread.h"
+#include "ui/main/frm_pause.h"
+#include "ui/main/lane_rows.h"
+#include "ui/settings/settings_widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+TFrmMain* FrmMain = nullptr;
+
+TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
+    FormCreate();
+}
+
+TFrmMain::~TFrmMain() {
+    setTimingHost(nullptr);
+    setSessionWindows(nullptr);
+    if (UpdateDisp)
+        UpdateDisp->stop();
+    delete PollPortThread;
+    PollPortThread = nullptr;
+    if (FrmMain == this)
+        FrmMain = nullptr;
+}
+
+void TFrmMain::FormCreate() {
+    FirstActivation = true;
+    setObjectName("FrmMain");
+    setWindowTitle("XLQ 2001 v1.03");
+    setFocusPolicy(Qt::StrongFocus);
+
+    m_panel = new LanePanel(this);
+    setCentralWidget(m_panel);
+    buildMenuAndToolbar();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The port: the backend named in the settings (or XLQ_PORT). The parallel
+    // base address helps ppdev find its device and limits raw access.
+    const XlqSettings stored = xlqsettings::loadSettingsFile(xlqsettings::settingsFilePath());
+    const auto base = xlqsettings::parseInteger(stored.portAddress);
+    const quint16 parallelBase =
+        stored.port == 0 && base && *base > 0 && *base <= 0xFFFF ? quint16(*base) : quint16(0x378);
+    auto port = openPortBackend(portSpecification(stored.backend), parallelBase, &m_portError);
+    m_portOpened = port != nullptr;
+    if (port)
+        installPort(std::move(port));
+
+    PollPortThread = new xPollPortThread();
+    PollPortThread->start(QThread::HighPriority);
+
+    UpdateDisp = new QTimer(this);
+    UpdateDisp->setObjectName("UpdateDisp");
+    UpdateDisp->setInterval(100);
+    connect(UpdateDisp, &QTimer::timeout, this, [] { UpdateDispTimer(); });
+
+    setTimingHost(this);
+    setSessionWindows(this);
+    if (!FrmMain)
+        FrmMain = this;
+}
+
+void TFrmMain::buildMenuAndToolbar() {
+    auto act = [this](const QString& text, void (TFrmMain::*handler)()) {
+        auto* a = new QAction(text, this);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    Practice1 = act("&Practice", &TFrmMain::Practice1Click);
+    Race1 = act("&Race", &TFrmMain::Race1Click);
+    Drivers1 = act("&Drivers", &TFrmMain::Drivers1Click);
+    Settings1 = act("&Settings", &TFrmMain::Settings1Click);
+    CurrentHeat1 = act("&Current Heat", &TFrmMain::CurrentHeat1Click);
+    AllResults1 = act("&All Results", &TFrmMain::Results2Click);
+    Results1 = act("R&esults", &TFrmMain::Results1Click);
+    Exit1 = act("E&xit", &TFrmMain::Exit1Click);
+    cmdExit = act("Exit", &TFrmMain::CmdExitClick);
+
+    QMenuBar* bar = menuBar();
+    bar->addAction(Practice1);
+    bar->addAction(Race1);
+    bar->addAction(Drivers1);
+    bar->addAction(Settings1);
+    QMenu* reset = bar->addMenu("Re&set");
+    reset->addAction(CurrentHeat1);
+    reset->addAction(AllResults1);
+    bar->addAction(Results1);
+    bar->addAction(Exit1);
+
+    QToolBar* tools = addToolBar("XLQ 2001 Toolbar");
+    tools->setObjectName("ToolBar");
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto button = [&](const QString& text, QAction* target) {
+        QAction* a = tools->addAction(text);
+        connect(a, &QAction::triggered, target, &QAction::trigger);
+        return a;
+    };
+    button("Practice", Practice1);
+    button("Race", Race1);
+    button("Drivers", Drivers1);
+    button("Settings", Settings1);
+    cmdReset = new QToolButton(tools);
+    cmdReset->setText("Reset");
+    cmdReset->setPopupMode(QToolButton::InstantPopup);
+    auto* resetMenu = new QMenu(cmdReset);
+    resetMenu->addAction(CurrentHeat1);
+    resetMenu->addAction(AllResults1);
+    cmdReset->setMenu(resetMenu);
+    tools->addWidget(cmdReset);
+    button("Results", Results1);
+    tools->addAction(cmdExit);
+    // The keys belong to the main window: no button may take the focus.
+    for (QWidget* w : tools->findChildren<QWidget*>())
+        w->setFocusPolicy(Qt::NoFocus);
+}
+
+void TFrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!FirstActivation)
+        return;
+    FormShowFirst();
+    // The start-up block opens modal dialogs: run it once the window is up.
+    QTimer::singleShot(0, this, [this] {
+        if (FirstActivation)
+            FormActivateFirst();
+    });
+}
+
+void TFrmMain::FormShowFirst() {
+    const XlqSettings stored = xlqsettings::loadSettingsFile(xlqsettings::settingsFilePath());
+    if (!stored.fullScreen)
+        return;
+    QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    m_panel->setScale(area.width() / 640.0);
+    move(area.topLeft());
+}
+
+void TFrmMain::FormActivateFirst() {
+    FirstActivation = false;
+    TFrmSettings* settings = FrmSettings;
+    if (settings) {
+        settings->FormShow();
+        bool applied = false;
+        if (!m_quietStart && settings->ShowSettings->isChecked()) {
+            applied = settings->exec() == QDialog::Accepted;
+            if (!applied)
+                settings->FormShow();
+        }
+        if (!applied && !settings->CmdOKClick(false)) {
+            // Stored values the program cannot use: say so and run on the
+            // defaults until they are corrected; nothing is stored.
+            if (!m_quietStart)
+                QMessageBox::information(this, "Settings",
+                                         settings->lastRefusal() +
+                                             "\nThe default settings are used until the "
+                                             "settings are corrected.");
+            settings->applyDefaults();
+        }
+    }
+    const QString driverMessage = LoadRosterAndResults();
+    if (!driverMessage.isEmpty() && !m_quietStart)
+        QMessageBox::information(this, "Drivers", driverMessage);
+    if (m_dialogs.firstDrivers)
+        m_dialogs.firstDrivers();
+    emit startedUp();
+}
+
+void TFrmMain::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Space) {
+        PauseKey();
+    } else if (key >= Qt::Key_1 && key <= Qt::Key_8) {
+        ManualLapTrigger(key - Qt::Key_1 + 1);
+    } else if (key >= Qt::Key_F1 && key <= Qt::Key_F8) {
+        ResetL(key - Qt::Key_F1 + 1);
+    } else {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+QColor TFrmMain::laneColour(int lane) const {
+    return m_panel->laneColour(lane);
+}
+
+void TFrmMain::Practice1Click() {
+    ::Practice1Click();
+}
+void TFrmMain::Race1Click() {
+    ::Race1Click();
+}
+
+void TFrmMain::Drivers1Click() {
+    if (m_dialogs.drivers)
+        m_dialogs.drivers();
+}
+
+void TFrmMain::Settings1Click() {
+    if (FrmSettings)
+        FrmSettings->exec();
+}
+
+void TFrmMain::CurrentHeat1Click() {
+    ::CurrentHeat1Click();
+}
+void TFrmMain::Results2Click() {
+    ::Results2Click();
+}
+
+void TFrmMain::Results1Click() {
+    showResults();
+}
+
+void TFrmMain::Exit1Click() {
+    QApplication::quit();
+}
+
+void TFrmMain::CmdExitClick() {
+    SwitchOutputsOff();
+    QApplication::quit();
+}
+
+// --- TimingHost ---
+
+void TFrmMain::setLaneCell(int lane, LaneCell cell, const QString& text) {
+    if (isLane(lane))
+        m_panel->Cell[lane][int(cell)]->setText(text);
+}
+
+void TFrmMain::setLapGauge(int lane, int progress) {
+    if (isLane(lane))
+        m_panel->ProgL[lane]->setValue(std::min(progress, m_panel->ProgL[lane]->maximum()));
+}
+
+void TFrmMain::repaintLaneRow(int lane) {
+    if (isLane(lane))
+        m_panel->PanelL[lane]->repaint();
+}
+
+void TFrmMain::setPenaltyMarkerVisible(int lane, bool visible) {
+    if (isLane(lane))
+        m_panel->PenL[lane]->setVisible(visible);
+}
+
+void TFrmMain::showRaceClock(const QString& text) {
+    m_panel->TimerPanel->setText(text);
+}
+
+void TFrmMain::setDisplayTimerEnabled(bool enabled) {
+    if (enabled)
+        UpdateDisp->start();
+    else
+        UpdateDisp->stop();
+}
+
+void TFrmMain::endSession(bool timedEnd) {
+    EndSession(timedEnd);
+}
+
+// --- SettingsLayoutTarget ---
+
+void TFrmMain::SetupQtyLanes(int laneCount) {
+    m_panel->SetupQtyLanes(laneCount);
+}
+
+void TFrmMain::SetupFonts(const QString& face, quint32 colour, int laneCount) {
+    m_panel->SetupFonts(face, colourFromBgr(colour), laneCount);
+}
+
+void TFrmMain::SetupLaneColours(const std::array<quint32, 8>& colours) {
+    std::array<QColor, 8> c;
+    for (int i = 0; i < 8; ++i)
+        c[i] = colourFromBgr(colours[i]);
+    m_panel->SetupLaneColours(c);
+}
+
+void TFrmMain::SetProgressMaxValues(int maximum) {
+    m_panel->SetProgressMaxValues(maximum);
+}
+
+// --- SessionWindows ---
+
+bool TFrmMain::showStartDialog() {
+    return m_dialogs.start ? m_dialogs.start() : false;
+}
+
+SessionWindows::PauseChoice TFrmMain::showPauseDialog() {
+    if (!FrmPause)
+        FrmPause = new TFrmPause(this);
+    FrmPause->exec();
+    return FrmPause->completedChosen() ? PauseChoice::Completed : PauseChoice::Resume;
+}
+
+bool TFrmMain::showFinishDialog() {
+    return m_dialogs.finish ? m_dialogs.finish() : false;
+}
+
+void TFrmMain::showResults() {
+    if (m_dialogs.results)
+        m_dialogs.results();
+}
+
+void TFrmMain::showStartLights() {
+    if (m_dialogs.lights)
+        m_dialogs.lights();
+}
+
+void TFrmMain::setDriverNameCell(int lane, const QString& text) {
+    if (isLane(lane))
+        m_panel->Cell[lane][2]->setText(text);
+}
+
+void TFrmMain::restoreCursor() {
+    unsetCursor();
+}
+
+void TFrmMain::defer(std::function<void()> step) {
+    QTimer::singleShot(0, this, std::move(step));
+}

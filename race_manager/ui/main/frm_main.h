@@ -1,0 +1,120 @@
+#pragma once
+
+#include "race/session/session_flow.h"
+#include "timing/timing_host.h"
+#include "ui/settings/frm_settings.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class LanePanel;
+class QAction;
+class QTimer;
+class QToolButton;
+
+// The dialogs the main window opens. They belong to other parts of the
+// program; whoever creates the windows wires them in (see createXlqWindows).
+struct MainDialogs {
+    std::function<bool()> start;        // start dialog, modal; true = OK
+    std::function<bool()> finish;       // finish dialog, modal; true = points awarded
+    std::function<void()> results;      // results window, modal
+    std::function<void()> drivers;      // driver list, modal
+    std::function<void()> lights;       // start lights, modeless
+    std::function<void()> firstDrivers; // loads the driver list at the first activation
+};
+
+// The race manager's main window: eight lane rows, the lap gauges and the
+// race clock, the menu and toolbar, and the keys.
+class TFrmMain : public QMainWindow,
+                 public TimingHost,
+                 public SettingsLayoutTarget,
+                 public SessionWindows {
+    Q_OBJECT
+public:
+    explicit TFrmMain(QWidget* parent = nullptr);
+    ~TFrmMain() override;
+
+    // False when the port could not be opened; the program must then end.
+    bool portOpened() const { return m_portOpened; }
+    QString portError() const { return m_portError; }
+
+    void setDialogs(const MainDialogs& dialogs) { m_dialogs = dialogs; }
+    // Skips the modal start-up dialogs (smoke runs).
+    void setQuietStart(bool quiet) { m_quietStart = quiet; }
+    bool firstActivationDone() const { return !FirstActivation; }
+
+    LanePanel* lanes() const { return m_panel; }
+    QColor laneColour(int lane) const;
+
+    // Handlers of the menu and toolbar.
+    void Practice1Click();
+    void Race1Click();
+    void Drivers1Click();
+    void Settings1Click();
+    void CurrentHeat1Click();
+    void Results2Click();
+    void Results1Click();
+    void Exit1Click();
+    void CmdExitClick();
+
+    QAction* Practice1 = nullptr;
+    QAction* Race1 = nullptr;
+    QAction* Drivers1 = nullptr;
+    QAction* Settings1 = nullptr;
+    QAction* CurrentHeat1 = nullptr;
+    QAction* AllResults1 = nullptr;
+    QAction* Results1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* cmdExit = nullptr;
+    QToolButton* cmdReset = nullptr;
+    QTimer* UpdateDisp = nullptr;
+
+    // TimingHost
+    void setLaneCell(int lane, LaneCell cell, const QString& text) override;
+    void setLapGauge(int lane, int progress) override;
+    void repaintLaneRow(int lane) override;
+    void setPenaltyMarkerVisible(int lane, bool visible) override;
+    void showRaceClock(const QString& text) override;
+    void setDisplayTimerEnabled(bool enabled) override;
+    void endSession(bool timedEnd) override;
+
+    // SettingsLayoutTarget
+    void SetupQtyLanes(int laneCount) override;
+    void SetupFonts(const QString& face, quint32 colour, int laneCount) override;
+    void SetupLaneColours(const std::array<quint32, 8>& colours) override;
+    void SetProgressMaxValues(int maximum) override;
+
+    // SessionWindows
+    bool showStartDialog() override;
+    PauseChoice showPauseDialog() override;
+    bool showFinishDialog() override;
+    void showResults() override;
+    void showStartLights() override;
+    void setDriverNameCell(int lane, const QString& text) override;
+    void restoreCursor() override;
+    void defer(std::function<void()> step) override;
+
+signals:
+    // The first activation's start-up block has run (settings, drivers, results).
+    void startedUp();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShowFirst();
+    void FormActivateFirst();
+    void buildMenuAndToolbar();
+
+    LanePanel* m_panel = nullptr;
+    MainDialogs m_dialogs;
+    bool FirstActivation = true;
+    bool m_portOpened = false;
+    QString m_portError;
+    bool m_quietStart = false;
+};
+
+extern TFrmMain* FrmMain;

@@ -1,0 +1,177 @@
+#include "ui/main/lane_rows.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kHeaderHeight = 30;
+constexpr int kRowHeight = 36;
+constexpr std::array<int, 7> kCellWidths{0, 48, 214, 70, 100, 100, 100};
+const char* const kHeaders[7] = {"", "Lane", " Name", "Lap", "FLap", "LLap", "ALap"};
+
+// The race clock's height as a share of the footer, by lane count.
+double clockShare(int lanes) {
+    if (lanes <= 2)
+        return 0.3;
+    if (lanes <= 4)
+        return 0.4;
+    if (lanes <= 6)
+        return 0.6;
+    return 0.9;
+}
+
+QLabel* makeCell(QWidget* parent, const QString& text, Qt::Alignment align) {
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAutoFillBackground(true);
+    return l;
+}
+
+} // namespace
+
+LanePanel::LanePanel(QWidget* parent) : QWidget(parent) {
+    setObjectName("MainPanel");
+    for (int c = 1; c <= 6; ++c) {
+        HP[c] = makeCell(this, kHeaders[c], c == 2 ? Qt::AlignLeft : Qt::AlignHCenter);
+        HP[c]->setObjectName(QString("HP%1").arg(c));
+        HP[c]->setFrameShadow(QFrame::Raised);
+    }
+    for (int lane = 1; lane <= 8; ++lane) {
+        auto* row = new QFrame(this);
+        row->setObjectName(QString("PanelL%1").arg(lane));
+        PanelL[lane] = row;
+        for (int c = 1; c <= 6; ++c) {
+            const QString text = c == 1 ? QString::number(lane) : c == 2 ? QString() : "0";
+            Cell[lane][c] =
+                makeCell(row, c >= 4 ? "0.000" : text, c == 2 ? Qt::AlignLeft : Qt::AlignHCenter);
+            Cell[lane][c]->setObjectName(QString("L%1P%2").arg(lane).arg(c));
+        }
+        PenL[lane] = new QLabel(row);
+        PenL[lane]->setObjectName(QString("PenL%1").arg(lane));
+        PenL[lane]->setStyleSheet("background-color: red;");
+        PenL[lane]->hide();
+    }
+    FooterPanel = new QWidget(this);
+    FooterPanel->setObjectName("FooterPanel");
+    ProgressPanel = new QWidget(FooterPanel);
+    ProgressPanel->setObjectName("ProgressPanel");
+    for (int lane = 1; lane <= 8; ++lane) {
+        ProgL[lane] = new QProgressBar(ProgressPanel);
+        ProgL[lane]->setObjectName(QString("ProgL%1").arg(lane));
+        ProgL[lane]->setTextVisible(false);
+        ProgL[lane]->setRange(0, 5);
+        ProgL[lane]->setValue(0);
+    }
+    TimerPanel = makeCell(FooterPanel, "00:00:00", Qt::AlignHCenter);
+    TimerPanel->setObjectName("TimerPanel");
+    setScale(1.0);
+}
+
+int LanePanel::s(int designPixels) const {
+    return static_cast<int>(std::lround(designPixels * m_scale));
+}
+
+void LanePanel::setScale(double scale) {
+    m_scale = scale;
+    setFixedSize(s(DesignWidth), s(DesignHeight));
+    placeRows();
+    placeFooter();
+    applyFonts();
+}
+
+void LanePanel::placeRows() {
+    int x = 0;
+    for (int c = 1; c <= 6; ++c) {
+        HP[c]->setGeometry(s(x), 0, s(kCellWidths[c]), s(kHeaderHeight));
+        x += kCellWidths[c];
+    }
+    for (int lane = 1; lane <= 8; ++lane) {
+        PanelL[lane]->setGeometry(0, s(kHeaderHeight + (lane - 1) * kRowHeight), s(DesignWidth),
+                                  s(kRowHeight));
+        int cx = 0;
+        for (int c = 1; c <= 6; ++c) {
+            Cell[lane][c]->setGeometry(s(cx), 0, s(kCellWidths[c]), s(kRowHeight));
+            cx += kCellWidths[c];
+        }
+        PenL[lane]->setGeometry(s(kCellWidths[1] - 14), s(4), s(10), s(10));
+        PenL[lane]->raise();
+    }
+}
+
+void LanePanel::placeFooter() {
+    const QFrame* last = PanelL[m_lanes];
+    const int top = last->y() + last->height();
+    FooterPanel->setGeometry(0, top, width(), height() - top);
+    FooterPanel->raise();
+    const int half = width() / 2;
+    ProgressPanel->setGeometry(0, 0, half, FooterPanel->height());
+    const int gauge = FooterPanel->height() / m_lanes;
+    for (int lane = 1; lane <= 8; ++lane)
+        ProgL[lane]->setGeometry(0, (lane - 1) * gauge, half, gauge);
+    TimerPanel->setGeometry(half, 0, width() - half, FooterPanel->height());
+}
+
+void LanePanel::SetupQtyLanes(int laneCount) {
+    m_lanes = std::clamp(laneCount, 1, 8);
+    placeFooter();
+    applyFonts();
+}
+
+void LanePanel::SetupFonts(const QString& face, const QColor& colour, int laneCount) {
+    m_face = face;
+    m_fontColour = colour;
+    m_lanes = std::clamp(laneCount, 1, 8);
+    applyFonts();
+}
+
+void LanePanel::applyFonts() {
+    QFont font(m_face);
+    font.setPixelSize(std::max(1, s(24)));
+    font.setBold(true);
+    QPalette pal;
+    pal.setColor(QPalette::WindowText, m_fontColour);
+    for (int lane = 1; lane <= 8; ++lane)
+        for (int c = 1; c <= 6; ++c) {
+            Cell[lane][c]->setFont(font);
+            QPalette p = Cell[lane][c]->palette();
+            p.setColor(QPalette::WindowText, m_fontColour);
+            Cell[lane][c]->setPalette(p);
+        }
+    QFont clock = font;
+    clock.setPixelSize(
+        std::max(1, static_cast<int>(std::nearbyint(TimerPanel->height() * clockShare(m_lanes)))));
+    TimerPanel->setFont(clock);
+    QPalette tp = TimerPanel->palette();
+    tp.setColor(QPalette::WindowText, m_fontColour);
+    TimerPanel->setPalette(tp);
+    QFont header = font;
+    header.setPixelSize(std::max(1, s(16)));
+    for (int c = 1; c <= 6; ++c)
+        HP[c]->setFont(header);
+}
+
+void LanePanel::SetupLaneColours(const std::array<QColor, 8>& colours) {
+    for (int lane = 1; lane <= 8; ++lane) {
+        const QColor c = colours[lane - 1];
+        m_laneColours[lane] = c;
+        QPalette p = Cell[lane][1]->palette();
+        p.setColor(QPalette::Window, c);
+        Cell[lane][1]->setPalette(p);
+        ProgL[lane]->setStyleSheet(
+            QString("QProgressBar { border: 1px solid gray; background: white; }"
+                    " QProgressBar::chunk { background-color: %1; }")
+                .arg(c.name()));
+    }
+}
+
+void LanePanel::SetProgressMaxValues(int maximum) {
+    for (int lane = 1; lane <= 8; ++lane)
+        ProgL[lane]->setMaximum(std::max(1, maximum));
+}

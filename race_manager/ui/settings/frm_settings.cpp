@@ -1,0 +1,328 @@
+#include "ui/settings/frm_settings.h"
+
+#include "race/race_paths.h"
+#include "race/settings/current_settings.h"
+#include "race/settings/settings_apply.h"
+#include "race/settings/settings_store.h"
+#include "timing/outputs.h"
+#include "ui/settings/settings_widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TFrmSettings* FrmSettings = nullptr;
+
+namespace {
+
+const char* kPositionLabels[8] = {
+    "1st position :", "2nd position :", "3rd position :", "4th position :",
+    "5th position :", "6th position :", "7th position :", "8th position :"};
+
+} // namespace
+
+TFrmSettings::TFrmSettings(QWidget* parent) : QDialog(parent) {
+    setObjectName("FrmSettings");
+    setWindowTitle("Settings");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    Tabs = new QTabWidget(this);
+    Tabs->addTab(buildTrackTab(), "Track");
+    Tabs->addTab(buildInterfaceTab(), "Interface");
+    Tabs->addTab(buildDisplayTab(), "Display");
+    Tabs->addTab(buildSoundTab(), "Sound effects");
+    Tabs->addTab(buildPointsTab(), "Points");
+
+    ShowSettings = new QCheckBox("Show settings on startup", this);
+    OKBtn = new QPushButton("&OK", this);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton("&Cancel", this);
+    connect(OKBtn, &QPushButton::clicked, this, [this] {
+        if (CmdOKClick(true))
+            accept();
+    });
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ShowSettings);
+    bottom->addStretch();
+    bottom->addWidget(OKBtn);
+    bottom->addWidget(CancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Tabs);
+    layout->addLayout(bottom);
+
+    setControlValues(XlqSettings{});
+}
+
+QWidget* TFrmSettings::buildTrackTab() {
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    RaceLen = new QSpinBox(page);
+    RaceLen->setRange(1, 9999);
+    LapMode = new QCheckBox("Time limited mode", page);
+    TrackLen = new QLineEdit(page);
+    TrackScale = new QComboBox(page);
+    for (const char* name : xlqsettings::kScaleNames)
+        TrackScale->addItem(name);
+    ResetDelay = new QLineEdit(page);
+    FalseDelay = new QLineEdit(page);
+    form->addRow("Race length (laps, or minutes) :", RaceLen);
+    form->addRow("", LapMode);
+    form->addRow("Avg. track length (metres) :", TrackLen);
+    form->addRow("Scale :", TrackScale);
+    form->addRow("Sensor reset delay (secs) :", ResetDelay);
+    form->addRow("False Start penalty (secs/laps) :", FalseDelay);
+    return page;
+}
+
+QWidget* TFrmSettings::buildInterfaceTab() {
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    PortSel = new QComboBox(page);
+    for (const char* name : xlqsettings::kPortNames)
+        PortSel->addItem(name);
+    connect(PortSel, &QComboBox::activated, this, &TFrmSettings::PortSelChange);
+    PortSel->installEventFilter(this);
+    PortAddr = new QLineEdit(page);
+    InvInput = new QCheckBox(page);
+    chkIndPwr = new QCheckBox(page);
+    BackendSel = new QComboBox(page);
+    fillBackendList(BackendSel);
+    BackendDevice = new QLineEdit(page);
+    BackendDevice->setPlaceholderText("/dev/parport0 or /dev/input/event3");
+    form->addRow("Port :", PortSel);
+    form->addRow("Port address :", PortAddr);
+    form->addRow("Invert Input :", InvInput);
+    form->addRow("Output Multiple : Power signals  ", chkIndPwr);
+    form->addRow("Port access :", BackendSel);
+    form->addRow("Device :", BackendDevice);
+    form->addRow("", new QLabel("A new port access takes effect at the next start.", page));
+    return page;
+}
+
+QWidget* TFrmSettings::buildDisplayTab() {
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    QtyLanes = new QComboBox(page);
+    QtyLanes->addItem("Single lane");
+    for (int n = 2; n <= 8; ++n)
+        QtyLanes->addItem(QString("%1 Lanes").arg(n));
+    FontSel = new QFontComboBox(page);
+    ColourSel = new QComboBox(page);
+    fillColourList(ColourSel);
+    auto* rows = new QGridLayout;
+    for (int i = 0; i < 8; ++i) {
+        ColourL[i] = new QPushButton(QString::number(i + 1), page);
+        ColourL[i]->setObjectName(QString("ColourL%1").arg(i + 1));
+        ColourL[i]->setFixedSize(40, 24);
+        connect(ColourL[i], &QPushButton::clicked, this, [this, i] { ColourLClick(i); });
+        rows->addWidget(ColourL[i], i / 4, i % 4);
+    }
+    ChkFullScreen = new QCheckBox(page);
+    form->addRow("Lanes :", QtyLanes);
+    form->addRow("Display font :", FontSel);
+    form->addRow("Font colour :", ColourSel);
+    form->addRow("Lanes 1-4 :\nLanes 5-8 :", rows);
+    form->addRow("  Size to full screen :", ChkFullScreen);
+    return page;
+}
+
+QWidget* TFrmSettings::buildSoundTab() {
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    for (int i = 0; i < 8; ++i) {
+        Sound[i] = new QLineEdit(page);
+        auto* pick = new QPushButton("...", page);
+        pick->setFixedWidth(30);
+        connect(pick, &QPushButton::clicked, this, [this, i] { cmdGetSoundClick(i); });
+        auto* row = new QHBoxLayout;
+        row->addWidget(Sound[i]);
+        row->addWidget(pick);
+        form->addRow(QString("Sound %1 :").arg(i + 1), row);
+    }
+    return page;
+}
+
+QWidget* TFrmSettings::buildPointsTab() {
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    for (int i = 0; i < 8; ++i) {
+        Posn[i] = new QLineEdit(page);
+        Posn[i]->setObjectName(QString("Posn%1").arg(i + 1));
+        form->addRow(kPositionLabels[i], Posn[i]);
+    }
+    ChkRotation = new QCheckBox(page);
+    form->addRow("Automatic lane : rotation  ", ChkRotation);
+    return page;
+}
+
+void TFrmSettings::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+bool TFrmSettings::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PortSel && event->type() == QEvent::FocusOut)
+        PortSelExit();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFrmSettings::FormShow() {
+    setControlValues(xlqsettings::loadSettingsFile(xlqsettings::settingsFilePath()));
+}
+
+void TFrmSettings::setControlValues(const XlqSettings& s) {
+    RaceLen->setValue(s.raceLength);
+    LapMode->setChecked(s.lapMode);
+    ShowSettings->setChecked(s.showSettings);
+    TrackLen->setText(s.trackLength);
+    TrackScale->setCurrentIndex(s.trackScale);
+    ResetDelay->setText(s.resetDelay);
+    FalseDelay->setText(s.falseStartDelay);
+    PortSel->setCurrentIndex(s.port);
+    PortAddr->setText(s.portAddress);
+    InvInput->setChecked(s.invertInput);
+    chkIndPwr->setChecked(s.multipleSignals);
+    const int kind = BackendSel->findData(s.backend.section(':', 0, 0).trimmed().toLower());
+    BackendSel->setCurrentIndex(kind);
+    BackendDevice->setText(xlqsettings::backendDevice(s.backend));
+    QtyLanes->setCurrentIndex(s.qtyLanes);
+    FontSel->setCurrentFont(QFont(s.font));
+    selectColour(s.colour);
+    for (int i = 0; i < 8; ++i)
+        setPanelColour(i, s.laneColours[i]);
+    ChkFullScreen->setChecked(s.fullScreen);
+    for (int i = 0; i < 8; ++i) {
+        Sound[i]->setText(s.sounds[i]);
+        Posn[i]->setText(s.points[i]);
+    }
+    ChkRotation->setChecked(s.laneRotation);
+}
+
+XlqSettings TFrmSettings::controlValues() const {
+    XlqSettings s;
+    s.raceLength = RaceLen->value();
+    s.lapMode = LapMode->isChecked();
+    s.showSettings = ShowSettings->isChecked();
+    s.trackLength = TrackLen->text();
+    s.trackScale = TrackScale->currentIndex();
+    s.resetDelay = ResetDelay->text();
+    s.falseStartDelay = FalseDelay->text();
+    s.port = PortSel->currentIndex();
+    s.portAddress = PortAddr->text();
+    s.invertInput = InvInput->isChecked();
+    s.multipleSignals = chkIndPwr->isChecked();
+    const QString kind = BackendSel->currentData().toString();
+    const QString device = BackendDevice->text().trimmed();
+    s.backend = kind.isEmpty()                                              ? QString("unknown")
+                : (kind == "ppdev" || kind == "evdev") && !device.isEmpty() ? kind + ":" + device
+                                                                            : kind;
+    s.qtyLanes = QtyLanes->currentIndex();
+    s.font = FontSel->currentFont().family();
+    s.colour = ColourSel->currentData().toUInt();
+    s.laneColours = m_laneColours;
+    s.fullScreen = ChkFullScreen->isChecked();
+    for (int i = 0; i < 8; ++i) {
+        s.sounds[i] = Sound[i]->text();
+        s.points[i] = Posn[i]->text();
+    }
+    s.laneRotation = ChkRotation->isChecked();
+    return s;
+}
+
+void TFrmSettings::selectColour(quint32 colour) {
+    int index = ColourSel->findData(QVariant::fromValue(colour));
+    if (index < 0) {
+        // A colour of its own (from an edited file): list it as a custom entry.
+        ColourSel->addItem(QString("$%1").arg(colour, 6, 16, QChar('0')).toUpper(),
+                           QVariant::fromValue(colour));
+        index = ColourSel->count() - 1;
+    }
+    ColourSel->setCurrentIndex(index);
+}
+
+void TFrmSettings::setPanelColour(int lane, quint32 colour) {
+    m_laneColours[lane] = colour;
+    const QColor c = colourFromBgr(colour);
+    ColourL[lane]->setStyleSheet(QString("background-color: %1; color: %2;")
+                                     .arg(c.name(), c.lightness() < 128 ? "white" : "black"));
+}
+
+void TFrmSettings::PortSelChange(int index) {
+    PortAddr->setText(index == 0 ? "$378" : "$201");
+}
+
+void TFrmSettings::PortSelExit() {
+    if (PortAddr->text().isEmpty())
+        PortAddr->setText(PortSel->currentIndex() == 0 ? "$378" : "$201");
+}
+
+void TFrmSettings::ColourLClick(int lane) {
+    const QColor chosen =
+        QColorDialog::getColor(colourFromBgr(m_laneColours[lane]), this, "Lane colour");
+    if (chosen.isValid())
+        setPanelColour(lane, bgrFromColour(chosen));
+}
+
+void TFrmSettings::cmdGetSoundClick(int slot) {
+    const QString name =
+        QFileDialog::getOpenFileName(this, "Sound file", QDir(programDir()).absolutePath(),
+                                     "Wave files (*.wav *.WAV);;All files (*)");
+    if (!name.isEmpty())
+        Sound[slot]->setText(name);
+}
+
+bool TFrmSettings::CmdOKClick(bool showMessage) {
+    const XlqSettings s = controlValues();
+    const auto result = xlqsettings::computeApplied(s);
+    m_refusal = result.error;
+    if (!result.ok()) {
+        if (showMessage) {
+            QApplication::beep();
+            QMessageBox::information(this, "Settings", result.error);
+        }
+        return false;
+    }
+    applyValues(s, true);
+    return true;
+}
+
+void TFrmSettings::applyDefaults() {
+    applyValues(XlqSettings{}, false);
+}
+
+void TFrmSettings::applyValues(const XlqSettings& s, bool save) {
+    const auto result = xlqsettings::computeApplied(s);
+    const AppliedSettings& v = result.values;
+    if (m_layout) {
+        m_layout->SetupQtyLanes(v.laneCount);
+        m_layout->SetupFonts(s.font, s.colour, v.laneCount);
+        m_layout->SetupLaneColours(s.laneColours);
+    }
+    if (save && !xlqsettings::saveSettingsFile(s, xlqsettings::settingsFilePath()) && isVisible())
+        QMessageBox::information(
+            this, "Settings",
+            QString("The settings could not be saved in %1.").arg(xlqsettings::settingsFilePath()));
+    // Sound effects are loaded here once the sound slots exist.
+    setCurrentSettings(s);
+    applyTimingGlobals(v);
+    SetOutputSettings();
+    if (m_layout)
+        m_layout->SetProgressMaxValues(v.progressMax);
+}

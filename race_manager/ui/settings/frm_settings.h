@@ -1,0 +1,101 @@
+#pragma once
+
+#include "race/settings/settings_values.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QLabel;
+
+// The main window's part of the apply step: its lane layout, fonts, colours
+// and lap gauges follow the settings.
+class SettingsLayoutTarget {
+public:
+    virtual ~SettingsLayoutTarget() = default;
+    virtual void SetupQtyLanes(int laneCount) = 0;
+    virtual void SetupFonts(const QString& face, quint32 colour, int laneCount) = 0;
+    virtual void SetupLaneColours(const std::array<quint32, 8>& colours) = 0;
+    virtual void SetProgressMaxValues(int maximum) = 0;
+};
+
+// The settings dialog: every setting of the race manager, read from and
+// written to the settings file, checked before anything is stored.
+class TFrmSettings : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmSettings(QWidget* parent = nullptr);
+
+    void setLayoutTarget(SettingsLayoutTarget* target) { m_layout = target; }
+
+    // Copies the settings file into the controls (defaults where missing).
+    void FormShow();
+    // Checks, stores and applies the controls. With a message, a refused
+    // value is reported and the dialog stays open; silent returns the refusal.
+    bool CmdOKClick(bool showMessage = true);
+    QString lastRefusal() const { return m_refusal; }
+    // Runs the program on the default settings without storing them (when
+    // the stored ones cannot be used).
+    void applyDefaults();
+
+    XlqSettings controlValues() const;
+    void setControlValues(const XlqSettings& settings);
+
+    // Controls other windows and tests reach by name.
+    QSpinBox* RaceLen = nullptr;
+    QCheckBox* LapMode = nullptr;
+    QCheckBox* ShowSettings = nullptr;
+    QLineEdit* TrackLen = nullptr;
+    QComboBox* TrackScale = nullptr;
+    QLineEdit* ResetDelay = nullptr;
+    QLineEdit* FalseDelay = nullptr;
+    QComboBox* PortSel = nullptr;
+    QLineEdit* PortAddr = nullptr;
+    QCheckBox* InvInput = nullptr;
+    QCheckBox* chkIndPwr = nullptr;
+    QComboBox* BackendSel = nullptr;
+    QLineEdit* BackendDevice = nullptr;
+    QComboBox* QtyLanes = nullptr;
+    QFontComboBox* FontSel = nullptr;
+    QComboBox* ColourSel = nullptr;
+    std::array<QPushButton*, 8> ColourL{};
+    QCheckBox* ChkFullScreen = nullptr;
+    std::array<QLineEdit*, 8> Sound{};
+    std::array<QLineEdit*, 8> Posn{};
+    QCheckBox* ChkRotation = nullptr;
+    QTabWidget* Tabs = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildTrackTab();
+    QWidget* buildInterfaceTab();
+    QWidget* buildDisplayTab();
+    QWidget* buildSoundTab();
+    QWidget* buildPointsTab();
+    void PortSelChange(int index);
+    void PortSelExit();
+    void ColourLClick(int lane);
+    void cmdGetSoundClick(int slot);
+    void setPanelColour(int lane, quint32 colour);
+    void selectColour(quint32 colour);
+    void applyValues(const XlqSettings& settings, bool save);
+
+    std::array<quint32, 8> m_laneColours{};
+    SettingsLayoutTarget* m_layout = nullptr;
+    QString m_refusal;
+};
+
+// The program's settings dialog (created at start-up by the main window).
+extern TFrmSettings* FrmSettings;

@@ -1,0 +1,37 @@
+#include "ui/settings/settings_widgets.h"
+
+#include <QComboBox>
+#include <QPixmap>
+
+QColor colourFromBgr(quint32 bgr) {
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+quint32 bgrFromColour(const QColor& c) {
+    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+void fillColourList(QComboBox* combo) {
+    struct Named {
+        const char* name;
+        quint32 bgr;
+    };
+    static const Named colours[] = {
+        {"Black", 0x000000},  {"Maroon", 0x000080},  {"Green", 0x008000}, {"Olive", 0x008080},
+        {"Navy", 0x800000},   {"Purple", 0x800080},  {"Teal", 0x808000},  {"Gray", 0x808080},
+        {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},     {"Lime", 0x00FF00},  {"Yellow", 0x00FFFF},
+        {"Blue", 0xFF0000},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00},  {"White", 0xFFFFFF},
+    };
+    for (const Named& n : colours) {
+        QPixmap swatch(16, 16);
+        swatch.fill(colourFromBgr(n.bgr));
+        combo->addItem(QIcon(swatch), n.name, QVariant::fromValue(n.bgr));
+    }
+}
+
+void fillBackendList(QComboBox* combo) {
+    combo->addItem("Simulated track", "sim");
+    combo->addItem("Parallel port device (ppdev)", "ppdev");
+    combo->addItem("Raw port access (ioperm)", "raw");
+    combo->addItem("Input device buttons (evdev)", "evdev");
+}

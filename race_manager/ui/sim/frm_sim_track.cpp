@@ -1,0 +1,130 @@
+#include "ui/sim/frm_sim_track.h"
+
+#include "platform/simulated_track.h"
+#include "race/settings/current_settings.h"
+#include "timing/settings_globals.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* makeLed(QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setFixedSize(16, 16);
+    return l;
+}
+
+void setLed(QLabel* led, bool on, const char* colour) {
+    led->setStyleSheet(QString("border: 1px solid #333; border-radius: 8px; background: %1;")
+                           .arg(on ? colour : "#303030"));
+}
+
+} // namespace
+
+TFrmSimTrack::TFrmSimTrack(SimulatedTrack* track, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_track(track) {
+    setObjectName("FrmSimTrack");
+    setWindowTitle("Simulated track");
+    // A helper window: it must not keep the program running on its own.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* lamps = new QHBoxLayout;
+    lamps->addWidget(new QLabel("Lights:", this));
+    for (int k = 1; k <= 5; ++k) {
+        lamp[k] = makeLed(this);
+        lamps->addWidget(lamp[k]);
+    }
+    lamp[0] = makeLed(this);
+    lamps->addWidget(lamp[0]);
+    lamps->addSpacing(20);
+    dataByte = new QLabel(this);
+    lamps->addWidget(dataByte);
+    lamps->addStretch();
+
+    auto* grid = new QGridLayout;
+    const char* heads[] = {"Lane", "Power", "Sensor", "Car", "Lap time (s)", "", ""};
+    for (int c = 0; c < 7; ++c)
+        grid->addWidget(new QLabel(heads[c], this), 0, c);
+    for (int lane = 1; lane <= 8; ++lane)
+        buildLane(lane, grid);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lamps);
+    layout->addLayout(grid);
+
+    m_refresh = new QTimer(this);
+    m_refresh->setInterval(50);
+    connect(m_refresh, &QTimer::timeout, this, &TFrmSimTrack::refresh);
+    m_refresh->start();
+    refresh();
+}
+
+void TFrmSimTrack::buildLane(int lane, QGridLayout* grid) {
+    auto* name = new QLabel(QString::number(lane), this);
+    powerLed[lane] = makeLed(this);
+    sensorLed[lane] = makeLed(this);
+    position[lane] = new QProgressBar(this);
+    position[lane]->setRange(0, 1000);
+    position[lane]->setTextVisible(false);
+    position[lane]->setMinimumWidth(160);
+    lapTime[lane] = new QDoubleSpinBox(this);
+    lapTime[lane]->setObjectName(QString("SimLapTime%1").arg(lane));
+    lapTime[lane]->setRange(0.5, 120.0);
+    lapTime[lane]->setDecimals(1);
+    lapTime[lane]->setSingleStep(0.1);
+    lapTime[lane]->setValue(m_track->lapTimeMs(lane) / 1000.0);
+    connect(lapTime[lane], &QDoubleSpinBox::valueChanged, this, [this, lane](double s) {
+        m_track->setLapTimeMs(lane, static_cast<int>(s * 1000.0 + 0.5));
+    });
+    stopCar[lane] = new QCheckBox("Stop", this);
+    connect(stopCar[lane], &QCheckBox::toggled, this,
+            [this, lane](bool on) { m_track->setCarStopped(lane, on); });
+    onSensor[lane] = new QPushButton("On sensor", this);
+    onSensor[lane]->setToolTip("The car creeps onto its sensor and waits there");
+    connect(onSensor[lane], &QPushButton::clicked, this,
+            [this, lane] { m_track->jumpStart(lane); });
+
+    const QList<QWidget*> row{name,          powerLed[lane], sensorLed[lane], position[lane],
+                              lapTime[lane], stopCar[lane],  onSensor[lane]};
+    for (int c = 0; c < row.size(); ++c)
+        grid->addWidget(row[c], lane, c);
+    m_rowWidgets[lane] = name;
+}
+
+void TFrmSimTrack::followSettings() {
+    const int lanes = LaneCount >= 1 && LaneCount <= 8 ? LaneCount : 8;
+    m_track->setWiring(currentSettings().multipleSignals, lanes);
+    m_track->setSensorsActiveLow(InvertInput != 0);
+    m_lanes = lanes;
+    for (int lane = 1; lane <= 8; ++lane) {
+        const bool used = lane <= m_lanes;
+        for (QWidget* w :
+             {static_cast<QWidget*>(m_rowWidgets[lane]), static_cast<QWidget*>(powerLed[lane]),
+              static_cast<QWidget*>(sensorLed[lane]), static_cast<QWidget*>(position[lane]),
+              static_cast<QWidget*>(lapTime[lane]), static_cast<QWidget*>(stopCar[lane]),
+              static_cast<QWidget*>(onSensor[lane])})
+            w->setVisible(used);
+    }
+    adjustSize();
+    refresh();
+}
+
+void TFrmSimTrack::refresh() {
+    for (int lane = 1; lane <= 8; ++lane) {
+        setLed(powerLed[lane], m_track->lanePowered(lane), "#20d020");
+        setLed(sensorLed[lane], m_track->sensorActive(lane), "#f0c000");
+        position[lane]->setValue(static_cast<int>(m_track->lapFraction(lane) * 1000.0));
+    }
+    for (int k = 1; k <= 5; ++k)
+        setLed(lamp[k], m_track->redLamp(k), "#ff2020");
+    setLed(lamp[0], m_track->greenLamp(), "#20ff20");
+    dataByte->setText(QString("Output byte: %1").arg(m_track->dataByte()));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class SimulatedTrack;
+
+// The simulated track for a person without the hardware: each lane's power
+// and sensor as decoded from the port, the start lamps, where each car is,
+// and controls to set a car's lap time, stop it, or put it on its sensor.
+class TFrmSimTrack : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmSimTrack(SimulatedTrack* track, QWidget* parent = nullptr);
+
+    // Wiring and sensor polarity as the settings say; shows the lanes in use.
+    void followSettings();
+    // Brings the display up to the track now.
+    void refresh();
+
+    std::array<QLabel*, 9> powerLed{};
+    std::array<QLabel*, 9> sensorLed{};
+    std::array<QProgressBar*, 9> position{};
+    std::array<QDoubleSpinBox*, 9> lapTime{};
+    std::array<QCheckBox*, 9> stopCar{};
+    std::array<QPushButton*, 9> onSensor{};
+    std::array<QLabel*, 6> lamp{}; // reds 1..5, green 0
+    QLabel* dataByte = nullptr;
+
+private:
+    void buildLane(int lane, class QGridLayout* grid);
+
+    SimulatedTrack* m_track;
+    QTimer* m_refresh = nullptr;
+    std::array<QWidget*, 9> m_rowWidgets{};
+    int m_lanes = 8;
+};
