@@ -1,6 +1,330 @@
 #include "ui/veramo_form.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTextEdit>
+#include <QToolBar>
+
+#include "texts/text_table.h"
+#include "ui/about_box.h"
+#include "ui/apply_texts.h"
+#include "ui/globals.h"
+#include "ui/image_view.h"
+#include "ui/info_form.h"
+#include "ui/notes_form.h"
+#include "ui/pictures.h"
+#include "ui/save_question.h"
+
 TVeramoForm::TVeramoForm(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle("Veramo");
-    resize(640, 480);
+    setObjectName(QStringLiteral("VeramoForm"));
+    setMinimumSize(452, 300);
+    resize(1000, 700);
+
+    Form7 = new TForm7(this);
+    Form9 = new TForm9(this);
+    Form11 = new TForm11(this);
+    AboutBox = new TAboutBox(this);
+    setInfoWindow(Form7);
+
+    buildMenus();
+    buildToolBars();
+    buildWorkArea();
+    buildStatusBar();
+    installDefaultDialogs();
+    connectEditCopy();
+    m_lastFolder = QDir::currentPath();
+
+    FormCreate();
+    m_created = true;
+}
+
+TVeramoForm::~TVeramoForm() {
+    // Children going away move the focus; this window must not hear of it.
+    disconnect(m_focusWatch);
+    if (infoWindow() == Form7)
+        setInfoWindow(nullptr);
+}
+
+QAction* TVeramoForm::addControl(const QString& name, QObject* owner) {
+    auto* action = new QAction(owner);
+    action->setObjectName(name);
+    m_controls[name] = action;
+    return action;
+}
+
+QAction* TVeramoForm::control(const QString& name) const {
+    const auto it = m_controls.find(name);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+QMenu* TVeramoForm::menu(const QString& name) const {
+    const auto it = m_menus.find(name);
+    return it == m_menus.end() ? nullptr : it->second;
+}
+
+void TVeramoForm::buildMenus() {
+    auto addMenu = [this](const QString& name) {
+        QMenu* m = menuBar()->addMenu(name);
+        m->setObjectName(name);
+        m_menus[name] = m;
+        return m;
+    };
+    QMenu* file = addMenu(QStringLiteral("File1"));
+    QAction* a = addControl(QStringLiteral("FileNewItem"), this);
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(a, &QAction::triggered, this, &TVeramoForm::FileNew1Execute);
+    file->addAction(a);
+    a = addControl(QStringLiteral("FileOpenItem"), this);
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(a, &QAction::triggered, this, &TVeramoForm::FileOpen1Execute);
+    file->addAction(a);
+    a = addControl(QStringLiteral("FileSaveItem"), this);
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(a, &QAction::triggered, this, [this] { FileSave1Execute(); });
+    file->addAction(a);
+    a = addControl(QStringLiteral("FileSaveAsItem"), this);
+    connect(a, &QAction::triggered, this, [this] { FileSave1Execute(); });
+    file->addAction(a);
+    file->addSeparator();
+    a = addControl(QStringLiteral("FileExitItem"), this);
+    connect(a, &QAction::triggered, this, &TVeramoForm::FileExit1Execute);
+    file->addAction(a);
+
+    QMenu* edit = addMenu(QStringLiteral("Edit1"));
+    a = addControl(QStringLiteral("CopyItem"), this);
+    a->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    a->setShortcutContext(Qt::ApplicationShortcut);
+    connect(a, &QAction::triggered, this, [] {
+        QWidget* w = QApplication::focusWidget();
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            line->copy();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+            plain->copy();
+        else if (auto* rich = qobject_cast<QTextEdit*>(w))
+            rich->copy();
+    });
+    edit->addAction(a);
+    connect(edit, &QMenu::aboutToShow, this, &TVeramoForm::updateEditCopy);
+
+    QMenu* tools = addMenu(QStringLiteral("Tracks1"));
+    a = addControl(QStringLiteral("Notes1"), this);
+    connect(a, &QAction::triggered, this, &TVeramoForm::ToolButton55Click);
+    tools->addAction(a);
+
+    QMenu* help = addMenu(QStringLiteral("Help1"));
+    a = addControl(QStringLiteral("HelpAboutItem"), this);
+    connect(a, &QAction::triggered, this, &TVeramoForm::HelpAbout1Execute);
+    help->addAction(a);
+}
+
+void TVeramoForm::buildToolBars() {
+    ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setIconSize(QSize(16, 16));
+    addToolBarBreak();
+    ToolBar2 = addToolBar(QStringLiteral("ToolBar2"));
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setMovable(false);
+    ToolBar2->setIconSize(QSize(16, 16));
+
+    auto button = [this](const QString& name, auto handler) {
+        QAction* a = addControl(name, ToolBar1);
+        a->setIcon(QIcon(QPixmap::fromImage(ToolFace(name))));
+        a->setText(name);
+        connect(a, &QAction::triggered, this, handler);
+        ToolBar1->addAction(a);
+        return a;
+    };
+    button(QStringLiteral("ToolButton9"), [this] { FileNew1Execute(); });
+    button(QStringLiteral("ToolButton1"), [this] { FileOpen1Execute(); });
+    button(QStringLiteral("ToolButton2"), [this] { FileSave1Execute(); });
+    ToolBar1->addSeparator();
+    button(QStringLiteral("ToolButton55"), [this] { ToolButton55Click(); });
+    // The piece, border and barrier buttons arrive with their commands;
+    // until then the second bar stays out of the way.
+    ToolBar2->setVisible(false);
+}
+
+void TVeramoForm::buildWorkArea() {
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setBackgroundRole(QPalette::Dark);
+    m_canvas = new QWidget;
+    m_canvas->setObjectName(QStringLiteral("ScrollBoxContents"));
+    Image1 = new ImageView(m_canvas);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image2 = new ImageView(m_canvas);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->hide();
+    Image3 = new ImageView(m_canvas);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->hide();
+    Image4 = new QWidget(m_canvas);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4->setAutoFillBackground(true);
+    QPalette pal = Image4->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    Image4->setPalette(pal);
+    Image4->setCursor(Qt::SizeFDiagCursor);
+    Image4->resize(5, 5);
+    Shape1 = new QFrame(m_canvas);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameShape(QFrame::Box);
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Shape1->hide();
+    ScrollBox1->setWidget(m_canvas);
+    setCentralWidget(ScrollBox1);
+}
+
+void TVeramoForm::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setSizeGripEnabled(true);
+    const int widths[4] = {220, 150, 150, 0};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        if (widths[i] > 0)
+            label->setFixedWidth(widths[i]);
+        bar->addWidget(label, widths[i] > 0 ? 0 : 1);
+        m_panels[i] = label;
+    }
+}
+
+void TVeramoForm::installDefaultDialogs() {
+    dialogs.askSave = [this] { return Form9->exec(); };
+    dialogs.chooseSaveFile = [this](const QString& proposed) {
+        QFileDialog dialog(this);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(QStringLiteral("Veramo Circuits File (*.VMC *.vmc)"));
+        dialog.setDefaultSuffix(QStringLiteral("VMC"));
+        const QFileInfo info(proposed);
+        dialog.setDirectory(info.isAbsolute() ? info.absolutePath() : m_lastFolder);
+        dialog.selectFile(info.fileName());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    };
+    dialogs.chooseOpenFile = [this] {
+        QFileDialog dialog(this);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(QStringLiteral("Veramo Circuit (*.VMC *.vmc)"));
+        dialog.setDirectory(m_lastFolder);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    };
+    dialogs.showAbout = [this] { AboutBox->exec(); };
+}
+
+void TVeramoForm::connectEditCopy() {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (auto* line = qobject_cast<QLineEdit*>(now))
+            connect(line, &QLineEdit::selectionChanged, this, &TVeramoForm::updateEditCopy,
+                    Qt::UniqueConnection);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(now))
+            connect(plain, &QPlainTextEdit::selectionChanged, this, &TVeramoForm::updateEditCopy,
+                    Qt::UniqueConnection);
+        else if (auto* rich = qobject_cast<QTextEdit*>(now))
+            connect(rich, &QTextEdit::selectionChanged, this, &TVeramoForm::updateEditCopy,
+                    Qt::UniqueConnection);
+        updateEditCopy();
+    });
+    updateEditCopy();
+}
+
+// The edit-copy item works on the focused text field that has a selection.
+void TVeramoForm::updateEditCopy() {
+    QWidget* w = QApplication::focusWidget();
+    bool selection = false;
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        selection = line->hasSelectedText();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        selection = plain->textCursor().hasSelection();
+    else if (auto* rich = qobject_cast<QTextEdit*>(w))
+        selection = rich->textCursor().hasSelection();
+    if (QAction* copy = control(QStringLiteral("CopyItem")))
+        copy->setEnabled(selection);
+}
+
+void TVeramoForm::ApplyWindowTexts() {
+    ApplyMainTexts(this);
+}
+
+void TVeramoForm::ShowRuler() {
+    if (QAction* rulers = control(QStringLiteral("Reglas1")))
+        rulers->setChecked(true);
+}
+
+void TVeramoForm::HideRuler() {
+    if (QAction* rulers = control(QStringLiteral("Reglas1")))
+        rulers->setChecked(false);
+    Image2->hide();
+    Image3->hide();
+}
+
+void TVeramoForm::ToolButton55Click() {
+    if (!Form11->isVisible()) {
+        Form11->adjustSize();
+        const QRect r = Form11->frameGeometry();
+        Form11->move(frameGeometry().center() - QPoint(r.width() / 2, r.height() / 2));
+    }
+    Form11->show();
+    Form11->raise();
+}
+
+void TVeramoForm::HelpAbout1Execute() {
+    dialogs.showAbout();
+}
+
+void TVeramoForm::FileExit1Execute() {
+    close();
+}
+
+bool TVeramoForm::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        if (m_created)
+            FormActualize();
+        break;
+    case QEvent::StatusTip:
+        // Long hints go to the first panel; the other panels stay.
+        m_panels[0]->setText(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    default:
+        break;
+    }
+    return QMainWindow::event(e);
+}
+
+void TVeramoForm::closeEvent(QCloseEvent* e) {
+    if (FormCloseQuery()) {
+        Form11->hide();
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void TVeramoForm::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    FormResize();
 }

@@ -2,9 +2,114 @@
 
 #include <QMainWindow>
 
-// The program's main window.
+#include <functional>
+#include <map>
+
+class ImageView;
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QToolBar;
+class QFrame;
+class TAboutBox;
+class TForm7;
+class TForm9;
+class TForm11;
+
+// The answers of the modal windows the file commands ask. The form fills
+// them with its real dialogs; tests put in scripted answers.
+struct FormDialogs {
+    // The save question: TForm9::Yes, No or Cancel.
+    std::function<int()> askSave;
+    // The save dialog, proposing a file name; empty when cancelled.
+    std::function<QString(const QString& proposed)> chooseSaveFile;
+    // The open dialog; empty when cancelled.
+    std::function<QString()> chooseOpenFile;
+    // The About box.
+    std::function<void()> showAbout;
+};
+
+// The planner's main window: toolbars, menus, the scroll box with the
+// drawing and the status bar. It keeps no state of its own; every command
+// works on the program-wide circuit and ends in FormActualize.
 class TVeramoForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TVeramoForm(QWidget* parent = nullptr);
+    ~TVeramoForm() override;
+
+    // Handlers under their published names.
+    void FormCreate();
+    void FormResize();
+    void FormActualize();
+    // The close query; true when the window may close.
+    bool FormCloseQuery();
+    void FileNew1Execute();
+    void FileOpen1Execute();
+    // Save and Save As alike. True when the circuit was written.
+    bool FileSave1Execute();
+    void FileExit1Execute();
+    void HelpAbout1Execute();
+    void ToolButton55Click();
+
+    // Menu captions and tool hints in the current language.
+    void ApplyWindowTexts();
+    // Rulers follow the circuit's ShowRulers (the ruler commands fill these).
+    void ShowRuler();
+    void HideRuler();
+
+    // A menu item or tool button by its name, or null.
+    QAction* control(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+    QLabel* panel(int index) const { return m_panels[index]; }
+
+    FormDialogs dialogs;
+
+    TForm7* Form7;
+    TForm9* Form9;
+    TForm11* Form11;
+    TAboutBox* AboutBox;
+
+    QToolBar* ToolBar1;
+    QToolBar* ToolBar2;
+    QScrollArea* ScrollBox1;
+    ImageView* Image1;
+    ImageView* Image2;
+    ImageView* Image3;
+    QWidget* Image4;
+    QFrame* Shape1;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBars();
+    void buildWorkArea();
+    void buildStatusBar();
+    void installDefaultDialogs();
+    QAction* addControl(const QString& name, QObject* owner);
+    void connectEditCopy();
+    void updateEditCopy();
+
+    void drawCircuit();
+    void paintMarks(QImage& image) const;
+    void placeHandle();
+    void recentreEmptyCircuit();
+    void applyToolStates();
+    bool askToKeepChanges(bool& proceed);
+    bool saveCircuitTo(const QString& path);
+    void reportError(const QString& text);
+
+    std::map<QString, QAction*> m_controls;
+    std::map<QString, QMenu*> m_menus;
+    QLabel* m_panels[4] = {};
+    QWidget* m_canvas = nullptr;
+    QString m_saveDialogFile;
+    QString m_lastFolder;
+    bool m_created = false;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -17,10 +17,14 @@ TEST(Smoke, MainWindowShowsCaptionAndQuits) {
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.path() + "/config");
     env.insert("XDG_DATA_HOME", home.path() + "/data");
+    // No stock file there: the program starts in Spanish.
+    env.insert("VERAMO_DIR", home.path());
     p.setProcessEnvironment(env);
     p.start(EXE_PATH, {});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(p.readAllStandardOutput().contains("caption: Veramo"));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QString::fromUtf8("caption: Veramo - Sin T\u00edtulo\n")))
+        << out.toStdString();
 }

@@ -1,0 +1,124 @@
+#include "ui/apply_texts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include "texts/text_bindings.h"
+#include "texts/text_table.h"
+
+namespace {
+
+// A page of a tab widget shows its text on the tab.
+bool setTabText(QWidget* page, const QString& text) {
+    auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+    if (!stack)
+        return false;
+    auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
+    if (!tabs)
+        return false;
+    const int index = tabs->indexOf(page);
+    if (index < 0)
+        return false;
+    tabs->setTabText(index, text);
+    return true;
+}
+
+void setRadioItems(QGroupBox* group, const DialogTextBinding& b) {
+    const QList<QRadioButton*> buttons = group->findChildren<QRadioButton*>();
+    for (int i = 0; i < 4 && i < buttons.size(); ++i) {
+        if (b.items[i] == NoSlot)
+            break;
+        QString text = Text(b.items[i]);
+        if (b.laneCountItems)
+            text = QString::number(2 * (i + 1)) + text;
+        buttons[i]->setText(text);
+    }
+}
+
+void applyBinding(QWidget* window, const DialogTextBinding& b) {
+    const QString text = Text(b.slot);
+    if (!b.control) {
+        window->setWindowTitle(text);
+        return;
+    }
+    auto* control = window->findChild<QWidget*>(QLatin1String(b.control));
+    if (!control)
+        return;
+    if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        group->setTitle(text);
+        setRadioItems(group, b);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+    } else {
+        setTabText(control, text);
+    }
+}
+
+// Tool tips show the carriage returns of a hint as line breaks.
+QString toolTipText(const QString& shortHint) {
+    QString t = shortHint;
+    t.replace(u'\r', u'\n');
+    return t;
+}
+
+void applyMainBinding(QWidget* main, const MainTextBinding& b) {
+    const QLatin1String name(b.control);
+    if (auto* menu = main->findChild<QMenu*>(name)) {
+        if (b.captionSlot != NoSlot)
+            menu->setTitle(Text(b.captionSlot));
+        return;
+    }
+    auto* action = main->findChild<QAction*>(name);
+    if (!action)
+        return;
+    if (b.captionSlot != NoSlot)
+        action->setText(Text(b.captionSlot) + QLatin1String(b.captionSuffix));
+    if (b.hintSlot == NoSlot)
+        return;
+    const HintPair hint = SplitHint(Text(b.hintSlot));
+    action->setToolTip(toolTipText(hint.shortHint));
+    action->setStatusTip(hint.longHint);
+}
+
+void setMenuItems(QWidget* main, const char* menuName, const int* slotList, int count) {
+    auto* menu = main->findChild<QMenu*>(QLatin1String(menuName));
+    if (!menu)
+        return;
+    const QList<QAction*> actions = menu->actions();
+    for (int i = 0; i < count && i < actions.size(); ++i)
+        actions[i]->setText(Text(slotList[i]));
+}
+
+} // namespace
+
+void ApplyTextsTo(QWidget* window) {
+    if (!window)
+        return;
+    const QString name = window->objectName();
+    for (const DialogTextBinding& b : dialogTextBindings())
+        if (name == QLatin1String(b.window))
+            applyBinding(window, b);
+}
+
+void ApplyTexts() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        ApplyTextsTo(window);
+}
+
+void ApplyMainTexts(QWidget* main) {
+    for (const MainTextBinding& b : mainTextBindings())
+        applyMainBinding(main, b);
+    setMenuItems(main, "PopupMenu1", IconMenuSlots, 5);
+    setMenuItems(main, "PopupMenu2", TerrainMenuSlots, 4);
+    if (auto* dialog = main->findChild<QWidget*>(QStringLiteral("OpenDialog1")))
+        dialog->setWindowTitle(Text(TemplateDialogTitleSlot));
+}

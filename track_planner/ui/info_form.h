@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+#include "model/info_window.h"
+
+class QLabel;
+class QPushButton;
+
+// The information window every command reports through: a picture, the
+// message and an OK button. Captioned "Veramo" until a caller changes it.
+class TForm7 : public QDialog, public InfoWindow {
+    Q_OBJECT
+public:
+    explicit TForm7(QWidget* parent = nullptr);
+
+    // Shows the message modally in the current language.
+    void ShowInfo(const InfoMessage& message) override;
+    // Shows a message that has no slot in the text table.
+    void ShowText(const QString& text);
+
+    // Runs the window; tests replace it to answer without a display.
+    std::function<void(TForm7&)> runModal;
+
+    QLabel* Label1;
+    QPushButton* Button1;
+};

@@ -1,0 +1,47 @@
+#include "ui/start_up.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "files/stock/stock_file.h"
+#include "files/stock/stock_location.h"
+#include "texts/text_table.h"
+#include "ui/apply_texts.h"
+#include "ui/globals.h"
+#include "ui/info_form.h"
+#include "ui/veramo_form.h"
+
+TVeramoForm* StartVeramo(bool modalWindows) {
+    QApplication::setApplicationName(QStringLiteral("Veramo"));
+    TemplateBitmap = QImage();
+
+    auto* form = new TVeramoForm;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+
+    StockList = TTrackList();
+    Language = LangSpanish;
+    const QString stockError = LoadStock(StockReadPath(), StockList, Language);
+    UntitledCount = 0;
+
+    FillTexts();
+    ApplyTexts();
+    form->ApplyWindowTexts();
+    Circuit.CircuitName = Text(73);
+
+    form->showMaximized();
+    form->FormActualize();
+
+    if (!stockError.isEmpty() && !modalWindows)
+        std::fprintf(stderr, "%s\n", stockError.toLocal8Bit().constData());
+    if (modalWindows) {
+        // Once the main window is up: a stock file problem, then the About box.
+        QTimer::singleShot(0, form, [form, stockError] {
+            if (!stockError.isEmpty())
+                form->Form7->ShowText(stockError);
+            form->HelpAbout1Execute();
+        });
+    }
+    return form;
+}

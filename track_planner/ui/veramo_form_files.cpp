@@ -1,0 +1,145 @@
+#include "ui/veramo_form.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "files/circuit_file.h"
+#include "files/stock/stock_file.h"
+#include "files/stock/stock_location.h"
+#include "texts/text_table.h"
+#include "ui/globals.h"
+#include "ui/info_form.h"
+#include "ui/notes_form.h"
+#include "ui/refresh_logic.h"
+#include "ui/save_question.h"
+
+void TVeramoForm::reportError(const QString& text) {
+    Form7->ShowText(text);
+}
+
+bool TVeramoForm::saveCircuitTo(const QString& path) {
+    CircuitFileSide side;
+    side.Notes = Form11->notesText();
+    side.WorkWidth = WorkWidth;
+    side.WorkHeight = WorkHeight;
+    const QString error = SaveToFile(Circuit, path, side);
+    m_saveDialogFile = path;
+    m_lastFolder = QFileInfo(path).absolutePath();
+    if (!error.isEmpty()) {
+        reportError(error);
+        return false;
+    }
+    return true;
+}
+
+void TVeramoForm::FileNew1Execute() {
+    // The number is used up even when the command is abandoned.
+    ++UntitledCount;
+    const QString name = UntitledName(UntitledCount);
+    if (Circuit.Modified) {
+        const int answer = dialogs.askSave();
+        if (answer == TForm9::Yes) {
+            const QString path = dialogs.chooseSaveFile(m_saveDialogFile);
+            if (path.isEmpty() || !saveCircuitTo(path))
+                return;
+        } else if (answer != TForm9::No) {
+            return;
+        }
+    }
+    TemplateBitmap = QImage();
+    FormCreate();
+    Circuit.CircuitName = name;
+    if (Circuit.ShowRulers)
+        ShowRuler();
+    else
+        HideRuler();
+    FormActualize();
+    Form11->setNotesText(QString());
+}
+
+bool TVeramoForm::FileSave1Execute() {
+    m_saveDialogFile = QDir(m_lastFolder).filePath(Circuit.CircuitName);
+    const QString path = dialogs.chooseSaveFile(m_saveDialogFile);
+    const bool saved = !path.isEmpty() && saveCircuitTo(path);
+    FormActualize();
+    return saved;
+}
+
+void TVeramoForm::FileOpen1Execute() {
+    if (Circuit.Modified) {
+        const int answer = dialogs.askSave();
+        // A save that does not happen keeps the changes: the Open stops.
+        if (answer == TForm9::Yes) {
+            if (!FileSave1Execute())
+                return;
+        } else if (answer != TForm9::No) {
+            return;
+        }
+    }
+    const QString path = dialogs.chooseOpenFile();
+    if (path.isEmpty())
+        return;
+    m_lastFolder = QFileInfo(path).absolutePath();
+
+    CircuitFileSide side;
+    side.WorkWidth = WorkWidth;
+    side.WorkHeight = WorkHeight;
+    // The circuit is replaced only when the whole file was read.
+    const QString error = LoadFromFile(path, Circuit, side);
+    if (!error.isEmpty()) {
+        reportError(error);
+        FormActualize();
+        return;
+    }
+    WorkWidth = side.WorkWidth;
+    WorkHeight = side.WorkHeight;
+    Form11->setNotesText(side.Notes);
+    TemplateBitmap = QImage();
+    if (!side.TemplateToLoad.isEmpty()) {
+        QImage picture;
+        if (picture.load(side.TemplateToLoad))
+            TemplateBitmap = picture;
+        else
+            reportError(QStringLiteral("The template picture \"%1\" could not be read; the "
+                                       "circuit is shown without it.")
+                            .arg(QDir::toNativeSeparators(side.TemplateToLoad)));
+    }
+    UndoCircuit = Circuit;
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    ScrollBox1->horizontalScrollBar()->setValue(0);
+    if (Circuit.ShowRulers)
+        ShowRuler();
+    else
+        HideRuler();
+    FormActualize();
+}
+
+bool TVeramoForm::FormCloseQuery() {
+    auto writeStock = [this] {
+        const QString error = SaveStock(StockWritePath(), StockList, Language);
+        // The program closes all the same; the user has been told.
+        if (!error.isEmpty())
+            reportError(error);
+    };
+    if (!Circuit.Modified) {
+        writeStock();
+        return true;
+    }
+    const int answer = dialogs.askSave();
+    if (answer == TForm9::Yes) {
+        // A cancelled save dialog keeps the program open with the circuit.
+        const QString path = dialogs.chooseSaveFile(m_saveDialogFile);
+        if (path.isEmpty())
+            return false;
+        writeStock();
+        return saveCircuitTo(path);
+    }
+    if (answer == TForm9::No) {
+        writeStock();
+        return true;
+    }
+    return false;
+}
