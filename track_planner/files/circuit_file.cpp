@@ -1,0 +1,350 @@
+#include "files/circuit_file.h"
+
+#include "files/cp1252.h"
+#include "files/line_reader.h"
+#include "files/real_format.h"
+#include "model/circuit.h"
+#include "model/info_window.h"
+#include "model/rounding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int MinWorkSize = 1000;
+constexpr int MaxWorkSize = 12000;
+constexpr int MinSingleRacingPieces = 17;
+
+// Board colours by their code in the file (index 1..4).
+constexpr Colour BoardByCode[] = {BoardWhite, BoardWhite, BoardGrey, BoardGreen, BoardBrown};
+
+int boardCode(Colour c) {
+    for (int code = 1; code <= 4; ++code)
+        if (BoardByCode[code] == c)
+            return code;
+    return 0;
+}
+
+// Writes the lines of one file, each with its own ending.
+class Writer {
+public:
+    explicit Writer(QChar separator) : m_separator(separator) {}
+
+    void cr(const QByteArray& v) { m_out += v + '\r'; }
+    void crlf(const QByteArray& v) { m_out += v + "\r\n"; }
+    QByteArray integer(long long v) const { return formatInt(v); }
+    QByteArray flag(int v) const { return v ? "1" : "0"; }
+    QByteArray real(double v) const { return formatReal(v, m_separator); }
+    QByteArray bytes() const { return m_out; }
+    void raw(const QByteArray& v) { m_out += v; }
+
+private:
+    QChar m_separator;
+    QByteArray m_out;
+};
+
+// Reads one value per line and reports the first problem with the file's
+// name and the line number.
+class Reader {
+public:
+    Reader(QByteArrayView bytes, const QString& fileName) : m_lines(bytes), m_file(fileName) {}
+
+    bool line(QByteArrayView& v) {
+        if (m_lines.next(v))
+            return true;
+        m_error = QStringLiteral("\"%1\", line %2: the file ends too early.")
+                      .arg(m_file)
+                      .arg(m_lines.lineNumber() + 1);
+        return false;
+    }
+    bool text(QString& v) {
+        QByteArrayView l;
+        if (!line(l))
+            return false;
+        v = fromCp1252(l);
+        return true;
+    }
+    bool integer(int& v) {
+        QByteArrayView l;
+        if (!line(l))
+            return false;
+        if (parseInt(l, v))
+            return true;
+        return fail(QStringLiteral("\"%1\" is not a whole number.").arg(fromCp1252(l)));
+    }
+    bool real(double& v) {
+        QByteArrayView l;
+        if (!line(l))
+            return false;
+        if (parseReal(l, v))
+            return true;
+        return fail(QStringLiteral("\"%1\" is not a number.").arg(fromCp1252(l)));
+    }
+    bool flag(std::uint8_t& v) {
+        QByteArrayView l;
+        if (!line(l))
+            return false;
+        v = l == QByteArrayView("1") ? 1 : 0;
+        return true;
+    }
+    bool integerIn(int& v, int low, int high, const QString& what) {
+        if (!integer(v))
+            return false;
+        if (v >= low && v <= high)
+            return true;
+        return fail(
+            QStringLiteral("%1 %2 is outside %3 to %4.").arg(what).arg(v).arg(low).arg(high));
+    }
+    bool fail(const QString& problem) { return failAt(m_lines.lineNumber(), problem); }
+    bool failAt(int lineNumber, const QString& problem) {
+        m_error = QStringLiteral("\"%1\", line %2: %3").arg(m_file).arg(lineNumber).arg(problem);
+        return false;
+    }
+    int lineNumber() const { return m_lines.lineNumber(); }
+    QByteArrayView rest() const { return m_lines.rest(); }
+    QString error() const { return m_error; }
+
+private:
+    LineReader m_lines;
+    QString m_file;
+    QString m_error;
+};
+
+QString notesFromBytes(QByteArrayView rest) {
+    if (rest.endsWith("\r\n"))
+        rest.chop(2);
+    else if (rest.endsWith('\r'))
+        rest.chop(1);
+    QString notes = fromCp1252(rest);
+    notes.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    notes.replace(QChar('\r'), QChar('\n'));
+    return notes;
+}
+
+QByteArray notesToBytes(const QString& notes) {
+    QString text = notes;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    text.replace(QChar('\n'), QStringLiteral("\r\n"));
+    return toCp1252(text) + "\r\n";
+}
+
+QString fileNameOnly(const QString& path) {
+    const qsizetype cut = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+    return path.mid(cut + 1);
+}
+
+bool readIcons(Reader& r, TCircuit& c, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+        CircuitIcon& icon = c.Icons[static_cast<size_t>(i - 1)];
+        if (!r.integerIn(icon.Kind, 0, MaxIconKind, QStringLiteral("The icon kind")) ||
+            !r.real(icon.X) || !r.real(icon.Y) || !r.flag(icon.Selected))
+            return false;
+    }
+    return true;
+}
+
+bool readHeader(Reader& r, int& version, int& count, TCircuit& c, CircuitFileSide& side) {
+    if (!r.text(c.CircuitName) || !r.integer(version))
+        return false;
+    if (version < 1 || version > CircuitFileVersion)
+        return r.fail(QStringLiteral("the format version %1 is not known.").arg(version));
+    int laneFactor = 1;
+    QByteArrayView closedLine; // recomputed by the layout
+    if (!r.integerIn(count, 0, MaxPieces, QStringLiteral("The number of pieces")) ||
+        !r.real(c.StartX) || !r.real(c.StartY) || !r.flag(c.DefaultOuterBorder) ||
+        !r.flag(c.DefaultInnerBorder) ||
+        !r.integerIn(laneFactor, 1, 4, QStringLiteral("The lane factor")) || !r.flag(c.ShowGrid) ||
+        !r.integer(c.GridSize))
+        return false;
+    c.LaneFactor = static_cast<std::uint8_t>(laneFactor);
+    if (c.GridSize <= 0)
+        return r.fail(QStringLiteral("the grid size %1 must be above 0.").arg(c.GridSize));
+    if (!r.line(closedLine) || !r.integer(c.Bounds.Right) || !r.integer(c.Bounds.Left) ||
+        !r.integer(c.Bounds.Top) || !r.integer(c.Bounds.Bottom) || !r.flag(c.DefaultBrand) ||
+        !r.integer(c.DetailLevel) || !r.real(c.Zoom))
+        return false;
+    if (c.DetailLevel < 1 || c.DetailLevel > 5)
+        c.DetailLevel = 3;
+    if (!(c.Zoom > 0))
+        return r.fail(QStringLiteral("the zoom must be above 0."));
+    if (!r.flag(c.ShowColourCode) ||
+        !r.integerIn(side.WorkWidth, MinWorkSize, MaxWorkSize,
+                     QStringLiteral("The work area length")) ||
+        !r.integerIn(side.WorkHeight, MinWorkSize, MaxWorkSize,
+                     QStringLiteral("The work area width")) ||
+        !r.text(c.TemplateFile) || !r.flag(c.ShowTemplate) || !r.flag(c.SingleRacing))
+        return false;
+    if (c.SingleRacing && count < MinSingleRacingPieces)
+        return r.fail(QStringLiteral("single racing needs at least %1 pieces; the file has %2.")
+                          .arg(MinSingleRacingPieces)
+                          .arg(count));
+    if (version >= 2) {
+        int code = 0;
+        if (!r.integer(code))
+            return false;
+        if (code >= 0 && code <= 4)
+            c.BoardColour = BoardByCode[code];
+    }
+    if (version >= 3 && !readIcons(r, c, 1, 20))
+        return false;
+    if (version >= 4 && !readIcons(r, c, 21, 40))
+        return false;
+    c.ShowRulers = 0;
+    if (version >= 5 && !r.flag(c.ShowRulers))
+        return false;
+    return true;
+}
+
+bool readPieces(Reader& r, int version, int count, TCircuit& c) {
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1)
+            c.Piece(i - 1).Selected = 1;
+        int type = 0;
+        std::uint8_t mirror = 0;
+        if (!r.integerIn(type, 0, TrackTypeCount - 1, QStringLiteral("The piece type")) ||
+            !r.flag(mirror))
+            return false;
+        if (!c.InsertPiece(static_cast<std::uint8_t>(type), mirror) || c.Count() != i)
+            return r.fail(QStringLiteral("piece %1 could not be placed.").arg(i));
+        TTrack& piece = c.Piece(i);
+        if (!r.real(piece.Angle) || !r.flag(piece.InnerBorder) || !r.flag(piece.OuterBorder) ||
+            !r.flag(piece.OuterHalfA) || !r.flag(piece.OuterHalfB) || !r.flag(piece.InnerHalfA) ||
+            !r.flag(piece.InnerHalfB))
+            return false;
+        if (version >= 3) {
+            int terrain = 0;
+            if (!r.integer(terrain))
+                return false;
+            piece.Terrain = terrain >= 0 && terrain <= 3 ? static_cast<std::uint8_t>(terrain) : 0;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString circuitNameFromPath(const QString& path) {
+    const QString name = fileNameOnly(path);
+    return name.left(std::max<qsizetype>(0, name.size() - 4));
+}
+
+QByteArray writeCircuit(const TCircuit& c, const QString& circuitName, const CircuitFileSide& side,
+                        QChar decimalSeparator) {
+    Writer w(decimalSeparator);
+    w.cr(toCp1252(circuitName));
+    w.cr(w.integer(CircuitFileVersion));
+    w.cr(w.integer(c.Count()));
+    w.cr(w.real(c.StartX));
+    w.cr(w.real(c.StartY));
+    w.cr(w.flag(c.DefaultOuterBorder));
+    w.cr(w.flag(c.DefaultInnerBorder));
+    w.cr(w.integer(c.LaneFactor));
+    w.cr(w.flag(c.ShowGrid));
+    w.cr(w.integer(c.GridSize));
+    w.cr(w.flag(c.Closed));
+    w.cr(w.integer(c.Bounds.Right));
+    w.cr(w.integer(c.Bounds.Left));
+    w.cr(w.integer(c.Bounds.Top));
+    w.cr(w.integer(c.Bounds.Bottom));
+    w.cr(w.flag(c.DefaultBrand));
+    w.cr(w.integer(c.DetailLevel));
+    w.cr(w.integer(rnd(c.Zoom)));
+    w.cr(w.flag(c.ShowColourCode));
+    w.cr(w.integer(side.WorkWidth));
+    w.cr(w.integer(side.WorkHeight));
+    w.crlf(toCp1252(c.TemplateFile));
+    w.crlf(w.flag(c.ShowTemplate));
+    w.crlf(w.flag(c.SingleRacing));
+    if (const int code = boardCode(c.BoardColour))
+        w.crlf(w.integer(code));
+    for (const CircuitIcon& icon : c.Icons) {
+        w.crlf(w.integer(icon.Kind));
+        w.crlf(w.real(icon.X));
+        w.crlf(w.real(icon.Y));
+        w.crlf(w.flag(icon.Selected));
+    }
+    w.crlf(w.flag(c.ShowRulers));
+    for (int i = 1; i <= c.Count(); ++i) {
+        const TTrack& p = c.Piece(i);
+        w.cr(w.integer(p.TrackType));
+        w.cr(w.flag(p.Mirror));
+        w.cr(w.real(p.Angle));
+        w.cr(w.flag(p.InnerBorder));
+        w.cr(w.flag(p.OuterBorder));
+        w.cr(w.flag(p.OuterHalfA));
+        w.cr(w.flag(p.OuterHalfB));
+        w.cr(w.flag(p.InnerHalfA));
+        w.cr(w.flag(p.InnerHalfB));
+        w.cr(w.integer(p.Terrain));
+    }
+    w.raw(notesToBytes(side.Notes));
+    return w.bytes();
+}
+
+QString SaveToFile(TCircuit& circuit, const QString& path, const CircuitFileSide& side) {
+    const QString name = circuitNameFromPath(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+    const QByteArray bytes = writeCircuit(circuit, name, side, regionalDecimalSeparator());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+    circuit.CircuitName = name;
+    circuit.Modified = 0;
+    return {};
+}
+
+QString readCircuit(QByteArrayView bytes, const QString& fileName, TCircuit& c,
+                    CircuitFileSide& side) {
+    Reader r(bytes, fileName);
+    int version = 0;
+    int count = 0;
+    if (!readHeader(r, version, count, c, side) || !readPieces(r, version, count, c))
+        return r.error();
+    for (int i = 1; i <= c.Count(); ++i)
+        c.Piece(i).Selected = 0;
+    c.Relayout(0);
+    side.Notes = notesFromBytes(r.rest());
+    c.Modified = 0;
+    return {};
+}
+
+QString LoadFromFile(const QString& path, TCircuit& circuit, CircuitFileSide& side) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString());
+
+    CircuitFileSide newSide = side;
+    newSide.TemplateToLoad.clear();
+    TCircuit fresh(side.WorkWidth / 2, side.WorkHeight / 2, side.WorkWidth, side.WorkHeight);
+    const QString error = readCircuit(bytes, fileNameOnly(path), fresh, newSide);
+    if (!error.isEmpty())
+        return error;
+
+    if (!fresh.TemplateFile.isEmpty()) {
+        const QString name = fileNameOnly(fresh.TemplateFile);
+        const QString local = QDir::current().filePath(name);
+        if (QFileInfo(fresh.TemplateFile).isFile()) {
+            newSide.TemplateToLoad = fresh.TemplateFile;
+        } else if (!name.isEmpty() && QFileInfo(local).isFile()) {
+            newSide.TemplateToLoad = local;
+        } else {
+            InfoMessage m;
+            m.MessageText = InfoTexts::CannotFindTemplate;
+            m.Suffix = name;
+            showInfo(m);
+            fresh.TemplateFile.clear();
+            fresh.ShowTemplate = 0;
+        }
+    }
+    circuit = std::move(fresh);
+    side = newSide;
+    return {};
+}

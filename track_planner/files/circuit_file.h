@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+class TCircuit;
+
+constexpr int CircuitFileVersion = 5;
+
+// What a circuit file holds beside the circuit itself: the main window's
+// notes and work area, and the template picture to load.
+struct CircuitFileSide {
+    QString Notes; // lines separated by '\n'
+    int WorkWidth = 3000;
+    int WorkHeight = 2000;
+    // Set by LoadFromFile: the picture file to load as the template (the
+    // stored path, or the same name in the current folder); empty for none.
+    QString TemplateToLoad;
+};
+
+// The circuit name a file gets: its name without folder and without its last
+// four characters (the extension with its dot).
+QString circuitNameFromPath(const QString& path);
+
+// Version-5 bytes of a circuit, reals with the given decimal separator.
+QByteArray writeCircuit(const TCircuit& circuit, const QString& circuitName,
+                        const CircuitFileSide& side, QChar decimalSeparator);
+
+// Writes the file (replacing it only once it is complete); on success the
+// circuit takes the file's name and is no longer modified. Returns an error
+// text, empty when all went well.
+QString SaveToFile(TCircuit& circuit, const QString& path, const CircuitFileSide& side);
+
+// Reads file bytes of versions 1 to 5 into `circuit`, which must be freshly
+// created. `fileName` names the file in messages. Returns an error text,
+// empty when all went well; on an error `circuit` is half read.
+QString readCircuit(QByteArrayView bytes, const QString& fileName, TCircuit& circuit,
+                    CircuitFileSide& side);
+
+// Reads the file into a fresh circuit and, only on success, replaces
+// `circuit` with it and fills `side` (notes, work area, template to load).
+// A stored template that cannot be found is reported through the
+// information window and dropped. Returns an error text, empty on success;
+// on an error `circuit` and `side` are left as they were.
+QString LoadFromFile(const QString& path, TCircuit& circuit, CircuitFileSide& side);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/info_window.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+// Helpers shared by the file tests.
+
+inline QString fixturePath(const QString& name) {
+    return QStringLiteral(FIXTURES_DIR "/files/") + name;
+}
+
+inline QByteArray fixtureBytes(const QString& name) {
+    QFile f(fixturePath(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// Replaces the text of line `number` (from 1), keeping its ending.
+inline QByteArray withLine(const QByteArray& bytes, int number, const QByteArray& text) {
+    qsizetype start = 0;
+    for (int line = 1; line < number; ++line) {
+        start = bytes.indexOf('\r', start);
+        if (start < 0)
+            return bytes;
+        ++start;
+        if (start < bytes.size() && bytes[start] == '\n')
+            ++start;
+    }
+    qsizetype end = bytes.indexOf('\r', start);
+    if (end < 0)
+        end = bytes.size();
+    return bytes.left(start) + text + bytes.mid(end);
+}
+
+// Records what the model asks the information window to show.
+class RecordingInfoWindow : public InfoWindow {
+public:
+    RecordingInfoWindow() { m_previous = setInfoWindow(this); }
+    ~RecordingInfoWindow() override { setInfoWindow(m_previous); }
+    void ShowInfo(const InfoMessage& message) override { messages.append(message); }
+    QList<InfoMessage> messages;
+
+private:
+    InfoWindow* m_previous = nullptr;
+};
