@@ -10,10 +10,11 @@
 #include "ui/settings/settings_widgets.h"
 
 #include <QApplication>
+
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -22,6 +23,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+using namespace settingsui;
 
 TFrmMain* FrmMain = nullptr;
 
@@ -62,8 +65,8 @@ void TFrmMain::FormCreate() {
     if (port)
         installPort(std::move(port));
 
+    // Created suspended; the first resume starts it at above-normal priority.
     PollPortThread = new xPollPortThread();
-    PollPortThread->start(QThread::HighPriority);
 
     UpdateDisp = new QTimer(this);
     UpdateDisp->setObjectName("UpdateDisp");

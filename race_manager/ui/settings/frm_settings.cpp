@@ -8,6 +8,7 @@
 #include "ui/settings/settings_widgets.h"
 
 #include <QApplication>
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -25,6 +26,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+using namespace settingsui;
 
 TFrmSettings* FrmSettings = nullptr;
 

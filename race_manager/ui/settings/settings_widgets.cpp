@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QPixmap>
 
+namespace settingsui {
+
 QColor colourFromBgr(quint32 bgr) {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
@@ -35,3 +37,5 @@ void fillBackendList(QComboBox* combo) {
     combo->addItem("Raw port access (ioperm)", "raw");
     combo->addItem("Input device buttons (evdev)", "evdev");
 }
+
+} // namespace settingsui

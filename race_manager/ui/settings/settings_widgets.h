@@ -5,6 +5,8 @@
 
 class QComboBox;
 
+namespace settingsui {
+
 // Settings colours are 0x00BBGGRR; the widgets work in QColor.
 QColor colourFromBgr(quint32 bgr);
 quint32 bgrFromColour(const QColor& colour);
@@ -15,3 +17,5 @@ void fillColourList(QComboBox* combo);
 // The port access choices of the interface tab: item data is the kind
 // ("sim", "ppdev", "raw", "evdev").
 void fillBackendList(QComboBox* combo);
+
+} // namespace settingsui
