@@ -1,6 +1,374 @@
 #include "ui/main_form.h"
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+#include "files/design/design_file.h"
+#include "model/app/a_appl.h"
+#include "model/app/program_dir.h"
+#include "model/app/registry_settings.h"
+#include "model/app/settings_store.h"
+#include "model/app/window_texts.h"
+#include "model/placeholder_part.h"
+#include "ui/about_box.h"
+#include "ui/canvas_panel.h"
+#include "ui/cursors.h"
+#include "ui/new_design_wizard.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+// The part view keeps the size it was made with.
+constexpr int kDefineCanvasWidth = 420;
+constexpr int kDefineCanvasHeight = 420;
+} // namespace
+
+TMainForm::TMainForm(A_APPL& app, MainDialogs dialogs, QWidget* parent)
+    : QMainWindow(parent), App(app), Dialogs(std::move(dialogs)),
+      Printer(QPrinter::HighResolution) {
+    setObjectName("MainForm");
     setWindowTitle("Plandor 2000");
-    resize(640, 480);
+    resize(1024, 720);
+    buildMenus();
+    buildToolbars();
+    buildPages();
+    buildStatusBar();
+    NewDesignWizard = new TNewDesignWizard(this);
+    AboutBox = new TAboutBox(this);
+    RegisterScreenCursors();
+}
+
+TMainForm::~TMainForm() {
+    FormDestroy();
+}
+
+void TMainForm::buildStatusBar() {
+    for (int i = 0; i < 4; ++i) {
+        StatusPanels[i] = new QLabel;
+        StatusPanels[i]->setObjectName(QString("StatusPanel%1").arg(i));
+        StatusPanels[i]->setMinimumWidth(i == 3 ? 300 : 140);
+        statusBar()->addWidget(StatusPanels[i], i == 3 ? 1 : 0);
+    }
+}
+
+void TMainForm::setUpCanvas(TCanvasPanel* canvas, int panelIndex) {
+    canvas->OnPaint = [this, panelIndex](TCanvasPanel* sender) {
+        P_PANEL* views[3] = {&App.DesignView, &App.RoomView, &App.DefineView};
+        P_PANEL* view = views[panelIndex];
+        // The design and room views follow their control's size.
+        if (panelIndex != 2)
+            view->SetClientSize(sender->width(), sender->height());
+        if (!m_created || App.CurrentPanel != view)
+            return;
+        App.RedrawActivePanel();
+    };
+    canvas->OnMouseMove = [this, canvas](QMouseEvent* e) {
+        if (!m_created)
+            return;
+        const QPoint p = e->position().toPoint();
+        Q_UNUSED(canvas);
+        ShowCursorPosition(p.x(), p.y());
+    };
+}
+
+void TMainForm::buildPages() {
+    MainTab = new QTabWidget;
+    MainTab->setObjectName("MainTab");
+    MainTab->setTabPosition(QTabWidget::West);
+
+    DesignTab = new QWidget;
+    auto* designLayout = new QHBoxLayout(DesignTab);
+    designLayout->setContentsMargins(0, 0, 0, 0);
+    designLayout->setSpacing(2);
+    TrackPanel = new QWidget;
+    auto* trackLayout = new QVBoxLayout(TrackPanel);
+    trackLayout->setContentsMargins(0, 0, 0, 0);
+    TrackCanvas = new TCanvasPanel;
+    TrackCanvas->setObjectName("TrackCanvas");
+    trackLayout->addWidget(TrackCanvas);
+    KiesPanel = new QWidget;
+    KiesPanel->setObjectName("KiesPanel");
+    KiesPanel->setFixedWidth(150);
+    auto* kiesLayout = new QHBoxLayout(KiesPanel);
+    kiesLayout->setContentsMargins(0, 0, 0, 0);
+    kiesLayout->setSpacing(0);
+    PartSelector = new TCanvasPanel;
+    PartSelector->setObjectName("PartSelector");
+    PartSelectorScrollBar = new QScrollBar(Qt::Vertical);
+    kiesLayout->addWidget(PartSelector);
+    kiesLayout->addWidget(PartSelectorScrollBar);
+    designLayout->addWidget(TrackPanel, 1);
+    designLayout->addWidget(KiesPanel);
+
+    InfoTab = new QWidget;
+    RoomTab = new QWidget;
+    auto* roomLayout = new QVBoxLayout(RoomTab);
+    roomLayout->setContentsMargins(0, 0, 0, 0);
+    RoomCanvas = new TCanvasPanel;
+    RoomCanvas->setObjectName("RoomCanvas");
+    roomLayout->addWidget(RoomCanvas);
+    DefTab = new QWidget;
+    auto* defLayout = new QHBoxLayout(DefTab);
+    DefineCanvas = new TCanvasPanel;
+    DefineCanvas->setObjectName("DefineCanvas");
+    DefineCanvas->setFixedSize(kDefineCanvasWidth, kDefineCanvasHeight);
+    defLayout->addWidget(DefineCanvas, 0, Qt::AlignLeft | Qt::AlignTop);
+    defLayout->addStretch();
+
+    MainTab->addTab(DesignTab, "Design");
+    MainTab->addTab(InfoTab, "Info ");
+    MainTab->addTab(RoomTab, "Room");
+    MainTab->addTab(DefTab, "Define");
+    setCentralWidget(MainTab);
+
+    setUpCanvas(TrackCanvas, 0);
+    setUpCanvas(RoomCanvas, 1);
+    setUpCanvas(DefineCanvas, 2);
+    connect(MainTab, &QTabWidget::currentChanged, this, [this] { MainTabChange(); });
+}
+
+// Creation of the main window, in the order the program always did it.
+bool TMainForm::FormCreate() {
+    setDefaults();
+    loadLibrary();
+    if (App.Library.BrandCount == 0) {
+        ShowError("Cannot load track definition file '" + App.ProgramDir + "Plandor.df3" +
+                  "' ! \n\nEXIT PLANDOR!");
+        return false;
+    }
+
+    m_settings = std::make_unique<SettingsStore>();
+    RememberedSettings remembered;
+    if (ReadRegistrySettings(App, *m_settings, remembered)) {
+        if (remembered.WindowState == 1)
+            setWindowState(Qt::WindowMinimized);
+        else if (remembered.WindowState == 2)
+            setWindowState(Qt::WindowMaximized);
+        restoreState(m_settings->readToolbars("MainWindow"));
+    }
+    setCheckMarks();
+    UpdateRecentFilesMenu();
+    UpdateUnitLabels();
+
+    C_DEFINE& define = App.DefineView;
+    define.CurrentBrand = &App.Library.Brands[0];
+    define.CurrentPart = &App.Library.Brands[0].Parts[0];
+
+    C_PLANDOR& view = App.DesignView;
+    view.SelectedTrack = view.Design.NewTrack();
+    view.SelectFirst = view.SelectLast = 0;
+
+    ActivateBrand(&App.Library.Brands[0]);
+    if (!remembered.Brand.isEmpty())
+        if (L_BRAND* brand = App.Library.FindBrand(remembered.Brand))
+            ActivateBrand(brand);
+
+    define.DefinitionsChanged = false;
+    view.Design.SetChanged(false);
+    m_created = true;
+    if (view.Design.FileName != "untitled.tr3")
+        OpenDesign(view.Design.FileName);
+    else
+        UpdateCaption("untitled.tr3");
+    view.Design.SetChanged(false);
+    SetEditMode(1);
+    view.ResetUndo();
+
+    if (!remembered.Room.isEmpty() && remembered.Room != "untitled.rm3") {
+        App.RoomView.RoomFileName = remembered.Room;
+        LoadRoom(App.RoomView);
+    }
+    FormResize();
+    App.RedrawActivePanel();
+    return true;
+}
+
+void TMainForm::setDefaults() {
+    C_PLANDOR& view = App.DesignView;
+    view.Init();
+    view.Control = TrackCanvas;
+    view.Canvas = &TrackCanvas->Canvas;
+    view.Colour = clBlack;
+    view.Ruler = view.Grid = view.ShowPoints = true;
+    view.ShowPartCodes = false;
+    view.OutOfStock = true;
+    view.Zoom = 2.075f;
+    view.Render.Filled = true;
+    view.Render.Colour = clBlack;
+    view.Render.HighlightColour = clBlue;
+    App.LastFiles = RecentFiles{};
+    view.OnUndoStateChanged = [this](bool canUndo, bool canRedo) {
+        UndoMenu->setEnabled(canUndo);
+        RedoMenu->setEnabled(canRedo);
+    };
+    view.OnUndoStateChanged(view.CanUndo(), view.CanRedo());
+
+    C_ROOM& room = App.RoomView;
+    room.Control = RoomCanvas;
+    room.Canvas = &RoomCanvas->Canvas;
+    room.Zoom = 2.075f;
+    room.Colour = clBlack;
+    room.Ruler = room.Grid = true;
+    room.Render.HighlightColour = clBlue;
+
+    C_DEFINE& define = App.DefineView;
+    define.Control = DefineCanvas;
+    define.Canvas = &DefineCanvas->Canvas;
+    define.SetClientSize(kDefineCanvasWidth, kDefineCanvasHeight);
+    define.Colour = clBlack;
+    define.Zoom = 7.5f;
+    define.Ruler = define.Grid = true;
+    define.GridX = define.GridY = 1.0f;
+    define.Render.HighlightColour = clBlue;
+}
+
+// The library and the stock table come from the user's data folder when
+// there is a copy there, else from the program directory.
+void TMainForm::loadLibrary() {
+    const QString libraryDir = QFileInfo(ProgramDirs::readPath("Plandor.df3")).path();
+    const QString stockDir = QFileInfo(ProgramDirs::readPath("Stock.df3")).path();
+    const QString libraryError = App.Library.LoadDefinitions(libraryDir);
+    const QString stockError = App.Library.LoadStock(stockDir);
+    if (App.Library.BrandCount == 0)
+        return;
+    if (!libraryError.isEmpty())
+        ShowError(libraryError);
+    if (!stockError.isEmpty())
+        ShowError(stockError);
+}
+
+void TMainForm::setCheckMarks() {
+    const C_PLANDOR& view = App.DesignView;
+    FilledMenu->setChecked(view.Filled);
+    RulerMenu->setChecked(view.Ruler);
+    ShowPointsMenu->setChecked(view.ShowPoints);
+    ShowPartCodesMenu->setChecked(view.ShowPartCodes);
+    OutOfStockMenu->setChecked(view.OutOfStock);
+    DesignGridMenu->setChecked(view.Grid);
+    RoomGridMenu->setChecked(App.RoomView.Grid);
+    DefineGridMenu->setChecked(App.DefineView.Grid);
+    PrintMonochromeMenu->setChecked(App.PrintMono);
+    MetricMenu->setChecked(App.Metric);
+}
+
+int TMainForm::windowStateValue() const {
+    if (windowState() & Qt::WindowMinimized)
+        return 1;
+    if (windowState() & Qt::WindowMaximized)
+        return 2;
+    return 0;
+}
+
+void TMainForm::FormDestroy() {
+    if (!m_created || m_destroyed || !m_settings)
+        return;
+    m_destroyed = true;
+    m_settings->writeToolbars("MainWindow", saveState());
+    WriteRegistrySettings(App, *m_settings, windowStateValue());
+    m_settings->sync();
+}
+
+void TMainForm::UpdateCaption(const QString& fileName) {
+    App.DesignView.Design.FileName = fileName;
+    const L_BRAND* brand = App.DesignView.Design.ActiveBrand;
+    setWindowTitle(DesignCaption(fileName, brand ? brand->Code : QString()));
+}
+
+void TMainForm::UpdateRecentFilesMenu() {
+    bool any = false;
+    for (int k = 1; k <= 4; ++k) {
+        LastFileMenus[k - 1]->setText(RecentFileCaption(App.LastFiles, k));
+        const bool visible = !App.LastFiles[k - 1].isEmpty();
+        LastFileMenus[k - 1]->setVisible(visible);
+        any = any || visible;
+    }
+    LastFileLineMenu->setVisible(any);
+}
+
+void TMainForm::SnapToGrid(float& x, float& y) const {
+    const P_PANEL* view = App.CurrentPanel;
+    if (!view)
+        return;
+    SnapPointToGrid(x, y, view->Grid, view->GridX, view->GridY, App.Metric);
+}
+
+void TMainForm::ShowCursorPosition(int x, int y) {
+    const P_PANEL* view = App.CurrentPanel;
+    if (!view || view->Zoom == 0)
+        return;
+    const double dx = (x - view->CentreX - view->OffsetX) / view->Zoom;
+    const double dy = (y - view->CentreY - view->OffsetY) / view->Zoom;
+    StatusPanels[1]->setText(CursorPositionText(dx, dy, App.Metric));
+    StatusPanels[2]->setText(QString());
+}
+
+void TMainForm::UpdateToolButtons() {
+    // The track and shape buttons belong to the edit modes and the freehand
+    // tools; they follow the selection there.
+}
+
+void TMainForm::ShowError(const QString& text) {
+    if (Dialogs.ShowError)
+        Dialogs.ShowError(this, text);
+}
+
+void TMainForm::FormResize() {
+    App.DesignView.SetClientSize(TrackCanvas->width(), TrackCanvas->height());
+    App.RoomView.SetClientSize(RoomCanvas->width(), RoomCanvas->height());
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TMainForm::MainTabChanging() {
+    SetEditMode(1);
+    if (App.CurrentPanel) {
+        App.CurrentPanel->SelectedShape = nullptr;
+        App.CurrentPanel->SelectedPoint = 0;
+    }
+    UpdateToolButtons();
+}
+
+void TMainForm::MainTabChange() {
+    MainTabChanging();
+    switch (MainTab->currentIndex()) {
+    case 0:
+        App.CurrentTab = TAB_DESIGN;
+        App.CurrentPanel = &App.DesignView;
+        App.DesignView.Shapes = &App.DesignView.Sketch;
+        break;
+    case 1:
+        App.CurrentTab = TAB_INFO;
+        App.CurrentPanel = nullptr;
+        FillStockGrid();
+        FillTrackLengthGrid();
+        FillSectionListGrid();
+        break;
+    case 2:
+        App.CurrentTab = TAB_ROOM;
+        App.CurrentPanel = &App.RoomView;
+        App.RoomView.Shapes = &App.RoomView.Outline;
+        break;
+    default:
+        App.CurrentTab = TAB_DEFINE;
+        App.CurrentPanel = &App.DefineView;
+        break;
+    }
+    FormResize();
+    App.RedrawActivePanel();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (m_closeAgreed || FormCloseQuery()) {
+        event->accept();
+        FormDestroy();
+    } else {
+        event->ignore();
+    }
 }

@@ -1,10 +1,176 @@
 #pragma once
 
-#include <QMainWindow>
+#include "ui/main_dialogs.h"
 
-// The program's main window.
+#include <QMainWindow>
+#include <QPrinter>
+
+#include <memory>
+
+class A_APPL;
+class L_BRAND;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class SettingsStore;
+class TAboutBox;
+class TCanvasPanel;
+class TNewDesignWizard;
+
+// The program's main window: the four pages (Design, Info, Room, Define),
+// menus, toolbars and status bar, and the commands of the Design, Edit
+// (undo), Options and Help menus.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    TMainForm(A_APPL& app, MainDialogs dialogs = MainDialogs::Interactive(),
+              QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Main window creation: library, stock, settings, first track, brand,
+    // the command-line design and the last room. False when the program
+    // must end (no library).
+    bool FormCreate();
+    // Writes the settings and toolbar positions (also done on destruction).
+    void FormDestroy();
+
+    // Part 1 of the window's housekeeping.
+    void UpdateCaption(const QString& fileName);
+    void UpdateRecentFilesMenu();
+    void UpdateUnitLabels();
+    void SnapToGrid(float& x, float& y) const;
+    void ShowCursorPosition(int x, int y);
+    void UpdateToolButtons();
+    void ShowError(const QString& text);
+    void FormResize();
+    void MainTabChanging();
+    void MainTabChange();
+
+    // Shared by the commands.
+    void ActivateBrand(L_BRAND* brand);
+    void OpenDesign(const QString& name);
+    // True when the design is unchanged or the user answered Yes.
+    bool AskDesignChanged(const QString& text);
+
+    // Menu commands.
+    void NewMenuClick();
+    void OpenButtonClick();
+    void LastFileMenuClick(int k);
+    void ImportTr2MenuClick();
+    void SaveButtonClick();
+    void SaveAsMenuClick();
+    void PageSetupMenuClick();
+    void PrintMenuClick();
+    void PrintMonochromeMenuClick();
+    void UndoButtonClick();
+    void RedoButtonClick();
+    void MetricMenuClick();
+    void FilledMenuClick();
+    void RulerMenuClick();
+    void OutOfStockMenuClick();
+    void ShowPointsMenuClick();
+    void ShowPartCodesMenuClick();
+    void DesignGridMenuClick();
+    void RoomGridMenuClick();
+    void DefineGridMenuClick();
+    void HelpTopicsMenuClick();
+    void TutorialMenuClick();
+    void AboutMenuClick();
+    void ExitMenuClick();
+    void InnerBorderClick();
+    void OuterBorderClick();
+    bool FormCloseQuery();
+
+    // Calls into the edit modes, the part selector and the Info tab, whose
+    // own pages fill them in.
+    void SetEditMode(int mode);
+    void PaintPartSelector(L_BRAND* brand);
+    void FillStockGrid();
+    void FillTrackLengthGrid();
+    void FillSectionListGrid();
+    void RefreshAfterNewDesign(bool withRecentFiles);
+
+    A_APPL& App;
+    MainDialogs Dialogs;
+    QPrinter Printer;
+
+    QTabWidget* MainTab = nullptr;
+    QWidget* DesignTab = nullptr;
+    QWidget* InfoTab = nullptr;
+    QWidget* RoomTab = nullptr;
+    QWidget* DefTab = nullptr;
+    QWidget* TrackPanel = nullptr;
+    TCanvasPanel* TrackCanvas = nullptr;
+    QWidget* KiesPanel = nullptr;
+    TCanvasPanel* PartSelector = nullptr;
+    QScrollBar* PartSelectorScrollBar = nullptr;
+    TCanvasPanel* RoomCanvas = nullptr;
+    TCanvasPanel* DefineCanvas = nullptr;
+    QLabel* StatusPanels[4] = {};
+
+    QToolBar* DesignToolbar = nullptr;
+    QToolBar* BorderDock = nullptr;
+    QCheckBox* BorderSet = nullptr;
+    QToolButton* InnerBorder = nullptr;
+    QToolButton* OuterBorder = nullptr;
+
+    QAction* NewMenu = nullptr;
+    QAction* OpenMenu = nullptr;
+    QAction* ImportTr2Menu = nullptr;
+    QAction* SaveMenu = nullptr;
+    QAction* SaveAsMenu = nullptr;
+    QAction* PageSetupMenu = nullptr;
+    QAction* PrintMonochromeMenu = nullptr;
+    QAction* PrintMenu = nullptr;
+    QAction* ShowTracklistMenu = nullptr;
+    QAction* LastFileMenus[4] = {};
+    QAction* LastFileLineMenu = nullptr;
+    QAction* ExitMenu = nullptr;
+    QAction* UndoMenu = nullptr;
+    QAction* RedoMenu = nullptr;
+    QAction* MetricMenu = nullptr;
+    QAction* FilledMenu = nullptr;
+    QAction* RulerMenu = nullptr;
+    QAction* OutOfStockMenu = nullptr;
+    QAction* ShowPointsMenu = nullptr;
+    QAction* ShowPartCodesMenu = nullptr;
+    QAction* DesignGridMenu = nullptr;
+    QAction* RoomGridMenu = nullptr;
+    QAction* DefineGridMenu = nullptr;
+    QMenu* DesignMenu = nullptr;
+    QMenu* EditMenu = nullptr;
+    QMenu* OptionsMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+
+    TNewDesignWizard* NewDesignWizard = nullptr;
+    TAboutBox* AboutBox = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbars();
+    void buildPages();
+    void buildStatusBar();
+    void setUpCanvas(TCanvasPanel* canvas, int panelIndex);
+    void setDefaults();
+    void loadLibrary();
+    void setCheckMarks();
+    void toggleDesignSwitch(QAction* item, bool& field);
+    void borderClick(unsigned char bit);
+    bool askSaveName();
+    void saveDesign();
+    int windowStateValue() const;
+
+    std::unique_ptr<SettingsStore> m_settings;
+    bool m_created = false;
+    bool m_destroyed = false;
+    bool m_closeAgreed = false;
 };

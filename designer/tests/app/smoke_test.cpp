@@ -22,5 +22,5 @@ TEST(Smoke, MainWindowShowsCaptionAndQuits) {
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(p.readAllStandardOutput().contains("caption: Plandor 2000"));
+    EXPECT_TRUE(p.readAllStandardOutput().contains("caption: untitled.tr3 - Plandor 2000 V2.0a - "));
 }

@@ -1,0 +1,167 @@
+#include "files/design/design_file.h"
+
+#include "files/value_lines.h"
+#include "model/l_definitions.h"
+#include "model/placeholder_part.h"
+#include "model/trig_tables.h"
+#include "model/views/c_plandor.h"
+
+namespace {
+
+const char* const kUntitled = "untitled.tr3";
+
+QString unknownPartText(const QString& code) {
+    return "Part number " + code + " is unknown in current active brand! SKIPPED!";
+}
+
+const char* const kDroppedText =
+    "The design holds more than 32 tracks or more than 2000 parts in a track: the rest was "
+    "left out!";
+
+void commentf(ValueLineWriter& w, const char* format, int value) {
+    w.comment(QByteArray(format).replace("%d", QByteArray::number(value)).constData());
+}
+
+void writeTrack(ValueLineWriter& w, const T_TRACK& track, int slot) {
+    w.comment("#");
+    commentf(w, "# TRACK %d", slot);
+    w.comment("#");
+    w.comment("# Angle");
+    w.writeInt(track.Angle);
+    w.comment("# X");
+    w.writeReal(track.X);
+    w.comment("# Y");
+    w.writeReal(track.Y);
+    w.comment("# Group");
+    w.writeBool(track.Group);
+    w.comment("# Number of parts");
+    const int count = track.IsEmpty() ? 0 : track.SectionCount;
+    w.writeInt(count);
+    w.comment("#");
+    for (int i = 0; i < count; ++i) {
+        const T_SECTION& s = track.Sections[i];
+        w.comment("#");
+        commentf(w, "# PART %d", i);
+        w.writeString(s.Part ? s.Part->Code : QStringLiteral("XXXX"));
+        w.comment("# Height");
+        w.writeInt(s.Height);
+        w.comment("# Status");
+        w.writeInt(s.Status);
+    }
+}
+
+} // namespace
+
+QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library) {
+    T_DESIGN& design = view.Design;
+    const QString name = design.FileName;
+    design.Clear();
+    design.FileName = name;
+
+    ValueLineReader file;
+    if (!file.open(name))
+        return "Cannot open file " + name + " !";
+    const QString brandCode = file.readString();
+    L_BRAND* brand = library.FindBrand(brandCode);
+    if (!brand) {
+        // Keep a later plain Save from writing this empty design over the
+        // good file.
+        design.FileName = kUntitled;
+        return "Brand " + brandCode + " is unknown!";
+    }
+    design.ActiveBrand = brand;
+    view.OffsetX = file.readFloat();
+    view.OffsetY = file.readFloat();
+
+    QString result;
+    bool dropped = false;
+    const int trackCount = file.readInt();
+    for (int t = 0; t < trackCount && !file.atEnd(); ++t) {
+        T_TRACK* track = design.NewTrack();
+        const int angle = file.readInt();
+        const float x = file.readFloat();
+        const float y = file.readFloat();
+        const bool group = file.readInt() != 0;
+        const int sectionCount = file.readInt();
+        if (track) {
+            track->Angle = NormalizeHeading(angle);
+            track->X = x;
+            track->Y = y;
+            track->Group = group;
+        } else {
+            dropped = true;
+        }
+        for (int s = 0; s < sectionCount; ++s) {
+            if (file.atEnd()) {
+                // What the missing lines would have given: an empty code.
+                result = unknownPartText(QString());
+                break;
+            }
+            const QString code = file.readString();
+            if (code == "XXXX") {
+                file.readInt();
+                file.readInt();
+                continue;
+            }
+            L_PARTDEF* part = library.FindPart(brand->Code, code);
+            const int height = file.readInt();
+            const int status = file.readInt();
+            if (!part) {
+                result = unknownPartText(code);
+                continue;
+            }
+            T_SECTION* section = track ? track->InsertAfter(nullptr) : nullptr;
+            if (!section) {
+                dropped = true;
+                continue;
+            }
+            section->Part = part;
+            section->Height = static_cast<std::int8_t>(height);
+            section->Status = static_cast<std::uint8_t>(status);
+        }
+    }
+
+    view.Sketch.Clear();
+    if (file.readInt() != 0) {
+        const QString sketchError = view.Sketch.Load(file);
+        if (result.isEmpty())
+            result = sketchError;
+    }
+    design.SetChanged(false);
+    if (result.isEmpty() && dropped)
+        result = kDroppedText;
+    return result;
+}
+
+QString SaveDesign(C_PLANDOR& view) {
+    T_DESIGN& design = view.Design;
+    ValueLineWriter w;
+    w.comment("# PLANDOR 2000 Track");
+    w.comment("#");
+    w.comment("# Brand");
+    w.writeString(design.ActiveBrand ? design.ActiveBrand->Code : QString());
+    w.comment("#");
+    w.comment("# Xoffset");
+    w.writeReal(view.OffsetX);
+    w.comment("# Yoffset");
+    w.writeReal(view.OffsetY);
+    w.comment("#");
+    w.comment("# Number of TRACKS");
+    w.writeInt(design.TrackCount());
+    for (int slot = 0; slot < T_DESIGN::MaxTracks; ++slot)
+        if (design.Tracks[slot].InUse)
+            writeTrack(w, design.Tracks[slot], slot);
+    if (view.Sketch.ShapeCount > 0) {
+        w.comment("# Freehand");
+        w.writeInt(1);
+        view.Sketch.Save(w);
+    } else {
+        w.comment("# NO FREEHAND");
+        w.writeInt(0);
+    }
+    const QString error = w.saveTo(design.FileName);
+    if (!error.isEmpty())
+        return error;
+    design.SetChanged(false);
+    return QString();
+}

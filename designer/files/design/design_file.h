@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class C_PLANDOR;
+class C_ROOM;
+class L_DEFINITIONS;
+
+// Design files (".tr3"): the brand, the design view's pan offset, the
+// tracks with their sections and the sketch.
+
+// Reads the file named by the design's FileName into the design view. The
+// result is an error text, empty when all went well.
+QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library);
+
+// Writes the design view to the file named by the design's FileName and
+// clears the changed flags. When the file cannot be written the result is
+// an error text, the old file is untouched and the flags stay set.
+QString SaveDesign(C_PLANDOR& view);
+
+// Imports an older design (".tr2") with the parts of the design's brand.
+QString ImportTr2(C_PLANDOR& view, L_DEFINITIONS& library, const QString& path);
+
+// Room files (".rm3"): the room view's pan offset and the outline.
+// Reading a file that cannot be opened leaves an empty room, silently.
+void LoadRoom(C_ROOM& room);
+// An error text when the file cannot be written (the old file is kept).
+QString SaveRoom(C_ROOM& room);

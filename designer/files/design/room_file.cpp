@@ -1,0 +1,36 @@
+#include "files/design/design_file.h"
+
+#include "files/value_lines.h"
+#include "model/views/c_room.h"
+
+void LoadRoom(C_ROOM& room) {
+    const QString name = room.RoomFileName;
+    room.Reset();
+    room.RoomFileName = name;
+    ValueLineReader file;
+    if (!file.open(name))
+        return;
+    room.OffsetX = file.readFloat();
+    room.OffsetY = file.readFloat();
+    if (file.readInt() != 0)
+        room.Outline.Load(file);
+}
+
+QString SaveRoom(C_ROOM& room) {
+    ValueLineWriter w;
+    w.comment("# PLANDOR 2000 Room File");
+    w.comment("#");
+    w.comment("# Xoffset");
+    w.writeReal(room.OffsetX);
+    w.comment("# Yoffset");
+    w.writeReal(room.OffsetY);
+    if (room.Outline.ShapeCount > 0) {
+        w.comment("# FREEHAND ROOM");
+        w.writeInt(1);
+        room.Outline.Save(w);
+    } else {
+        w.comment("# NO FREEHAND ROOM");
+        w.writeInt(0);
+    }
+    return w.saveTo(room.RoomFileName);
+}

@@ -1,0 +1,85 @@
+#include "model/app/a_appl.h"
+
+#include "model/app/program_dir.h"
+#include "model/placeholder_part.h"
+#include "model/trig_tables.h"
+#include "model/views/canvas_control.h"
+
+#include <memory>
+
+A_APPL::A_APPL()
+    : PlaceholderPart(::PlaceholderPart()), CosTable(::CosTable()), SinTable(::SinTable()) {
+    DesignView.App = this;
+    RoomView.App = this;
+    DefineView.App = this;
+    Reset();
+}
+
+void A_APPL::Reset() {
+    Metric = true;
+    ProgramDir = ProgramDirs::programDir();
+    LastUsedPath = ProgramDir;
+    LastFiles = RecentFiles{};
+    WizardStartup = true;
+    PrintMono = false;
+    EditMode = 1;
+    CurrentTab = 0;
+    CurrentPanel = nullptr;
+}
+
+void A_APPL::prepare(P_PANEL& panel, bool copyPartCodes) {
+    if (panel.Control)
+        panel.Canvas = panel.Control->canvas();
+    panel.Render.Scale = panel.Zoom;
+    panel.Render.Canvas = panel.Canvas;
+    panel.Render.Filled = panel.Filled;
+    if (copyPartCodes)
+        panel.Render.ShowPartCodes = panel.ShowPartCodes;
+}
+
+void A_APPL::shown(P_PANEL& panel) {
+    if (panel.Control)
+        panel.Control->changed();
+}
+
+void A_APPL::draw(bool clear) {
+    P_PANEL* panel = CurrentPanel;
+    if (!panel || !panel->Canvas)
+        return;
+    if (panel == &DesignView) {
+        clear ? DesignView.Redraw() : DesignView.Draw();
+    } else if (panel == &RoomView) {
+        clear ? RoomView.Redraw() : RoomView.Draw();
+    } else if (panel == &DefineView) {
+        clear ? DefineView.Redraw() : DefineView.Draw();
+    }
+    shown(*panel);
+}
+
+void A_APPL::RedrawActivePanel() {
+    if (!CurrentPanel)
+        return;
+    prepare(*CurrentPanel, true);
+    draw(true);
+}
+
+void A_APPL::RedrawActivePanelOutline() {
+    if (!CurrentPanel)
+        return;
+    prepare(*CurrentPanel, false);
+    CurrentPanel->Render.Filled = false;
+    draw(true);
+    CurrentPanel->Render.Filled = CurrentPanel->Filled;
+}
+
+void A_APPL::DrawActivePanel() {
+    if (!CurrentPanel)
+        return;
+    prepare(*CurrentPanel, false);
+    draw(false);
+}
+
+A_APPL& Appl() {
+    static std::unique_ptr<A_APPL> app = std::make_unique<A_APPL>();
+    return *app;
+}

@@ -1,0 +1,151 @@
+#include "model/views/c_plandor.h"
+
+#include "model/app/a_appl.h"
+#include "model/trig_tables.h"
+#include "platform/canvas.h"
+
+#include <QPaintDevice>
+
+#include <algorithm>
+
+C_PLANDOR::C_PLANDOR() : UndoRing(RingSize) {}
+
+void C_PLANDOR::Init() {
+    FillTrigTables();
+    Ruler = true;
+    Grid = false;
+    OutOfStock = true;
+    GridX = GridY = 10.0f;
+    Zoom = 1.0f;
+    OffsetX = OffsetY = 0.0f;
+    Design.Clear();
+    Sketch.Clear();
+    ResetUndo();
+}
+
+void C_PLANDOR::Redraw() {
+    ClearCanvas();
+    Draw();
+}
+
+void C_PLANDOR::Draw() {
+    if (Ruler)
+        DrawRuler();
+    if (Grid)
+        DrawGrid();
+    Render.Rotation = 0;
+    Render.OriginX = CentreX + OffsetX;
+    Render.OriginY = CentreY + OffsetY;
+    drawContents();
+}
+
+// The room under everything, then the sketch, then the sections lowest
+// first, all from the render context's origin.
+void C_PLANDOR::drawContents() {
+    const float originX = Render.OriginX;
+    const float originY = Render.OriginY;
+    Render.ShowPoints = false;
+    if (App)
+        App->RoomView.Outline.DrawAll(Render);
+    Render.HighlightShape = SelectedShape;
+    Render.Rotation = 0;
+    Render.OriginX = originX;
+    Render.OriginY = originY;
+    Render.ShowPoints = Render.Printing ? false : ShowPoints;
+    Sketch.DrawAll(Render);
+    Render.ShowPoints = false;
+    BuildDisplayList();
+    if (App)
+        App->DisplayList.DrawAll(Render);
+}
+
+void C_PLANDOR::BuildDisplayList() {
+    Render.SelectedTrack = SelectedTrack;
+    Render.SelectFirst = SelectFirst;
+    Render.SelectLast = SelectLast;
+    if (!App)
+        return;
+    T_DISPLAYLIST& list = App->DisplayList;
+    list.Clear();
+    list.AddDesign(Render, Design);
+    list.SortByHeight();
+}
+
+QString C_PLANDOR::Print(QPaintDevice* device) {
+    if (!device)
+        return QStringLiteral("No printer");
+    const int pageWidth = device->width();
+    const int pageHeight = device->height();
+    if (pageWidth <= 0 || pageHeight <= 0)
+        return QStringLiteral("The printer page has no size");
+    // The page shows what the view shows, enlarged by the whole ratio of
+    // page to view. A view without size counts as one page large, and a page
+    // smaller than the view takes the fractional ratio, so the page is never
+    // blank.
+    const int viewWidth = ClientWidth > 0 ? ClientWidth : pageWidth;
+    const int viewHeight = ClientHeight > 0 ? ClientHeight : pageHeight;
+    double a = std::min(pageWidth / viewWidth, pageHeight / viewHeight);
+    if (a < 1)
+        a = std::min(double(pageWidth) / viewWidth, double(pageHeight) / viewHeight);
+
+    const P_RENDER saved = Render;
+    TCanvas printer(device);
+    Render.Printing = true;
+    Render.PrintMono = App ? App->PrintMono : false;
+    Render.Canvas = &printer;
+    Render.Filled = Filled;
+    printer.pen.width = 2;
+    Render.Scale = static_cast<float>(Zoom * 0.98 * a);
+    Render.Rotation = 0;
+    Render.OriginX = static_cast<float>(pageWidth / 2 + a * OffsetX);
+    Render.OriginY = static_cast<float>(pageHeight / 2 + a * OffsetY);
+    drawContents();
+    printer.pen.width = 1;
+    printer.flush();
+    // Back to the screen: later ghosts and hits use this context.
+    Render = saved;
+    return QString();
+}
+
+void C_PLANDOR::notifyUndoState() {
+    if (OnUndoStateChanged)
+        OnUndoStateChanged(CanUndo(), CanRedo());
+}
+
+void C_PLANDOR::PushUndo() {
+    UndoPosition = (UndoPosition + 1) % RingSize;
+    UndoRing[UndoPosition] = Design;
+    UndoCount = std::min(UndoCount + 1, RingSize - 1);
+    RedoLimit = UndoCount;
+    notifyUndoState();
+}
+
+void C_PLANDOR::ResetUndo() {
+    UndoCount = UndoPosition = RedoLimit = 0;
+    UndoRing[0] = Design;
+    notifyUndoState();
+}
+
+void C_PLANDOR::restoreSnapshot() {
+    Design = UndoRing[UndoPosition];
+    notifyUndoState();
+    SelectedTrack = nullptr;
+    SelectedShape = nullptr;
+    SelectedPoint = 0;
+}
+
+void C_PLANDOR::Undo() {
+    if (UndoCount == 0)
+        return;
+    --UndoCount;
+    UndoPosition = UndoPosition == 0 ? RingSize - 1 : UndoPosition - 1;
+    restoreSnapshot();
+}
+
+void C_PLANDOR::Redo() {
+    if (UndoCount >= RedoLimit)
+        return;
+    ++UndoCount;
+    UndoPosition = (UndoPosition + 1) % RingSize;
+    restoreSnapshot();
+}

@@ -1,0 +1,30 @@
+#include "model/views/c_room.h"
+
+#include "model/app/a_appl.h"
+
+void C_ROOM::Reset() {
+    Outline.Clear();
+    RoomFileName = QStringLiteral("untitled.rm3");
+    Render.Rotation = 0;
+}
+
+void C_ROOM::Redraw() {
+    ClearCanvas();
+    Draw();
+}
+
+void C_ROOM::Draw() {
+    Render.HighlightShape = SelectedShape;
+    if (App) {
+        Render.ShowPoints = App->DesignView.ShowPoints;
+        Render.Filled = App->DesignView.Filled;
+        Ruler = App->DesignView.Ruler;
+    }
+    Render.OriginX = CentreX + OffsetX;
+    Render.OriginY = CentreY + OffsetY;
+    if (Ruler)
+        DrawRuler();
+    if (Grid)
+        DrawGrid();
+    Outline.DrawAll(Render);
+}

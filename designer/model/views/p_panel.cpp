@@ -1,0 +1,166 @@
+#include "model/views/p_panel.h"
+
+#include "model/app/a_appl.h"
+#include "model/numeric.h"
+#include "platform/canvas.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr TColor kRulerColour = rgbColour(255, 255, 200);
+// A spacing below this would ask for millions of ticks or dots.
+constexpr double kSmallestSpacing = 1e-3;
+
+bool usableSpacing(double a) {
+    return std::isfinite(a) && a >= kSmallestSpacing;
+}
+
+} // namespace
+
+void P_PANEL::Reset() {
+    Control = nullptr;
+    Canvas = nullptr;
+    Zoom = 1.0f;
+    OffsetX = OffsetY = 0.0f;
+    ClientWidth = ClientHeight = 0;
+    CentreX = CentreY = 0;
+    Filled = true;
+    Ruler = true;
+    Grid = true;
+    ShowPoints = false;
+    OutOfStock = false;
+    ShowPartCodes = false;
+    GridX = GridY = 10.0f;
+    Render.Reset();
+    Shapes = nullptr;
+    SelectedShape = nullptr;
+    SelectedPoint = 0;
+    ShapeBackup.Reset();
+    Colour = clBlack;
+    PenWidth = 1;
+}
+
+bool P_PANEL::Metric() const {
+    return App ? App->Metric : true;
+}
+
+void P_PANEL::SetClientSize(int width, int height) {
+    ClientWidth = width;
+    ClientHeight = height;
+    CentreX = width / 2;
+    CentreY = height / 2;
+}
+
+void P_PANEL::ClearCanvas() {
+    if (!Canvas)
+        return;
+    Canvas->brush.color = clWhite;
+    Canvas->brush.style = TCanvas::bsSolid;
+    Canvas->pen.color = clWhite;
+    Canvas->pen.mode = TCanvas::pmCopy;
+    Canvas->rectangle(0, 0, ClientWidth, ClientHeight);
+}
+
+void P_PANEL::DrawRuler() {
+    if (!Canvas)
+        return;
+    TCanvas& C = *Canvas;
+    const int w = ClientWidth;
+    const int h = ClientHeight;
+    C.brush.color = kRulerColour;
+    C.brush.style = TCanvas::bsSolid;
+    C.pen.color = kRulerColour;
+    C.rectangle(8, 0, w, 8);
+    C.rectangle(0, 0, 8, h);
+    C.pen.color = clBlack;
+    C.moveTo(0, 8);
+    C.lineTo(w, 8);
+    C.moveTo(8, 0);
+    C.lineTo(8, h);
+
+    const double a = Metric() ? Zoom * 10.0 : Zoom * 30.48;
+    if (!usableSpacing(a))
+        return;
+    // Left band: horizontal ticks; the long ones fall on every tenth tick.
+    {
+        const int n = truncInt(h * 0.5 / a + 10);
+        const int q = truncInt(OffsetY / (10 * a));
+        const int e = truncInt(OffsetY - q * 10 * a);
+        for (int i = 0; i <= n; ++i) {
+            const int len = i % 10 == 0 ? 9 : 4;
+            const int y1 = truncInt(e + CentreY - a * i);
+            if (y1 >= 8) {
+                C.moveTo(8, y1);
+                C.lineTo(8 - len, y1);
+            }
+            const int y2 = truncInt(e + CentreY + a * i);
+            C.moveTo(8, y2);
+            C.lineTo(8 - len, y2);
+        }
+    }
+    // Top band: vertical ticks.
+    {
+        const int n = truncInt(w * 0.5 / a + 10);
+        const int q = truncInt(OffsetX / (10 * a));
+        const int e = truncInt(OffsetX - q * 10 * a);
+        for (int i = 0; i <= n; ++i) {
+            const int len = i % 10 == 0 ? 9 : 4;
+            const int x1 = truncInt(e + CentreX - a * i);
+            if (x1 >= 8) {
+                C.moveTo(x1, 8);
+                C.lineTo(x1, 8 - len);
+            }
+            const int x2 = truncInt(e + CentreX + a * i);
+            C.moveTo(x2, 8);
+            C.lineTo(x2, 8 - len);
+        }
+    }
+}
+
+void P_PANEL::DrawGrid() {
+    if (!Canvas)
+        return;
+    TCanvas& C = *Canvas;
+    double sx = GridX * Zoom;
+    double sy = GridY * Zoom;
+    if (!Metric()) {
+        sx *= 2.54;
+        sy *= 2.54;
+    }
+    C.pen.color = clBlack;
+    C.pen.mode = TCanvas::pmCopy;
+    if (usableSpacing(sx) && usableSpacing(sy)) {
+        const int w = ClientWidth;
+        const int h = ClientHeight;
+        const int nx = truncInt(w * 0.5 / sx + 10);
+        const int ny = truncInt(h * 0.5 / sy + 10);
+        const int ex = truncInt(OffsetX - truncInt(OffsetX / (10 * sx)) * 10 * sx);
+        const int ey = truncInt(OffsetY - truncInt(OffsetY / (10 * sy)) * 10 * sy);
+        for (int i = 0; i <= ny; ++i) {
+            const int ys[2] = {truncInt(ey + CentreY - sy * i), truncInt(ey + CentreY + sy * i)};
+            for (int y : ys) {
+                // Dots beyond the canvas cannot be seen; skip the whole row.
+                if (y < 8 || y >= h)
+                    continue;
+                for (int j = 0; j <= nx; ++j) {
+                    const int xs[2] = {truncInt(ex + CentreX - sx * j),
+                                       truncInt(ex + CentreX + sx * j)};
+                    for (int x : xs) {
+                        if (x < 8 || x >= w)
+                            continue;
+                        C.moveTo(x, y);
+                        C.lineTo(x + 1, y + 1);
+                    }
+                }
+            }
+        }
+    }
+    const int x = truncInt(CentreX + OffsetX);
+    const int y = truncInt(CentreY + OffsetY);
+    C.pen.color = clRed;
+    C.moveTo(x, y - 2);
+    C.lineTo(x, y + 3);
+    C.moveTo(x - 2, y);
+    C.lineTo(x + 3, y);
+}

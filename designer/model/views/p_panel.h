@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/f_shape.h"
+#include "model/p_render.h"
+#include "platform/tcolor.h"
+
+class A_APPL;
+class CanvasControl;
+class F_FREEHAND;
+class TCanvas;
+
+// What the three views share: canvas, zoom, pan, switches, grid spacing,
+// the render context and the freehand state.
+class P_PANEL {
+public:
+    P_PANEL() { Reset(); }
+    void Reset();
+
+    void ClearCanvas();
+    void DrawRuler();
+    void DrawGrid();
+
+    // The units of the rulers and grid come from the application.
+    bool Metric() const;
+
+    A_APPL* App = nullptr; // the owner, for the units and the other views
+    CanvasControl* Control;
+    TCanvas* Canvas;
+    float Zoom; // pixels per centimetre
+    float OffsetX;
+    float OffsetY;
+    int ClientWidth;
+    int ClientHeight;
+    int CentreX;
+    int CentreY;
+    bool Filled;
+    bool Ruler;
+    bool Grid;
+    bool ShowPoints;
+    bool OutOfStock;
+    bool ShowPartCodes;
+    float GridX; // cm when metric, else inches
+    float GridY;
+    P_RENDER Render;
+    F_FREEHAND* Shapes;
+    F_SHAPE* SelectedShape;
+    int SelectedPoint;
+    F_SHAPE ShapeBackup;
+    TColor Colour; // colour of new shapes
+    int PenWidth;
+
+    // Sets ClientWidth/Height and the centre from a control size.
+    void SetClientSize(int width, int height);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/t_displayitem.h"
+
+#include <vector>
+
+class P_RENDER;
+class T_DESIGN;
+class T_TRACK;
+
+// The placed sections of a view: rebuilt before every drawing of the design
+// view, drawn lowest first and searched from the top for hits.
+class T_DISPLAYLIST {
+public:
+    static constexpr int MaxItems = 64000; // 32 tracks of 2000 sections
+
+    T_DISPLAYLIST();
+
+    void Clear() { Count = 0; }
+    // One item per section, chained from the track's start pose.
+    void AddTrack(const P_RENDER& R, const T_TRACK& track);
+    // Every track in use, in slot order.
+    void AddDesign(const P_RENDER& R, const T_DESIGN& design);
+    // Lowest height first, in exactly the order of the plain exchange sort.
+    void SortByHeight();
+    void DrawAll(P_RENDER& R) const;
+    // The topmost item (last drawn) under the point, or none.
+    const T_DISPLAYITEM* HitTest(const P_RENDER& R, int x, int y) const;
+
+    int Count = 0;
+    std::vector<T_DISPLAYITEM> Items; // MaxItems entries, the first Count in use
+};

@@ -1,0 +1,322 @@
+#include "ui/main_form.h"
+
+#include "files/design/design_file.h"
+#include "model/app/a_appl.h"
+#include "model/placeholder_part.h"
+#include "ui/about_box.h"
+#include "ui/canvas_panel.h"
+#include "ui/new_design_wizard.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+namespace {
+
+const char* const kUntitled = "untitled.tr3";
+const char* const kDesignFilter = "Plandor designs (*.tr3 *.TR3);;All files (*.*)";
+const char* const kTr2Filter = "Plandor V2 designs (*.tr2 *.TR2);;All files (*.*)";
+
+// The folder part of a path with its trailing separator; empty for a bare
+// file name.
+QString folderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+} // namespace
+
+bool TMainForm::AskDesignChanged(const QString& text) {
+    if (!App.DesignView.Design.IsChanged())
+        return true;
+    return Dialogs.AskSure && Dialogs.AskSure(this, text);
+}
+
+void TMainForm::ActivateBrand(L_BRAND* brand) {
+    App.DesignView.Design.ActiveBrand = brand;
+    if (brand)
+        SetPlaceholderForBrand(*brand);
+    PaintPartSelector(brand);
+}
+
+void TMainForm::RefreshAfterNewDesign(bool withRecentFiles) {
+    SetEditMode(1);
+    FillStockGrid();
+    FillTrackLengthGrid();
+    FillSectionListGrid();
+    C_PLANDOR& view = App.DesignView;
+    view.SelectedTrack = nullptr;
+    view.SelectedShape = nullptr;
+    view.SelectedPoint = 0;
+    UpdateToolButtons();
+    if (withRecentFiles)
+        UpdateRecentFilesMenu();
+    App.RedrawActivePanel();
+    if (view.OutOfStock)
+        PaintPartSelector(view.Design.ActiveBrand);
+    view.ResetUndo();
+}
+
+void TMainForm::OpenDesign(const QString& given) {
+    if (!AskDesignChanged("Design changed - Are you sure you want to open a new design?"))
+        return;
+    QString name = given;
+    if (name.isEmpty()) {
+        name = Dialogs.OpenFile ? Dialogs.OpenFile(this, "Open Plandor Design", App.LastUsedPath,
+                                                   kDesignFilter, "tr3")
+                                : QString();
+        if (name.isEmpty())
+            return;
+        PushRecentFile(App.LastFiles, name);
+    }
+    UpdateCaption(name);
+    const QString error = LoadDesign(App.DesignView, App.Library);
+    if (!error.isEmpty())
+        ShowError(error);
+    ActivateBrand(App.DesignView.Design.ActiveBrand);
+    // The reader renames a design it could not read at all.
+    UpdateCaption(App.DesignView.Design.FileName);
+    App.LastUsedPath = folderOf(name);
+    RefreshAfterNewDesign(true);
+}
+
+void TMainForm::NewMenuClick() {
+    if (!AskDesignChanged("Design changed - Are you sure you want to start a new design?"))
+        return;
+    TNewDesignWizard& wizard = *NewDesignWizard;
+    wizard.BrandBox->clear();
+    int selected = 0;
+    const L_BRAND* active = App.DesignView.Design.ActiveBrand;
+    for (int i = 0; i < App.Library.BrandCount; ++i) {
+        const L_BRAND& brand = App.Library.Brands[i];
+        wizard.BrandBox->addItem(brand.Description);
+        if (active && brand.Code == active->Code)
+            selected = i;
+    }
+    wizard.BrandBox->setCurrentRow(selected);
+    wizard.TwoLane->setChecked(true);
+    wizard.StartupCheckBox->setChecked(App.WizardStartup);
+    wizard.OkButton->setDefault(true);
+
+    const int result = Dialogs.Exec ? Dialogs.Exec(wizard) : 0;
+    if (result == 1) {
+        C_PLANDOR& view = App.DesignView;
+        view.Design.Clear();
+        view.Sketch.Clear();
+        const int row = wizard.BrandBox->currentRow();
+        if (row >= 0 && row < App.Library.BrandCount)
+            ActivateBrand(&App.Library.Brands[row]);
+        const int tracks = wizard.TrackCount();
+        const float width = view.Design.ActiveBrand ? view.Design.ActiveBrand->DefaultWidth : 0;
+        for (int k = 0; k < tracks; ++k) {
+            T_TRACK* track = view.Design.NewTrack();
+            if (!track)
+                break;
+            track->X = k * width;
+            track->Y = 0;
+            track->Angle = 0;
+            track->Group = tracks > 1;
+            if (k == 0)
+                view.SelectedTrack = track;
+        }
+        SetEditMode(1);
+        UpdateCaption(kUntitled);
+        view.Design.SetChanged(false);
+        view.SelectedShape = nullptr;
+        view.SelectedPoint = 0;
+        App.RedrawActivePanel();
+        view.ResetUndo();
+        UpdateToolButtons();
+    }
+    App.WizardStartup = wizard.StartupCheckBox->isChecked();
+}
+
+void TMainForm::OpenButtonClick() {
+    OpenDesign(QString());
+}
+
+void TMainForm::LastFileMenuClick(int k) {
+    const QString name = PromoteRecentFile(App.LastFiles, k);
+    OpenDesign(name);
+}
+
+void TMainForm::ImportTr2MenuClick() {
+    if (!AskDesignChanged("Design changed - Are you sure you want to import .tr2 file?"))
+        return;
+    const QString path = Dialogs.OpenFile ? Dialogs.OpenFile(this, "Import Plandor V2 designs",
+                                                             App.LastUsedPath, kTr2Filter, "tr2")
+                                          : QString();
+    if (path.isEmpty())
+        return;
+    const QString error = ImportTr2(App.DesignView, App.Library, path);
+    if (!error.isEmpty())
+        ShowError(error);
+    UpdateCaption(kUntitled);
+    RefreshAfterNewDesign(false);
+}
+
+bool TMainForm::askSaveName() {
+    const QString name = Dialogs.SaveFile ? Dialogs.SaveFile(this, "Save Track design",
+                                                             App.LastUsedPath, kDesignFilter, "tr3")
+                                          : QString();
+    if (name.isEmpty())
+        return false;
+    UpdateCaption(name);
+    App.LastUsedPath = folderOf(name);
+    return true;
+}
+
+void TMainForm::saveDesign() {
+    const QString error = SaveDesign(App.DesignView);
+    if (!error.isEmpty())
+        ShowError(error);
+}
+
+void TMainForm::SaveButtonClick() {
+    if (App.DesignView.Design.FileName == kUntitled && !askSaveName())
+        return;
+    saveDesign();
+}
+
+void TMainForm::SaveAsMenuClick() {
+    if (!askSaveName())
+        return;
+    saveDesign();
+}
+
+void TMainForm::PageSetupMenuClick() {
+    if (Dialogs.PageSetup)
+        Dialogs.PageSetup(this, Printer);
+}
+
+void TMainForm::PrintMenuClick() {
+    if (!Dialogs.Print || !Dialogs.Print(this, Printer))
+        return;
+    Printer.setDocName(windowTitle());
+    Printer.setCreator("Plandor 2000");
+    const QString error = App.DesignView.Print(&Printer);
+    if (!error.isEmpty())
+        ShowError(error);
+    // The display list now holds page positions: rebuild it for the screen.
+    App.RedrawActivePanel();
+}
+
+void TMainForm::PrintMonochromeMenuClick() {
+    App.PrintMono = PrintMonochromeMenu->isChecked();
+}
+
+void TMainForm::UndoButtonClick() {
+    App.DesignView.Undo();
+    App.RedrawActivePanel();
+}
+
+void TMainForm::RedoButtonClick() {
+    App.DesignView.Redo();
+    App.RedrawActivePanel();
+}
+
+void TMainForm::MetricMenuClick() {
+    App.Metric = MetricMenu->isChecked();
+    UpdateUnitLabels();
+    FillTrackLengthGrid();
+    App.RedrawActivePanel();
+}
+
+void TMainForm::toggleDesignSwitch(QAction* item, bool& field) {
+    field = item->isChecked();
+    App.RedrawActivePanel();
+}
+
+void TMainForm::FilledMenuClick() {
+    toggleDesignSwitch(FilledMenu, App.DesignView.Filled);
+}
+void TMainForm::RulerMenuClick() {
+    toggleDesignSwitch(RulerMenu, App.DesignView.Ruler);
+}
+void TMainForm::ShowPointsMenuClick() {
+    toggleDesignSwitch(ShowPointsMenu, App.DesignView.ShowPoints);
+}
+void TMainForm::ShowPartCodesMenuClick() {
+    toggleDesignSwitch(ShowPartCodesMenu, App.DesignView.ShowPartCodes);
+}
+void TMainForm::DesignGridMenuClick() {
+    toggleDesignSwitch(DesignGridMenu, App.DesignView.Grid);
+}
+void TMainForm::RoomGridMenuClick() {
+    toggleDesignSwitch(RoomGridMenu, App.RoomView.Grid);
+}
+void TMainForm::DefineGridMenuClick() {
+    toggleDesignSwitch(DefineGridMenu, App.DefineView.Grid);
+}
+
+void TMainForm::OutOfStockMenuClick() {
+    App.DesignView.OutOfStock = OutOfStockMenu->isChecked();
+    PaintPartSelector(App.DesignView.Design.ActiveBrand);
+}
+
+void TMainForm::borderClick(unsigned char bit) {
+    C_PLANDOR& view = App.DesignView;
+    PaintPartSelector(view.Design.ActiveBrand);
+    T_TRACK* track = view.SelectedTrack;
+    if (!track)
+        return;
+    if (view.SelectFirst != -1 && view.SelectLast != -1) {
+        const int first = std::max(view.SelectFirst, 0);
+        const int last = std::min(view.SelectLast, track->SectionCount - 1);
+        for (int i = first; i <= last; ++i) {
+            T_SECTION& s = track->Sections[i];
+            if (BorderSet->isChecked())
+                s.Status |= bit;
+            else
+                s.Status &= static_cast<unsigned char>(~bit);
+        }
+        // Border edits count as changes, so that quitting asks first.
+        if (first <= last)
+            track->Changed = true;
+    }
+    App.RedrawActivePanel();
+    view.PushUndo();
+}
+
+void TMainForm::InnerBorderClick() {
+    borderClick(SECTION_INNERBORDER);
+}
+void TMainForm::OuterBorderClick() {
+    borderClick(SECTION_OUTERBORDER);
+}
+
+void TMainForm::HelpTopicsMenuClick() {
+    if (Dialogs.OpenUrl)
+        Dialogs.OpenUrl(QUrl::fromLocalFile(App.ProgramDir + "Manual/index.html"));
+}
+
+void TMainForm::TutorialMenuClick() {
+    if (Dialogs.OpenUrl)
+        Dialogs.OpenUrl(QUrl::fromLocalFile(App.ProgramDir + "Manual/tutorial/index.html"));
+}
+
+void TMainForm::AboutMenuClick() {
+    if (Dialogs.Exec)
+        Dialogs.Exec(*AboutBox);
+}
+
+bool TMainForm::FormCloseQuery() {
+    if (!AskDesignChanged("Design changed - Are you sure you want to quit?"))
+        return false;
+    if (App.DefineView.DefinitionsChanged &&
+        !(Dialogs.AskSure &&
+          Dialogs.AskSure(this, "Definitions changed - Are you sure you want to quit?")))
+        return false;
+    return true;
+}
+
+void TMainForm::ExitMenuClick() {
+    if (!FormCloseQuery())
+        return;
+    // Close normally so that the settings are written, without asking again.
+    m_closeAgreed = true;
+    close();
+}
