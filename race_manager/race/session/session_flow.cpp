@@ -77,6 +77,23 @@ void SetupLanes(const std::array<int, MaxLanes + 1>& laneDrivers) {
     }
 }
 
+void StartSessionTiming() {
+    if (IsRace) {
+        TickOffset = 0;
+        PauseStartTick = 0;
+        if (g_windows)
+            g_windows->showStartLights();
+        return;
+    }
+    if (PollPortThread && PollPortThread->Suspended()) {
+        TickOffset = 0;
+        PauseStartTick = 0;
+        RaceStartTick = TickCount();
+        PollPortThread->Resume();
+        timingHost().setDisplayTimerEnabled(true);
+    }
+}
+
 bool PauseKey() {
     // Only a session being timed can pause: during the start lights the
     // sequence owns the output byte and the start tick.

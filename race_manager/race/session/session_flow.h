@@ -38,6 +38,10 @@ void Practice1Click();
 // The start dialog's OK: lanes 1..8 get their drivers (0 = no driver).
 void SetupLanes(const std::array<int, MaxLanes + 1>& laneDrivers);
 
+// After the start dialog's OK has set the lanes up: a race starts its lights
+// (whose green starts the timing), a practice is timed at once.
+void StartSessionTiming();
+
 // Space: pauses a session that is being timed; does nothing otherwise.
 // Returns true when a session was paused.
 bool PauseKey();

@@ -148,12 +148,15 @@ void TFrmMain::showEvent(QShowEvent* event) {
 
 void TFrmMain::FormShowFirst() {
     const XlqSettings stored = xlqsettings::loadSettingsFile(xlqsettings::settingsFilePath());
-    if (!stored.fullScreen)
-        return;
     QScreen* screen = this->screen();
     if (!screen)
         return;
     const QRect area = screen->geometry();
+    if (!stored.fullScreen) {
+        adjustSize();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+        return;
+    }
     m_panel->setScale(area.width() / 640.0);
     move(area.topLeft());
 }

@@ -110,7 +110,8 @@ void LanePanel::placeFooter() {
     const int top = last->y() + last->height();
     FooterPanel->setGeometry(0, top, width(), height() - top);
     FooterPanel->raise();
-    const int half = width() / 2;
+    // The gauges take a third; the race clock needs the rest for its digits.
+    const int half = width() / 3;
     ProgressPanel->setGeometry(0, 0, half, FooterPanel->height());
     const int gauge = FooterPanel->height() / m_lanes;
     for (int lane = 1; lane <= 8; ++lane)

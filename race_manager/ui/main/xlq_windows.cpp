@@ -2,25 +2,70 @@
 
 #include "platform/port_backend.h"
 #include "platform/simulated_track.h"
+#include "race/race_inputs.h"
+#include "race/session/session_flow.h"
 #include "race/settings/current_settings.h"
 #include "timing/poll_thread.h"
 #include "timing/settings_globals.h"
+#include "ui/dialogs/frm_drivers.h"
+#include "ui/dialogs/frm_finish.h"
+#include "ui/dialogs/frm_results.h"
+#include "ui/dialogs/frm_start.h"
 #include "ui/lights/frm_lights.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_pause.h"
 #include "ui/settings/frm_settings.h"
 #include "ui/sim/frm_sim_track.h"
 
+#include <QScreen>
+
+#include <algorithm>
+
 XlqWindows::~XlqWindows() {
     delete simTrack;
-    delete pause;
     delete lights;
-    delete settings;
+    // The dialogs are children of the main window.
     delete main;
     FrmPause = nullptr;
     FrmLights = nullptr;
     FrmSettings = nullptr;
+    raceInputsSource() = nullptr;
 }
+
+namespace {
+
+// The start and finish dialogs read these from the settings in force.
+TRaceInputs raceInputsFromSettings() {
+    const XlqSettings& s = currentSettings();
+    TRaceInputs in;
+    in.laneRotation = s.laneRotation;
+    in.settingsLaneCount = s.qtyLanes >= 0 ? s.qtyLanes + 1 : LaneCount;
+    in.points = s.points;
+    in.laneColours = s.laneColours;
+    return in;
+}
+
+void wireSimulatedTrack(XlqWindows* w) {
+    auto* sim = dynamic_cast<SimulatedTrack*>(&currentPort());
+    if (!sim)
+        return;
+    // Drivers wait on the grid until the timing runs (green light, practice).
+    sim->setDriversGo([] { return PollingRunning(); });
+    w->simTrack = new TFrmSimTrack(sim);
+    QObject::connect(w->settings, &QDialog::finished, w->simTrack,
+                     [w] { w->simTrack->followSettings(); });
+    QObject::connect(w->main, &TFrmMain::startedUp, w->simTrack, [w] {
+        w->simTrack->followSettings();
+        // Beside the main window, where it covers none of the lanes.
+        const QRect main = w->main->frameGeometry();
+        const QRect screen = w->main->screen()->availableGeometry();
+        const int x = std::min(main.right() + 8, screen.right() - w->simTrack->width());
+        w->simTrack->move(std::max(screen.left(), x), main.top());
+        w->simTrack->show();
+    });
+}
+
+} // namespace
 
 std::unique_ptr<XlqWindows> createXlqWindows() {
     auto w = std::make_unique<XlqWindows>();
@@ -31,28 +76,32 @@ std::unique_ptr<XlqWindows> createXlqWindows() {
     w->settings = new TFrmSettings(w->main);
     FrmSettings = w->settings;
     w->settings->setLayoutTarget(w->main);
-
+    w->drivers = new TFrmDrivers(nullptr, w->main);
+    w->finish = new TFrmFinish(w->main);
+    w->start = new TFrmStart(w->main);
     w->lights = new TFrmLights;
+    w->lights->setAttribute(Qt::WA_QuitOnClose, false);
     FrmLights = w->lights;
+    w->results = new TFrmResults(w->main);
     w->pause = new TFrmPause(w->main);
     FrmPause = w->pause;
 
-    if (auto* sim = dynamic_cast<SimulatedTrack*>(&currentPort())) {
-        sim->setDriversGo([] { return PollingRunning(); });
-        w->simTrack = new TFrmSimTrack(sim);
-        QObject::connect(w->settings, &QDialog::finished, w->simTrack,
-                         [w = w.get()] { w->simTrack->followSettings(); });
-        QObject::connect(w->main, &TFrmMain::startedUp, w->simTrack, [w = w.get()] {
-            w->simTrack->followSettings();
-            w->simTrack->show();
-        });
-    }
+    raceInputsSource() = raceInputsFromSettings;
+    w->start->onStart = [](const std::array<int, MaxLanes + 1>& drivers) {
+        SetupLanes(drivers);
+        StartSessionTiming();
+    };
 
     MainDialogs dialogs;
-    dialogs.lights = [] {
-        if (FrmLights)
-            FrmLights->show();
-    };
+    XlqWindows* win = w.get();
+    dialogs.start = [win] { return win->start->exec() == QDialog::Accepted; };
+    dialogs.finish = [win] { return win->finish->exec() == QDialog::Accepted; };
+    dialogs.results = [win] { win->results->exec(); };
+    dialogs.drivers = [win] { win->drivers->exec(); };
+    dialogs.lights = [win] { win->lights->show(); };
+    dialogs.firstDrivers = [win] { win->drivers->FormActivate(); };
     w->main->setDialogs(dialogs);
+
+    wireSimulatedTrack(win);
     return w;
 }

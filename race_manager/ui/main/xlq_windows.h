@@ -4,15 +4,23 @@
 
 class TFrmMain;
 class TFrmSettings;
-class TFrmPause;
+class TFrmDrivers;
+class TFrmFinish;
+class TFrmStart;
 class TFrmLights;
+class TFrmResults;
+class TFrmPause;
 class TFrmSimTrack;
 
 // The program's windows, created in their fixed order and wired together.
 struct XlqWindows {
     TFrmMain* main = nullptr;
     TFrmSettings* settings = nullptr;
+    TFrmDrivers* drivers = nullptr; // creates the driver edit dialog after itself
+    TFrmFinish* finish = nullptr;
+    TFrmStart* start = nullptr;
     TFrmLights* lights = nullptr;
+    TFrmResults* results = nullptr;
     TFrmPause* pause = nullptr;
     TFrmSimTrack* simTrack = nullptr; // only with the simulated track
 
