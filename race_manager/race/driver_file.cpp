@@ -8,7 +8,7 @@ namespace {
 // Old lists were written in a Windows code page; take UTF-8 when the bytes
 // are valid UTF-8 and fall back to Latin-1 otherwise.
 QString decodeLine(const QByteArray& raw) {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8(raw);
     if (utf8.hasError())
         return QString::fromLatin1(raw);

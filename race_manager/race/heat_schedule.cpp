@@ -1,10 +1,9 @@
 #include "race/heat_schedule.h"
 
 #include "race/driver_roster.h"
+#include "timing/random_source.h"
 
-#include <chrono>
 #include <cstdint>
-#include <random>
 
 int HeatCount = 0;
 int CurrentHeat = 0;
@@ -92,12 +91,8 @@ void BuildHeatSchedule(int driverCount, const HeatRandom& random) {
 }
 
 void BuildHeatSchedule() {
-    static std::mt19937 generator;
-    generator.seed(
-        unsigned(std::chrono::steady_clock::now().time_since_epoch().count() & 0xFFFFFFFF));
-    BuildHeatSchedule(driverCount(), [](int size) {
-        return std::uniform_int_distribution<int>(0, size - 1)(generator);
-    });
+    randomSource().randomize();
+    BuildHeatSchedule(driverCount(), [](int size) { return randomSource().random(size); });
 }
 
 std::array<int, 8> heatLineUp(int heat, int laneCount) {

@@ -1,0 +1,99 @@
+#include "race/driver_results.h"
+
+#include "timing/settings_globals.h"
+
+#include <algorithm>
+#include <tuple>
+
+std::array<TDriverResult, MaxDrivers + 1> DriverResults;
+int ResultDriverCount = 0;
+std::vector<int> SortList2;
+
+TSessionFacts currentSessionFacts() {
+    TSessionFacts facts;
+    facts.isRace = IsRace != 0;
+    facts.timeLimited = TimeLimited != 0;
+    facts.raceStartTick = RaceStartTick;
+    facts.falseStartDelayMs = FalseStartDelayMs;
+    facts.multipleSignals = MultipleSignals();
+    return facts;
+}
+
+bool hasResult(int driver) {
+    return driver >= 1 && driver <= ResultDriverCount;
+}
+
+void InitResults(const QStringList& roster) {
+    if (roster.isEmpty()) {
+        ResultDriverCount = 0;
+        return;
+    }
+    ResultDriverCount = std::min(int(roster.size()), MaxDrivers);
+    for (int d = 1; d <= MaxDrivers; ++d) {
+        TDriverResult record;
+        if (d <= ResultDriverCount)
+            record.Name = roster.at(d - 1).left(ResultNameLength);
+        DriverResults[d] = record;
+    }
+}
+
+void InitResults() {
+    InitResults(DriverRoster);
+}
+
+void UpdateResults(const LaneArray& lanes, const TSessionFacts& session) {
+    for (int lane = 1; lane <= MaxLanes; ++lane) {
+        const TLaneData& l = lanes[lane];
+        if (!hasResult(l.Driver))
+            continue;
+        TDriverResult& r = DriverResults[l.Driver];
+        const bool paid = session.multipleSignals; // the power cut was the penalty
+        if (!session.timeLimited) {
+            const qint64 penalty = paid ? 0 : l.FalseStartFlag * session.falseStartDelayMs;
+            if (!l.Finished)
+                r.DNF = true;
+            // A lane that never crossed has no heat time to add.
+            const qint64 heatTime = l.Laps > 0 ? l.LastCrossing - session.raceStartTick : 0;
+            r.TotalTime += heatTime + penalty;
+            r.Laps += l.Laps;
+        } else {
+            const qint64 penaltyLaps =
+                paid ? 0 : l.FalseStartFlag * session.falseStartDelayMs / 1000;
+            r.Laps += qint32(l.Laps - penaltyLaps);
+        }
+        if (l.BestLap < r.BestLap)
+            r.BestLap = l.BestLap;
+        r.LastAverage = l.AverageLap;
+        r.Heats += 1;
+    }
+}
+
+void UpdateResults() {
+    UpdateResults(Lanes, currentSessionFacts());
+}
+
+std::vector<int> heatOrderOf(const LaneArray& lanes, const TSessionFacts& session) {
+    // Numeric keys: finished lanes by race time, then the others by laps, more
+    // laps first; equal laps go to the lane that got there first.
+    auto key = [&](int lane) {
+        const TLaneData& l = lanes[lane];
+        const bool finished = !session.timeLimited && l.Finished;
+        const qint64 raceTime = l.LastCrossing - session.raceStartTick;
+        return std::make_tuple(finished ? 0 : 1, finished ? raceTime : 0, -qint64(l.Laps),
+                               finished ? 0 : l.LastCrossing, lane);
+    };
+    std::vector<int> order;
+    for (int lane = 1; lane <= MaxLanes; ++lane)
+        if (lanes[lane].Driver != 0)
+            order.push_back(lane);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+    return order;
+}
+
+void CalcHeatWinner(const LaneArray& lanes, const TSessionFacts& session) {
+    SortList2 = heatOrderOf(lanes, session);
+}
+
+void CalcHeatWinner() {
+    CalcHeatWinner(Lanes, currentSessionFacts());
+}

@@ -1,0 +1,94 @@
+#include "race/finish_order.h"
+
+#include "race/result_log.h"
+
+std::array<int, 9> EnteredDriver{};
+
+FinishSelection presetFinishRows(const std::vector<int>& sortList2, const LaneArray& lanes,
+                                 int laneCount) {
+    FinishSelection rows;
+    rows.fill(-1);
+    for (int k = 1; k <= std::min(laneCount, 8); ++k) {
+        if (int(sortList2.size()) < k)
+            break;
+        const int lane = sortList2[k - 1];
+        if (isLane(lane))
+            rows[k] = lanes[lane].Driver;
+    }
+    return rows;
+}
+
+void finishRowEnter(FinishSelection& rows, int position) {
+    if (position < 1 || position > 8)
+        return;
+    if (rows[position] > 0)
+        EnteredDriver[position] = rows[position];
+}
+
+int finishRowExit(FinishSelection& rows, int position) {
+    if (position < 1 || position > 8)
+        return 0;
+    const int chosen = rows[position];
+    if (chosen == EnteredDriver[position])
+        return 0;
+    for (int other = 1; other <= 8; ++other) {
+        if (other != position && rows[other] == chosen) {
+            rows[other] = EnteredDriver[position];
+            return other;
+        }
+    }
+    return 0;
+}
+
+std::optional<std::uint32_t> DriverLaneColour(int driver, const LaneArray& lanes,
+                                              const std::array<std::uint32_t, 8>& laneColours) {
+    std::optional<std::uint32_t> colour;
+    for (int lane = 1; lane <= MaxLanes; ++lane)
+        if (lanes[lane].Driver == driver)
+            colour = laneColours[lane - 1];
+    return colour;
+}
+
+bool hasDuplicateDriver(const FinishSelection& rows) {
+    for (int p = 1; p <= 8; ++p)
+        for (int q = p + 1; q <= 8; ++q)
+            if (rows[p] > 0 && rows[p] == rows[q])
+                return true;
+    return false;
+}
+
+std::optional<qint32> parsePointsText(const QString& text) {
+    QString t = text.trimmed();
+    bool ok = false;
+    qint64 value = 0;
+    if (t.startsWith('$'))
+        value = t.mid(1).toLongLong(&ok, 16);
+    else if (t.startsWith("0x", Qt::CaseInsensitive))
+        value = t.mid(2).toLongLong(&ok, 16);
+    else
+        value = t.toLongLong(&ok, 10);
+    if (!ok || t.isEmpty())
+        return std::nullopt;
+    if (value < INT32_MIN || value > INT32_MAX)
+        return std::nullopt;
+    return qint32(value);
+}
+
+QString awardPoints(const FinishSelection& rows, const std::array<QString, 8>& pointTexts,
+                    const LaneArray& lanes, const TSessionFacts& session) {
+    std::array<qint32, 9> points{};
+    for (int p = 1; p <= 8; ++p) {
+        const std::optional<qint32> value = parsePointsText(pointTexts[p - 1]);
+        if (!value)
+            return QString("'%1' is not a valid integer value").arg(pointTexts[p - 1]);
+        points[p] = *value;
+    }
+    for (int p = 1; p <= 8; ++p) {
+        const int d = rows[p];
+        if (!hasResult(d))
+            continue;
+        DriverResults[d].PointsTotal += points[p];
+        AddToResultLog(p, d, points[p], lanes, session);
+    }
+    return {};
+}

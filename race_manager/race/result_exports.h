@@ -1,0 +1,30 @@
+#pragma once
+
+#include "race/result_tables.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The three exports. Lines end in CR LF. The Save functions write through a
+// temporary file and return an error text, empty on success.
+
+// Comma-separated overall results, rows in the order given (the view's).
+QByteArray overallResultsCsv(const std::vector<TResultRow>& rows);
+QString SaveOverallResults(const QString& fileName, const std::vector<TResultRow>& rows);
+
+// Comma-separated lap times, lap number and eight lane cells per row.
+QByteArray lapTimesCsv(const std::vector<TLapRow>& rows);
+QString SaveLapTimes(const QString& fileName, const std::vector<TLapRow>& rows);
+
+// Fixed-column lap lines of one lane: each lap stamped with the time of day
+// reached by adding the laps to msSinceMidnight. Returns an error text when a
+// lap text is not a number (then `out` is not to be used).
+QString orsText(const QString& name, const QStringList& lapList, qint64 msSinceMidnight,
+                QByteArray& out);
+QString SaveORSfile(const QString& fileName, const QString& name, const QStringList& lapList,
+                    qint64 msSinceMidnight);
+// Lane 1..8 of the latest session, stamped from the time of day now.
+QString SaveORSfile(const QString& fileName, int lane);
+
+QString writeWholeFile(const QString& fileName, const QByteArray& bytes);

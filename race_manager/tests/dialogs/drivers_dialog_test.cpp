@@ -1,0 +1,180 @@
+#include "dialog_test_support.h"
+
+#include "race/driver_file.h"
+#include "ui/dialogs/frm_drivers.h"
+#include "ui/dialogs/frm_edit_driver.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+QByteArray readAll(const QString& fileName) {
+    QFile file(fileName);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+} // namespace
+
+class DriversDialog : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        QFile::copy(QString(FIXTURES_DIR) + "/race/drivers_unsorted.dat", driversFilePath());
+        QFile::setPermissions(driversFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+        // The edit dialog types the next answer and presses OK.
+        dialog.runEditDriver = [this](TFrmEditDriver& edit) {
+            ++editRuns;
+            edit.Desc->setText(typed);
+            edit.cmdOKClick();
+            return edit.result();
+        };
+    }
+    TFrmDrivers dialog;
+    QString typed;
+    int editRuns = 0;
+};
+
+TEST_F(DriversDialog, SortsAddsAndEditsInPlace) {
+    dialog.show();
+    EXPECT_EQ(dialog.listedDrivers(), (QStringList{"anna", "Bob", "Zoe"}));
+    EXPECT_EQ(dialog.DriverList->currentRow(), 0);
+    EXPECT_FALSE(DriversModified);
+
+    typed = "Carl";
+    dialog.cmdAddClick();
+    EXPECT_EQ(dialog.listedDrivers(), (QStringList{"anna", "Bob", "Carl", "Zoe"}));
+    EXPECT_TRUE(DriversModified);
+
+    dialog.DriverList->setCurrentRow(0);
+    typed = "Yves";
+    dialog.cmdEditClick();
+    EXPECT_EQ(dialog.listedDrivers(), (QStringList{"Yves", "Bob", "Carl", "Zoe"}));
+
+    dialog.cmdOKClick();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(readAll(driversFilePath()), QByteArray("Yves\r\nBob\r\nCarl\r\nZoe\r\n"));
+    // One roster: results and schedule follow the list as written.
+    EXPECT_EQ(DriverRoster, (QStringList{"Yves", "Bob", "Carl", "Zoe"}));
+    EXPECT_EQ(ResultDriverCount, 4);
+    EXPECT_EQ(DriverResults[1].Name, "Yves");
+    EXPECT_EQ(HeatCount, 4);
+
+    dialog.show();
+    EXPECT_EQ(dialog.listedDrivers(), (QStringList{"Bob", "Carl", "Yves", "Zoe"}));
+    EXPECT_EQ(DriverRoster, (QStringList{"Yves", "Bob", "Carl", "Zoe"})); // until the next OK
+}
+
+TEST_F(DriversDialog, EmptyDescriptionKeepsEditDialogOpen) {
+    TFrmEditDriver edit;
+    edit.show();
+    edit.Desc->clear();
+    edit.cmdOKClick();
+    EXPECT_TRUE(edit.isVisible());
+    edit.Desc->setText("x");
+    edit.cmdOKClick();
+    EXPECT_FALSE(edit.isVisible());
+    EXPECT_EQ(edit.result(), QDialog::Accepted);
+
+    dialog.show();
+    typed = "";
+    dialog.cmdAddClick();
+    EXPECT_EQ(dialog.DriverList->count(), 3);
+    EXPECT_FALSE(DriversModified);
+}
+
+TEST_F(DriversDialog, DeleteSelectsTheEntryBefore) {
+    dialog.show();
+    dialog.cmdDeleteClick(); // first
+    EXPECT_EQ(dialog.listedDrivers(), (QStringList{"Bob", "Zoe"}));
+    EXPECT_EQ(dialog.DriverList->currentRow(), 0);
+    dialog.FormActivate();
+    dialog.DriverList->setCurrentRow(2);
+    dialog.cmdDeleteClick(); // third
+    EXPECT_EQ(dialog.DriverList->currentRow(), 1);
+    dialog.DriverList->clearSelection();
+    dialog.cmdDeleteClick(); // nothing selected
+    EXPECT_EQ(dialog.DriverList->count(), 2);
+}
+
+TEST_F(DriversDialog, CancelAsksOnlyAfterChanges) {
+    DriverRoster = {"anna", "Bob", "Zoe"};
+    dialog.show();
+    dialog.cmdCancelClick();
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(readAll(driversFilePath()), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
+
+    dialog.show();
+    dialog.cmdDeleteClick();
+    answerYes = false;
+    dialog.cmdCancelClick();
+    EXPECT_EQ(questions, QStringList{"Do you want to Save your changes?"});
+    EXPECT_EQ(readAll(driversFilePath()), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
+    EXPECT_EQ(DriverRoster, (QStringList{"anna", "Bob", "Zoe"}));
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    // Yes saves and makes the list the roster, as OK does.
+    dialog.show();
+    dialog.cmdDeleteClick();
+    answerYes = true;
+    dialog.cmdCancelClick();
+    EXPECT_EQ(readAll(driversFilePath()), QByteArray("Bob\r\nZoe\r\n"));
+    EXPECT_EQ(DriverRoster, (QStringList{"Bob", "Zoe"}));
+    EXPECT_EQ(ResultDriverCount, 2);
+}
+
+TEST_F(DriversDialog, SixtyFifthDriverIsRefused) {
+    QStringList many;
+    for (int i = 0; i < MaxDrivers; ++i)
+        many << QString("Driver %1").arg(i, 2, 10, QChar('0'));
+    ASSERT_EQ(writeDriverFile(driversFilePath(), many), QString());
+    dialog.show();
+    ASSERT_EQ(dialog.DriverList->count(), MaxDrivers);
+    typed = "One more";
+    dialog.cmdAddClick();
+    EXPECT_EQ(editRuns, 0);
+    EXPECT_EQ(dialog.DriverList->count(), MaxDrivers);
+    EXPECT_EQ(messages, QStringList{tooManyDriversText()});
+}
+
+TEST_F(DriversDialog, LoadAndSaveAs) {
+    dialog.show();
+    const QString other = path("other.dat");
+    ASSERT_EQ(writeDriverFile(other, {"Max", "eve"}), QString());
+    chosenFile = other;
+    dialog.cmdLoadClick();
+    EXPECT_EQ(dialog.listedDrivers(), (QStringList{"eve", "Max"}));
+    EXPECT_FALSE(DriversModified);
+    EXPECT_EQ(choices.back().folder, m_dir.path());
+    // Load writes nothing to drivers.dat; OK does.
+    EXPECT_EQ(readAll(driversFilePath()), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
+
+    chosenFile = path("copy.dat");
+    dialog.cmdSaveAsClick();
+    EXPECT_EQ(readAll(chosenFile), QByteArray("eve\r\nMax\r\n"));
+    EXPECT_FALSE(choices.back().confirmOverwrite);
+
+    // A file of too many drivers is refused with a message; the list stays.
+    QStringList many;
+    for (int i = 0; i < 70; ++i)
+        many << QString::number(i);
+    ASSERT_EQ(writeDriverFile(other, many), QString());
+    chosenFile = other;
+    dialog.cmdLoadClick();
+    EXPECT_EQ(dialog.listedDrivers(), (QStringList{"eve", "Max"}));
+    EXPECT_EQ(errors.size(), 1);
+
+    // A file that does not exist is ignored.
+    chosenFile = path("none.dat");
+    dialog.cmdLoadClick();
+    EXPECT_EQ(dialog.listedDrivers(), (QStringList{"eve", "Max"}));
+}
+
+TEST_F(DriversDialog, UnwritableDriverFileKeepsDialogOpen) {
+    dialog.show();
+    programDirSource() = [this] { return path("missing/folder"); };
+    dialog.cmdOKClick();
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(DriverRoster.isEmpty());
+}

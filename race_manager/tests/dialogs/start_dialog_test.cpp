@@ -1,0 +1,152 @@
+#include "dialog_test_support.h"
+
+#include "ui/dialogs/frm_start.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+
+class StartDialog : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        dialog.onStart = [this](const std::array<int, MaxLanes + 1>& drivers) {
+            started.push_back(drivers);
+        };
+    }
+    void useDrivers(int n) {
+        DriverRoster.clear();
+        for (int i = 1; i <= n; ++i)
+            DriverRoster << QString("Driver %1").arg(i);
+        BuildHeatSchedule(n, [](int) { return 0; });
+    }
+    std::array<int, MaxLanes + 1> shown() const { return dialog.laneDrivers(); }
+    void open(bool race) {
+        IsRace = race ? 1 : 0;
+        dialog.show();
+    }
+    TFrmStart dialog;
+    std::vector<std::array<int, MaxLanes + 1>> started;
+};
+
+TEST_F(StartDialog, RotatedRaceLocksTheHeatLineUp) {
+    useDrivers(4);
+    open(true);
+    EXPECT_EQ(dialog.windowTitle(), "Start Heat 1 of 4");
+    EXPECT_EQ(EventCount, 1);
+    EXPECT_FALSE(dialog.DriverSel[1]->isEnabled());
+    EXPECT_TRUE(dialog.selHeat->isVisible());
+    EXPECT_EQ(shown(), (std::array<int, 9>{0, 1, 2, 3, 4, 0, 0, 0, 0}));
+    EXPECT_EQ(dialog.DriverSel[1]->currentText(), "Driver 1");
+    EXPECT_EQ(dialog.DriverSel[5]->currentText(), "<None>");
+    EXPECT_FALSE(dialog.DriverSel[5]->isVisible());
+
+    dialog.CmdOKClick();
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], shown());
+
+    // Heat 2 uses line-up row 3; the selector can pick another heat.
+    open(true);
+    EXPECT_EQ(dialog.windowTitle(), "Start Heat 2 of 4");
+    EXPECT_EQ(shown(), (std::array<int, 9>{0, 4, 3, 2, 1, 0, 0, 0, 0}));
+    dialog.selHeat->setValue(4);
+    EXPECT_EQ(CurrentHeat, 4);
+    EXPECT_EQ(dialog.windowTitle(), "Start Heat 4 of 4");
+    EXPECT_EQ(shown(), (std::array<int, 9>{0, 3, 1, 4, 2, 0, 0, 0, 0}));
+}
+
+TEST_F(StartDialog, HeatCounterThroughCancelAndPractice) {
+    useDrivers(5);
+    open(true);
+    dialog.CmdOKClick();
+    open(true);
+    dialog.CmdOKClick();
+    open(true);
+    EXPECT_EQ(dialog.windowTitle(), "Start Heat 3 of 5");
+    dialog.cmdCancelClick();
+    EXPECT_EQ(CurrentHeat, 2);
+    open(true);
+    EXPECT_EQ(dialog.windowTitle(), "Start Heat 3 of 5");
+    dialog.reject(); // Escape cancels as well
+    open(false);
+    EXPECT_EQ(dialog.windowTitle(), "Start Practice Session");
+    EXPECT_FALSE(dialog.selHeat->isVisible());
+    EXPECT_TRUE(dialog.DriverSel[1]->isEnabled());
+    dialog.cmdCancelClick();
+    open(true);
+    EXPECT_EQ(dialog.windowTitle(), "Start Heat 1 of 5");
+    // After the last heat a race starts again at heat 1.
+    dialog.cmdCancelClick();
+    CurrentHeat = 5;
+    open(true);
+    EXPECT_EQ(dialog.windowTitle(), "Start Heat 1 of 5");
+    EXPECT_EQ(shown()[1], HeatTable.rows[1][0]);
+}
+
+TEST_F(StartDialog, RaceWithoutRotationCountsHeats) {
+    useDrivers(3);
+    inputs.laneRotation = false;
+    open(true);
+    EXPECT_EQ(dialog.windowTitle(), "Start Race Session");
+    EXPECT_EQ(CurrentHeat, 1);
+    EXPECT_TRUE(dialog.DriverSel[1]->isEnabled());
+    EXPECT_FALSE(dialog.selHeat->isVisible());
+}
+
+TEST_F(StartDialog, DuplicateDriverIsRefused) {
+    useDrivers(3);
+    open(false);
+    dialog.DriverSel[1]->setCurrentIndex(2);
+    dialog.DriverSel[3]->setCurrentIndex(2);
+    dialog.CmdOKClick();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(messages, QStringList{"You have selected the same driver\nin more than one lane!"});
+    EXPECT_TRUE(started.empty());
+    dialog.DriverSel[3]->setCurrentIndex(3);
+    dialog.CmdOKClick();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], (std::array<int, 9>{0, 2, 0, 3, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(StartDialog, NoDriverInUsedLanesKeepsDialogOpen) {
+    useDrivers(2);
+    open(false);
+    dialog.CmdOKClick();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(messages.isEmpty());
+    // A driver beyond the lanes chosen in the settings does not count.
+    inputs.settingsLaneCount = 2;
+    dialog.DriverSel[3]->setCurrentIndex(1);
+    dialog.CmdOKClick();
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(StartDialog, NoDriversAndMoreLanesThanDrivers) {
+    // Rotation on and an empty roster: no line-up, no crash, OK stays open.
+    LaneCount = 8;
+    open(true);
+    EXPECT_EQ(dialog.DriverSel[1]->count(), 1);
+    EXPECT_EQ(shown(), (std::array<int, 9>{}));
+    dialog.CmdOKClick();
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.cmdCancelClick();
+    EXPECT_EQ(CurrentHeat, 0);
+
+    // Three drivers on eight lanes: the extra lanes have no driver.
+    useDrivers(3);
+    open(true);
+    EXPECT_EQ(shown(), (std::array<int, 9>{0, 1, 2, 3, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(StartDialog, LanesAboveTheLaneCountAreEmptied) {
+    useDrivers(8);
+    LaneCount = 8;
+    open(false);
+    for (int lane = 1; lane <= 8; ++lane)
+        dialog.DriverSel[lane]->setCurrentIndex(lane);
+    dialog.CmdOKClick();
+    LaneCount = 4;
+    open(false);
+    EXPECT_EQ(shown(), (std::array<int, 9>{0, 1, 2, 3, 4, 0, 0, 0, 0}));
+}

@@ -1,0 +1,32 @@
+#include "ui/dialogs/dialog_helpers.h"
+
+#include "race/driver_roster.h"
+
+#include <QComboBox>
+#include <QWidget>
+
+QColor colourFromBgr(std::uint32_t bgr) {
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+void centreOverParent(QWidget* dialog) {
+    QWidget* parent = dialog->parentWidget();
+    if (!parent)
+        return;
+    const QRect main = parent->window()->frameGeometry();
+    dialog->move(main.left() + (main.width() - dialog->width()) / 2,
+                 main.top() + (main.height() - dialog->height()) / 2);
+}
+
+void fillDriverCombo(QComboBox* combo, const QStringList& roster) {
+    combo->clear();
+    combo->addItem(NoneText);
+    combo->addItems(roster);
+}
+
+void setPanelColour(QWidget* panel, const QColor& colour) {
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QComboBox;
+class QWidget;
+
+// 0x00BBGGRR as the settings keep lane colours.
+QColor colourFromBgr(std::uint32_t bgr);
+
+// Centres a dialog over its parent window (or leaves it where it is).
+void centreOverParent(QWidget* dialog);
+
+// Fills a driver drop-down: the no-driver entry, then the roster.
+void fillDriverCombo(QComboBox* combo, const QStringList& roster);
+
+// Paints a lane-number panel's background.
+void setPanelColour(QWidget* panel, const QColor& colour);

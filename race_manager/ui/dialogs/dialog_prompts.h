@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What a file chooser is asked for: filter, default extension and folder.
+struct FileChoice {
+    QString title;
+    QString filter;
+    QString defaultSuffix;
+    QString folder;
+    bool confirmOverwrite = true;
+};
+
+// The modal questions, messages and file choosers of the race dialogs. The
+// defaults open the real boxes; tests put scripted answers in their place.
+struct DialogPrompts {
+    std::function<void(QWidget*, const QString&)> information;        // OK only
+    std::function<bool(QWidget*, const QString&)> confirm;            // Yes = true, No = false
+    std::function<void(QWidget*, const QString&)> error;              // a failed command
+    std::function<QString(QWidget*, const FileChoice&)> openFileName; // empty = cancelled
+    std::function<QString(QWidget*, const FileChoice&)> saveFileName; // empty = cancelled
+    std::function<void()> beep;
+};
+
+DialogPrompts& dialogPrompts();
+// Back to the real boxes.
+void resetDialogPrompts();

@@ -1,0 +1,200 @@
+#include "ui/dialogs/frm_drivers.h"
+
+#include "race/driver_file.h"
+#include "race/driver_results.h"
+#include "race/driver_roster.h"
+#include "race/heat_schedule.h"
+#include "race/race_paths.h"
+#include "ui/dialogs/dialog_helpers.h"
+#include "ui/dialogs/dialog_prompts.h"
+#include "ui/dialogs/frm_edit_driver.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+bool DriversModified = false;
+
+namespace {
+FileChoice driverFileChoice(const QString& title) {
+    FileChoice choice;
+    choice.title = title;
+    choice.filter = "Data files (*.DAT) (*.dat *.DAT);;All files (*.*) (*)";
+    choice.defaultSuffix = "Dat";
+    choice.folder = programDir();
+    return choice;
+}
+} // namespace
+
+TFrmDrivers::TFrmDrivers(TFrmEditDriver* editDriver, QWidget* parent)
+    : QDialog(parent), m_edit(editDriver ? editDriver : new TFrmEditDriver(this)) {
+    setWindowTitle("Enter driver names");
+    CarPanelHead = new QLabel(" Description", this);
+    CarPanelHead->setFrameShape(QFrame::Panel);
+    CarPanelHead->setFrameShadow(QFrame::Raised);
+    DriverList = new QListWidget(this);
+    DriverList->setMinimumSize(220, 260);
+    cmdAdd = new QPushButton("&Add", this);
+    CmdEdit = new QPushButton("&Edit", this);
+    CmdDelete = new QPushButton("&Delete", this);
+    cmdSaveAs = new QPushButton("&Save As...", this);
+    cmdLoad = new QPushButton("&Load", this);
+    cmdOK = new QPushButton("&OK", this);
+    cmdCancel = new QPushButton("&Cancel", this);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(CarPanelHead, 0, 0);
+    layout->addWidget(DriverList, 1, 0, 8, 1);
+    int row = 1;
+    for (QPushButton* button : {cmdAdd, CmdEdit, CmdDelete, cmdSaveAs, cmdLoad})
+        layout->addWidget(button, row++, 1);
+    layout->setRowStretch(row++, 1);
+    layout->addWidget(cmdOK, row++, 1);
+    layout->addWidget(cmdCancel, row, 1);
+
+    runEditDriver = [](TFrmEditDriver& dialog) { return dialog.exec(); };
+
+    connect(cmdAdd, &QPushButton::clicked, this, &TFrmDrivers::cmdAddClick);
+    connect(CmdEdit, &QPushButton::clicked, this, &TFrmDrivers::cmdEditClick);
+    connect(CmdDelete, &QPushButton::clicked, this, &TFrmDrivers::cmdDeleteClick);
+    connect(cmdSaveAs, &QPushButton::clicked, this, &TFrmDrivers::cmdSaveAsClick);
+    connect(cmdLoad, &QPushButton::clicked, this, &TFrmDrivers::cmdLoadClick);
+    connect(cmdOK, &QPushButton::clicked, this, &TFrmDrivers::cmdOKClick);
+    connect(cmdCancel, &QPushButton::clicked, this, &TFrmDrivers::cmdCancelClick);
+    connect(DriverList, &QListWidget::itemDoubleClicked, this, &TFrmDrivers::cmdEditClick);
+}
+
+QStringList TFrmDrivers::listedDrivers() const {
+    QStringList names;
+    for (int i = 0; i < DriverList->count(); ++i)
+        names << DriverList->item(i)->text();
+    return names;
+}
+
+void TFrmDrivers::setList(const QStringList& names) {
+    DriverList->clear();
+    DriverList->addItems(names);
+    if (DriverList->count() > 0)
+        DriverList->setCurrentRow(0);
+}
+
+void TFrmDrivers::FormActivate() {
+    const QString fileName = driversFilePath();
+    QStringList names = DriverRoster;
+    if (QFileInfo::exists(fileName)) {
+        const QString error = loadDriverNames(fileName, names);
+        if (!error.isEmpty()) {
+            names = DriverRoster;
+            if (isVisible())
+                dialogPrompts().error(this, error);
+        }
+    } else {
+        sortDriverNames(names);
+    }
+    setList(names);
+    DriversModified = false;
+}
+
+void TFrmDrivers::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centreOverParent(this);
+    FormActivate();
+}
+
+void TFrmDrivers::cmdAddClick() {
+    if (DriverList->count() >= MaxDrivers) {
+        dialogPrompts().information(this, tooManyDriversText());
+        return;
+    }
+    m_edit->Desc->clear();
+    if (runEditDriver(*m_edit) != QDialog::Accepted)
+        return;
+    const QString name = m_edit->Desc->text();
+    DriverList->insertItem(sortedInsertPosition(listedDrivers(), name), name);
+    DriversModified = true;
+}
+
+void TFrmDrivers::cmdEditClick() {
+    QListWidgetItem* item = DriverList->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    m_edit->Desc->setText(item->text());
+    if (runEditDriver(*m_edit) != QDialog::Accepted)
+        return;
+    item->setText(m_edit->Desc->text());
+    DriversModified = true;
+}
+
+void TFrmDrivers::cmdDeleteClick() {
+    QListWidgetItem* item = DriverList->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const int row = DriverList->row(item);
+    delete DriverList->takeItem(row);
+    if (DriverList->count() > 0)
+        DriverList->setCurrentRow(std::max(row - 1, 0));
+    DriversModified = true;
+}
+
+void TFrmDrivers::cmdLoadClick() {
+    const QString fileName = dialogPrompts().openFileName(this, driverFileChoice("Load drivers"));
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+        return;
+    QStringList names;
+    const QString error = loadDriverNames(fileName, names);
+    if (!error.isEmpty()) {
+        dialogPrompts().error(this, error);
+        return;
+    }
+    setList(names);
+    DriversModified = false;
+}
+
+void TFrmDrivers::cmdSaveAsClick() {
+    FileChoice choice = driverFileChoice("Save drivers as");
+    choice.confirmOverwrite = false;
+    const QString fileName = dialogPrompts().saveFileName(this, choice);
+    if (fileName.isEmpty())
+        return;
+    const QString error = writeDriverFile(fileName, listedDrivers());
+    if (!error.isEmpty())
+        dialogPrompts().error(this, error);
+    if (DriverList->count() > 0)
+        DriverList->setCurrentRow(0);
+}
+
+// The list becomes the roster: written to "drivers.dat", the results and the
+// heat schedule set up again for it. False (with a message) when the file
+// cannot be written; nothing else changes then.
+bool TFrmDrivers::commitList() {
+    const QStringList names = listedDrivers();
+    const QString error = writeDriverFile(driversFilePath(), names);
+    if (!error.isEmpty()) {
+        dialogPrompts().error(this, error);
+        return false;
+    }
+    DriverRoster = names;
+    InitResults();
+    BuildHeatSchedule();
+    DriversModified = false;
+    return true;
+}
+
+void TFrmDrivers::cmdOKClick() {
+    if (commitList())
+        accept();
+}
+
+void TFrmDrivers::cmdCancelClick() {
+    if (DriversModified && dialogPrompts().confirm(this, "Do you want to Save your changes?") &&
+        !commitList())
+        return;
+    QDialog::reject();
+}
+
+void TFrmDrivers::reject() {
+    cmdCancelClick();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TFrmEditDriver;
+
+// Set by Add, Edit and Delete; cleared when the list is loaded.
+extern bool DriversModified;
+
+// The driver list: add, edit and delete drivers, load another driver file,
+// save the list under another name. OK makes the list the roster, writes
+// "drivers.dat" and sets up the results and the heat schedule again.
+class TFrmDrivers : public QDialog {
+    Q_OBJECT
+public:
+    // Escape and the window's close button cancel as the Cancel button does.
+    void reject() override;
+    explicit TFrmDrivers(TFrmEditDriver* editDriver = nullptr, QWidget* parent = nullptr);
+
+    // Fills the list from "drivers.dat" (or the roster when there is none);
+    // runs at every showing and may be called without showing the dialog.
+    void FormActivate();
+
+    void cmdAddClick();
+    void cmdEditClick();
+    void cmdDeleteClick();
+    void cmdLoadClick();
+    void cmdSaveAsClick();
+    void cmdOKClick();
+    void cmdCancelClick();
+
+    QStringList listedDrivers() const;
+
+    // How the edit dialog is run (tests answer it); returns its result.
+    std::function<int(TFrmEditDriver&)> runEditDriver;
+
+    QLabel* CarPanelHead = nullptr;
+    QListWidget* DriverList = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* CmdEdit = nullptr;
+    QPushButton* CmdDelete = nullptr;
+    QPushButton* cmdSaveAs = nullptr;
+    QPushButton* cmdLoad = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setList(const QStringList& names);
+    bool commitList();
+    TFrmEditDriver* m_edit;
+};

@@ -1,0 +1,190 @@
+#include "ui/dialogs/frm_results.h"
+
+#include "race/race_paths.h"
+#include "race/result_exports.h"
+#include "race/result_log.h"
+#include "ui/dialogs/dialog_helpers.h"
+#include "ui/dialogs/dialog_prompts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+QTreeWidget* makeView(QWidget* parent, const QStringList& headers, const QList<int>& widths) {
+    auto* view = new QTreeWidget(parent);
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setAllColumnsShowFocus(true);
+    view->setHeaderLabels(headers);
+    for (int i = 0; i < widths.size(); ++i)
+        view->setColumnWidth(i, widths[i]);
+    return view;
+}
+
+// Items are made first and added in one go: a long session has thousands.
+void fillView(QTreeWidget* view, const QList<QStringList>& rows, bool centreLanes = false) {
+    view->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QStringList& row : rows) {
+        auto* item = new QTreeWidgetItem(row);
+        if (centreLanes)
+            for (int c = 1; c < row.size(); ++c)
+                item->setTextAlignment(c, Qt::AlignCenter);
+        items.append(item);
+    }
+    view->addTopLevelItems(items);
+}
+
+enum Tab { OverallTab = 0, EventTab = 1, LapTab = 2 };
+} // namespace
+
+TFrmResults::TFrmResults(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Results");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    PageControl = new QTabWidget(this);
+    ResultsView = makeView(this, overallHeaders(), {36, 100, 40, 80, 60, 60, 45, 50});
+    EventView = makeView(this, eventHeaders(), {40, 40, 100, 40, 80, 60, 60, 50});
+    QStringList lapHeaders{"Lap"};
+    for (int lane = 1; lane <= MaxLanes; ++lane)
+        lapHeaders << QString::number(lane);
+    LapView = makeView(this, lapHeaders, {30, 49, 49, 49, 49, 49, 49, 49, 49});
+    for (int c = 1; c <= MaxLanes; ++c)
+        LapView->headerItem()->setTextAlignment(c, Qt::AlignCenter);
+    PageControl->addTab(ResultsView, "&Overall Results");
+    PageControl->addTab(EventView, "&Event Log");
+    PageControl->addTab(LapView, "&Lap Times");
+
+    CmdClose = new QPushButton("&Close", this);
+    CmdSaveAs = new QPushButton("&Save as...", this);
+    cmdORS = new QPushButton(" &ORS", this);
+    CmdPrint = new QPushButton("&Print", this);
+    CmdPrint->hide();
+    LaneSel = new QComboBox(this);
+    for (int lane = 1; lane <= MaxLanes; ++lane)
+        LaneSel->addItem(QString("Lane %1").arg(lane));
+    LaneSel->setCurrentIndex(-1);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(CmdClose);
+    side->addWidget(CmdSaveAs);
+    side->addWidget(cmdORS);
+    side->addWidget(LaneSel);
+    side->addWidget(CmdPrint);
+    side->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(PageControl, 1);
+    layout->addLayout(side);
+    resize(620, 360);
+    cmdORS->hide();
+    LaneSel->hide();
+
+    connect(CmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CmdSaveAs, &QPushButton::clicked, this, &TFrmResults::CmdSaveAsClick);
+    connect(cmdORS, &QPushButton::clicked, this, &TFrmResults::cmdORSClick);
+    connect(PageControl, &QTabWidget::currentChanged, this, &TFrmResults::tabChanged);
+    connect(ResultsView->header(), &QHeaderView::sectionClicked, this,
+            [this](int section) { SortResults(section + 1); });
+}
+
+void TFrmResults::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centreOverParent(this);
+    FormActivate();
+}
+
+void TFrmResults::FormActivate() {
+    DisplayEventLog();
+    tabChanged(PageControl->currentIndex());
+}
+
+void TFrmResults::tabChanged(int index) {
+    if (index == OverallTab)
+        DisplayOverallResults();
+    else if (index == LapTab)
+        DisplayLapTimes();
+    const bool lapTab = index == LapTab;
+    cmdORS->setVisible(lapTab);
+    LaneSel->setVisible(lapTab);
+    if (lapTab && LaneSel->currentIndex() < 0)
+        LaneSel->setCurrentIndex(0);
+}
+
+void TFrmResults::showOverallRows() {
+    QList<QStringList> rows;
+    rows.reserve(qsizetype(m_rows.size()));
+    for (const TResultRow& row : m_rows)
+        rows.append(QStringList(row.cells.begin() + ColPosn, row.cells.end()));
+    fillView(ResultsView, rows);
+}
+
+void TFrmResults::DisplayOverallResults() {
+    m_rows = ::DisplayOverallResults(currentSessionKind());
+    showOverallRows();
+}
+
+void TFrmResults::SortResults(int column) {
+    if (m_rows.empty())
+        return;
+    ::SortResults(m_rows, column);
+    showOverallRows();
+}
+
+void TFrmResults::DisplayEventLog() {
+    QList<QStringList> rows;
+    for (const TEventRow& row : ResultLog)
+        rows.append(QStringList(row.cells.begin(), row.cells.end()));
+    fillView(EventView, rows);
+}
+
+void TFrmResults::DisplayLapTimes() {
+    const std::vector<TLapRow> lapRows = ::DisplayLapTimes();
+    QList<QStringList> rows;
+    rows.reserve(qsizetype(lapRows.size()));
+    for (const TLapRow& row : lapRows)
+        rows.append(QStringList(row.begin(), row.end()));
+    fillView(LapView, rows, true);
+}
+
+void TFrmResults::CmdSaveAsClick() {
+    FileChoice choice;
+    choice.title = "Save as";
+    choice.filter = "CSV (comma delimited) (*.CSV) (*.csv *.CSV);;All files (*.*) (*)";
+    choice.defaultSuffix = "CSV";
+    choice.folder = programDir();
+    const QString fileName = dialogPrompts().saveFileName(this, choice);
+    QString error;
+    if (!fileName.isEmpty()) {
+        if (PageControl->currentIndex() == OverallTab)
+            error = SaveOverallResults(fileName, m_rows);
+        else if (PageControl->currentIndex() == LapTab)
+            error = SaveLapTimes(fileName, ::DisplayLapTimes());
+    }
+    if (!error.isEmpty()) {
+        dialogPrompts().error(this, error);
+        return;
+    }
+    reject();
+}
+
+void TFrmResults::cmdORSClick() {
+    FileChoice choice;
+    choice.title = "ORS";
+    choice.filter = "Text files (*.txt) (*.txt *.TXT);;All files (*.*) (*)";
+    choice.defaultSuffix = "TXT";
+    choice.folder = programDir();
+    const QString fileName = dialogPrompts().saveFileName(this, choice);
+    if (!fileName.isEmpty()) {
+        const QString error = SaveORSfile(fileName, LaneSel->currentIndex() + 1);
+        if (!error.isEmpty()) {
+            dialogPrompts().error(this, error);
+            return;
+        }
+    }
+    reject();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "race/result_tables.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QComboBox;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+
+// "Results": overall results, the event log and the lap times of the latest
+// session, with the comma-separated and fixed-column exports.
+class TFrmResults : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmResults(QWidget* parent = nullptr);
+
+    // Rebuild the views (on every showing and tab switch).
+    void FormActivate();
+    void DisplayOverallResults();
+    void DisplayEventLog();
+    void DisplayLapTimes();
+    void SortResults(int column);
+
+    void CmdSaveAsClick();
+    void cmdORSClick();
+
+    const std::vector<TResultRow>& overallRows() const { return m_rows; }
+
+    QTabWidget* PageControl = nullptr;
+    QTreeWidget* ResultsView = nullptr;
+    QTreeWidget* EventView = nullptr;
+    QTreeWidget* LapView = nullptr;
+    QComboBox* LaneSel = nullptr;
+    QPushButton* CmdClose = nullptr;
+    QPushButton* CmdSaveAs = nullptr;
+    QPushButton* cmdORS = nullptr;
+    QPushButton* CmdPrint = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void tabChanged(int index);
+    void showOverallRows();
+    std::vector<TResultRow> m_rows;
+};
