@@ -1,0 +1,237 @@
+#include "files/design/design_file.h"
+#include "views_fixture.h"
+
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace {
+
+class DesignFileTest : public ViewsTest {
+protected:
+    C_PLANDOR& view() { return app->DesignView; }
+    QString load(const QString& file) {
+        design().FileName = file;
+        return LoadDesign(view(), app->Library);
+    }
+    QByteArray contents(const QString& file) {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+};
+
+} // namespace
+
+TEST_F(DesignFileTest, ReadsTheSampleDesign) {
+    EXPECT_EQ(load(fixture("design.tr3")), "");
+    EXPECT_EQ(design().ActiveBrand, brand);
+    EXPECT_EQ(design().TrackCount(), 2);
+    const T_TRACK& t = design().Tracks[0];
+    ASSERT_EQ(t.SectionCount, 3);
+    EXPECT_EQ(t.Sections[0].Part, part("S30"));
+    EXPECT_EQ(t.Sections[1].Status, 1);
+    EXPECT_EQ(t.Sections[2].Part, part("C90"));
+    EXPECT_EQ(t.Sections[2].Status, 6);
+    EXPECT_TRUE(design().Tracks[1].IsEmpty());
+    EXPECT_EQ(design().Tracks[1].X, 100.0f);
+    EXPECT_FALSE(design().IsChanged());
+}
+
+TEST_F(DesignFileTest, RoundTripKeepsTracksSectionsSketchAndOffset) {
+    T_TRACK* a = design().NewTrack();
+    a->Angle = 720;
+    a->X = 12.5f;
+    a->Y = -3.25f;
+    append(a, "S30", -3, SECTION_INNERBORDER);
+    append(a, "C90", 5, SECTION_LEFT | SECTION_OUTERBORDER);
+    T_TRACK* empty = design().NewTrack();
+    T_TRACK* b = design().NewTrack();
+    b->Group = true;
+    append(b, "C90", 0, SECTION_RIGHT);
+    design().DeleteTrack(empty); // slots 0 and 2 in use
+    view().OffsetX = 40.5f;
+    view().OffsetY = -7.0f;
+    F_SHAPE* text = view().Sketch.AddShape();
+    text->Type = SHAPE_TEXT;
+    text->Text = "Door";
+    text->TextSize = 9;
+    text->Colour = clRed;
+    text->AddPoint(1.5f, 2.5f);
+    design().FileName = path("round.tr3");
+    ASSERT_EQ(SaveDesign(view()), "");
+    EXPECT_FALSE(design().IsChanged());
+    const QByteArray written = contents(path("round.tr3"));
+    EXPECT_TRUE(written.startsWith("# PLANDOR 2000 Track\r\n#\r\n# Brand\r\nTST\r\n"));
+    EXPECT_TRUE(written.contains("# TRACK 0\r\n"));
+    EXPECT_TRUE(written.contains("# TRACK 2\r\n"));
+    EXPECT_TRUE(written.contains("# Number of TRACKS\r\n2\r\n"));
+    EXPECT_TRUE(written.contains("# Height\r\n-3\r\n"));
+    EXPECT_TRUE(written.contains("# Xoffset\r\n40.500000\r\n"));
+
+    view().Sketch.Clear();
+    view().OffsetX = view().OffsetY = 0;
+    design().ActiveBrand = &app->Library.Brands[1];
+    EXPECT_EQ(load(path("round.tr3")), "");
+    EXPECT_EQ(design().ActiveBrand, brand);
+    EXPECT_EQ(view().OffsetX, 40.5f);
+    EXPECT_EQ(view().OffsetY, -7.0f);
+    ASSERT_EQ(design().TrackCount(), 2);
+    const T_TRACK& r = design().Tracks[0];
+    EXPECT_EQ(r.Angle, 720);
+    EXPECT_EQ(r.X, 12.5f);
+    EXPECT_EQ(r.Y, -3.25f);
+    ASSERT_EQ(r.SectionCount, 2);
+    EXPECT_EQ(r.Sections[0].Height, -3);
+    EXPECT_EQ(r.Sections[0].Status, SECTION_INNERBORDER);
+    EXPECT_EQ(r.Sections[1].Part, part("C90"));
+    EXPECT_EQ(r.Sections[1].Height, 5);
+    const T_TRACK& g = design().Tracks[1]; // slot 2 comes back in slot 1
+    EXPECT_TRUE(g.Group);
+    EXPECT_EQ(g.Sections[0].Status, SECTION_RIGHT);
+    ASSERT_EQ(view().Sketch.ShapeCount, 1);
+    EXPECT_EQ(view().Sketch.ShapeList[0].Text, "Door");
+    EXPECT_EQ(view().Sketch.ShapeList[0].TextSize, 9);
+}
+
+TEST_F(DesignFileTest, EmptyTrackAndEmptySketchAreWrittenAsNothing) {
+    design().NewTrack();
+    design().FileName = path("empty.tr3");
+    ASSERT_EQ(SaveDesign(view()), "");
+    const QByteArray written = contents(path("empty.tr3"));
+    EXPECT_TRUE(written.contains("# Number of parts\r\n0\r\n#\r\n# NO FREEHAND\r\n0\r\n"));
+    EXPECT_EQ(load(path("empty.tr3")), "");
+    ASSERT_EQ(design().TrackCount(), 1);
+    EXPECT_TRUE(design().Tracks[0].IsEmpty());
+}
+
+TEST_F(DesignFileTest, UnknownPartsAreSkippedAndTheLastOneReported) {
+    EXPECT_EQ(load(fixture("unknown_parts.tr3")),
+              "Part number Q2 is unknown in current active brand! SKIPPED!");
+    const T_TRACK& t = design().Tracks[0];
+    EXPECT_EQ(t.Angle, 0); // 1440 brought into range
+    EXPECT_EQ(view().OffsetX, 12.5f);
+    EXPECT_TRUE(t.Group);
+    ASSERT_EQ(t.SectionCount, 2);
+    EXPECT_EQ(t.Sections[0].Part, part("S30"));
+    EXPECT_EQ(t.Sections[0].Height, -56); // 200 in eight bits
+    EXPECT_EQ(t.Sections[1].Part, part("C90"));
+    EXPECT_EQ(t.Sections[1].Height, -3);
+    EXPECT_EQ(t.Sections[1].Status, 9);
+}
+
+TEST_F(DesignFileTest, OpenAndBrandErrors) {
+    view().OffsetX = 5;
+    EXPECT_EQ(load(path("none.tr3")), "Cannot open file " + path("none.tr3") + " !");
+    EXPECT_EQ(design().TrackCount(), 0);
+    EXPECT_EQ(design().FileName, path("none.tr3"));
+    EXPECT_EQ(load(fixture("unknown_brand.tr3")), "Brand ZZ is unknown!");
+    EXPECT_EQ(design().TrackCount(), 0);
+    EXPECT_EQ(view().OffsetX, 5.0f);
+    // The emptied design must not be saved over the good file by a plain Save.
+    EXPECT_EQ(design().FileName, "untitled.tr3");
+}
+
+TEST_F(DesignFileTest, FailedSaveKeepsOldFileAndFlags) {
+    T_TRACK* t = design().NewTrack();
+    append(t, "S30");
+    design().FileName = path("missing-folder/x.tr3");
+    EXPECT_FALSE(SaveDesign(view()).isEmpty());
+    EXPECT_TRUE(design().IsChanged());
+    if (geteuid() == 0)
+        return; // permissions do not hold back root
+    const QString target = path("keep.tr3");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old contents\n");
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    design().FileName = target;
+    EXPECT_FALSE(SaveDesign(view()).isEmpty());
+    EXPECT_TRUE(design().IsChanged());
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(contents(target), "old contents\n");
+}
+
+TEST_F(DesignFileTest, Tr2ImportBuildsRoomTrackAndSections) {
+    EXPECT_EQ(ImportTr2(view(), app->Library, fixture("old.tr2")), "");
+    ASSERT_EQ(view().Sketch.ShapeCount, 1);
+    const F_SHAPE& room = view().Sketch.ShapeList[0];
+    EXPECT_EQ(room.Type, SHAPE_RECTANGLE);
+    EXPECT_EQ(room.Colour, 32768u);
+    EXPECT_EQ(room.PenWidth, 2);
+    EXPECT_FLOAT_EQ(room.Points[0].X, -127.0f);
+    EXPECT_FLOAT_EQ(room.Points[0].Y, -63.5f);
+    EXPECT_FLOAT_EQ(room.Points[1].X, 127.0f);
+    EXPECT_FLOAT_EQ(room.Points[1].Y, 63.5f);
+    ASSERT_EQ(design().TrackCount(), 1); // the blank count started no track
+    const T_TRACK& t = design().Tracks[0];
+    EXPECT_FLOAT_EQ(t.X, 2.54f);
+    ASSERT_EQ(t.SectionCount, 2);
+    EXPECT_EQ(t.Sections[0].Status, SECTION_RIGHT);
+    EXPECT_EQ(t.Sections[1].Status, SECTION_LEFT);
+    EXPECT_EQ(t.Sections[1].Height, 2);
+    EXPECT_FALSE(design().IsChanged());
+}
+
+TEST_F(DesignFileTest, Tr2DrawingAndLetterX) {
+    EXPECT_EQ(ImportTr2(view(), app->Library, fixture("drawing.tr2")), "");
+    ASSERT_EQ(view().Sketch.ShapeCount, 3);
+    const F_SHAPE& line = view().Sketch.ShapeList[1];
+    EXPECT_EQ(line.Type, SHAPE_POLYLINE);
+    ASSERT_EQ(line.PointCount, 3);
+    EXPECT_FLOAT_EQ(line.Points[2].Y, 2.54f);
+    const F_SHAPE& text = view().Sketch.ShapeList[2];
+    EXPECT_EQ(text.Type, SHAPE_TEXT);
+    EXPECT_EQ(text.Text, "Hello");
+    EXPECT_EQ(text.TextSize, 10);
+    EXPECT_FLOAT_EQ(text.Points[0].X, 5.08f);
+    ASSERT_EQ(design().TrackCount(), 1);
+    EXPECT_EQ(design().Tracks[0].Sections[0].Status, 0);
+    EXPECT_EQ(design().Tracks[0].Sections[0].Height, 1);
+}
+
+TEST_F(DesignFileTest, Tr2Errors) {
+    EXPECT_EQ(ImportTr2(view(), app->Library, path("gone.tr2")),
+              "Cannot open file " + path("gone.tr2") + " !");
+    EXPECT_EQ(ImportTr2(view(), app->Library, fixture("unknown.tr2")),
+              "Part number NOPE is unknown in current active brand! I think you are using a "
+              "brand that does not match the .TR2 file!");
+    EXPECT_EQ(design().TrackCount(), 0);
+    EXPECT_EQ(view().Sketch.ShapeCount, 0);
+    EXPECT_FALSE(design().IsChanged());
+}
+
+TEST_F(DesignFileTest, RoomRoundTripAndEmptyOutline) {
+    C_ROOM& room = app->RoomView;
+    room.RoomFileName = fixture("empty_room.rm3");
+    LoadRoom(room);
+    EXPECT_EQ(room.OffsetX, 12.0f);
+    EXPECT_EQ(room.OffsetY, -4.0f);
+    EXPECT_EQ(room.Outline.ShapeCount, 0);
+
+    F_SHAPE* wall = room.Outline.AddShape();
+    wall->Type = SHAPE_POLYGON;
+    wall->AddPoint(0, 0);
+    wall->AddPoint(300, 0);
+    wall->AddPoint(300, 200);
+    room.RoomFileName = path("room.rm3");
+    ASSERT_EQ(SaveRoom(room), "");
+    EXPECT_TRUE(contents(path("room.rm3"))
+                    .startsWith("# PLANDOR 2000 Room File\r\n#\r\n# Xoffset\r\n12.000000\r\n"));
+    room.Reset();
+    room.RoomFileName = path("room.rm3");
+    LoadRoom(room);
+    ASSERT_EQ(room.Outline.ShapeCount, 1);
+    EXPECT_EQ(room.Outline.ShapeList[0].PointCount, 3);
+    EXPECT_EQ(room.RoomFileName, path("room.rm3"));
+
+    room.RoomFileName = path("absent.rm3");
+    LoadRoom(room);
+    EXPECT_EQ(room.Outline.ShapeCount, 0);
+    EXPECT_EQ(room.RoomFileName, path("absent.rm3"));
+    room.RoomFileName = path("no-such-folder/r.rm3");
+    EXPECT_FALSE(SaveRoom(room).isEmpty());
+}
