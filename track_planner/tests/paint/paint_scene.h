@@ -77,6 +77,15 @@ inline int countColour(const QImage& image, Canvas::Colour colour, QRect area = 
     return n;
 }
 
+// Whether a colour lies within one pixel of a point.
+inline bool near(const QImage& image, QPoint p, Canvas::Colour colour) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (Canvas::pixel(image, p.x() + dx, p.y() + dy) == colour)
+                return true;
+    return false;
+}
+
 // Number of separate runs of a colour along a row or column of pixels.
 inline int runsOf(const QImage& image, Canvas::Colour colour, QPoint from, QPoint step, int count) {
     int runs = 0;
