@@ -1,0 +1,105 @@
+#include "platform/canvas.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+int countColour(TCanvas& c, TColor colour) {
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            n += c.pixel(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST(Canvas, LinesLeaveOutTheirEndPixel) {
+    TCanvas c(20, 20);
+    c.pen.color = clBlack;
+    c.moveTo(5, 5);
+    c.lineTo(6, 6); // the grid dot
+    EXPECT_EQ(countColour(c, clBlack), 1);
+    EXPECT_EQ(c.pixel(5, 5), clBlack);
+
+    TCanvas cross(20, 20);
+    cross.pen.color = clRed;
+    cross.moveTo(10, 8);
+    cross.lineTo(10, 13);
+    EXPECT_EQ(countColour(cross, clRed), 5);
+    EXPECT_EQ(cross.pixel(10, 13), clWhite);
+}
+
+TEST(Canvas, ExclusiveOrTwiceRestoresThePicture) {
+    TCanvas c(60, 60);
+    c.brush.color = rgbColour(10, 200, 30);
+    c.rectangle(5, 5, 40, 40);
+    const QImage before = c.image()->copy();
+    c.pen.mode = TCanvas::pmXor;
+    c.pen.color = clYellow;
+    c.brush.style = TCanvas::bsClear;
+    for (int round = 0; round < 2; ++round) {
+        c.moveTo(0, 0);
+        c.lineTo(59, 45);
+        const QPoint poly[4] = {{3, 50}, {50, 3}, {55, 55}, {3, 50}};
+        c.polyline(poly, 4);
+        c.rectangle(10, 10, 50, 30);
+        if (round == 0) {
+            c.flush();
+            EXPECT_NE(*c.image(), before);
+        }
+    }
+    c.flush();
+    EXPECT_EQ(*c.image(), before);
+    // The picture stays opaque.
+    EXPECT_EQ(qAlpha(c.image()->pixel(20, 20)), 255);
+}
+
+TEST(Canvas, NotModeInverts) {
+    TCanvas c(10, 10);
+    c.pen.mode = TCanvas::pmNot;
+    c.moveTo(0, 2);
+    c.lineTo(9, 2);
+    EXPECT_EQ(c.pixel(4, 2), clBlack);
+    c.moveTo(0, 2);
+    c.lineTo(9, 2);
+    EXPECT_EQ(c.pixel(4, 2), clWhite);
+}
+
+TEST(Canvas, RectangleCoversUpToButNotIncludingTheSecondCorner) {
+    TCanvas c(20, 20);
+    c.pen.color = clRed;
+    c.brush.color = clBlue;
+    c.rectangle(2, 3, 8, 9);
+    EXPECT_EQ(c.pixel(2, 3), clRed);
+    EXPECT_EQ(c.pixel(7, 8), clRed);
+    EXPECT_EQ(c.pixel(8, 8), clWhite);
+    EXPECT_EQ(c.pixel(7, 9), clWhite);
+    EXPECT_EQ(c.pixel(4, 5), clBlue);
+}
+
+TEST(Canvas, TextIsAnchoredAtItsTopLeft) {
+    TCanvas c(200, 100);
+    c.font.size = 12;
+    c.font.color = clBlack;
+    c.brush.color = clYellow;
+    c.textOut(50, 40, "Hg");
+    // The opaque background starts exactly at the anchor.
+    EXPECT_EQ(c.pixel(50, 40), clYellow);
+    EXPECT_EQ(c.pixel(49, 40), clWhite);
+    EXPECT_EQ(c.pixel(50, 39), clWhite);
+    int top = 100;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (c.pixel(x, y) == clBlack)
+                top = std::min(top, y);
+    EXPECT_GE(top, 40);
+    EXPECT_LT(top, 40 + c.textHeight("Hg"));
+}
+
+TEST(Canvas, ColoursAreStoredRedInTheLowByte) {
+    EXPECT_EQ(toQColor(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(toQColor(0xFF0000), QColor(0, 0, 255));
+    EXPECT_EQ(fromQColor(QColor(1, 2, 3)), 0x030201u);
+}

@@ -1,0 +1,244 @@
+#include "files/library_file.h"
+#include "files/value_lines.h"
+#include "model/l_definitions.h"
+#include "model_fixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray lines(std::initializer_list<const char*> values) {
+    QByteArray data;
+    for (const char* v : values)
+        data += QByteArray(v) + "\n";
+    return data;
+}
+
+QByteArray written(const L_DEFINITIONS& lib) {
+    ValueLineWriter w;
+    WriteDefinitions(lib, w);
+    return w.data();
+}
+
+QByteArray readFixture(const char* name) {
+    QFile f(QStringLiteral(FIXTURES_DIR "/model/") + name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+// A library with every part type, borders, a silkscreen and odd angles.
+void fillLibrary(TestLibrary& t) {
+    t.s30->InnerBorderStep = 3;
+    t.s30->InnerBorderWidth = 2.5f;
+    t.c45->CurveAngle = 45; // 11.25 degrees
+    L_PARTDEF* iface = t.brand->AddPart();
+    iface->Code = "IF";
+    iface->Type = PART_INTERFACE;
+    iface->InterfaceWidth1 = 10;
+    iface->InterfaceWidth2 = 8;
+    iface->InterfaceLength = 5;
+    L_PARTDEF* free = t.brand->AddPart();
+    free->Code = "FF";
+    free->Description = "Pit entry, long description that is well beyond the old line "
+                        "buffer of eighty characters";
+    free->Type = PART_FREEFORM;
+    free->FreeformWidth = 20;
+    free->FreeformLength = 40;
+    free->FreeformNextX = 5;
+    free->FreeformNextY = 40;
+    free->FreeformAngle = -181;
+    free->Silkscreen = std::make_unique<F_FREEHAND>();
+    F_SHAPE* s = free->Silkscreen->AddShape();
+    s->Type = SHAPE_TEXT;
+    s->Text = "PIT";
+    s->TextSize = 8;
+    s->AddPoint(1, 2);
+    // An empty silkscreen is stored as none.
+    t.s30->Silkscreen = std::make_unique<F_FREEHAND>();
+    L_BRAND* second = t.lib->AddBrand();
+    second->Code = "TWO";
+    second->Metric = false;
+    second->Lanes = 4;
+    second->PartSelectorZoom = 0.5f;
+}
+
+} // namespace
+
+TEST(LibraryFile, ReadsTheFixtureValues) {
+    ValueLineReader r(
+        lines({"1", "TST", "Test", "2", "1",   "1.0", "10.0", "1", "S30", "Straight", "2",
+               "3", "2.0", "0",    "0", "5.0", "30",  "30",   "0", "10",  "30",       "0"}));
+    auto lib = std::make_unique<L_DEFINITIONS>();
+    EXPECT_EQ(ReadDefinitions(*lib, r), "");
+    ASSERT_EQ(lib->BrandCount, 1);
+    const L_BRAND& b = lib->Brands[0];
+    EXPECT_EQ(b.Code, "TST");
+    EXPECT_EQ(b.Lanes, 2);
+    EXPECT_EQ(b.DefaultWidth, 10.0f);
+    ASSERT_EQ(b.PartCount, 1);
+    const L_PARTDEF& p = b.Parts[0];
+    EXPECT_EQ(p.Code, "S30");
+    EXPECT_EQ(p.Type, PART_STRAIGHT);
+    EXPECT_EQ(p.InnerBorderStep, 3);
+    EXPECT_EQ(p.InnerBorderWidth, 2.0f);
+    EXPECT_EQ(p.LaneDistance, 5.0f);
+    EXPECT_EQ(p.StraightWidth, 10.0f);
+    EXPECT_EQ(p.StraightLength, 30.0f);
+    EXPECT_EQ(p.Silkscreen, nullptr);
+}
+
+TEST(LibraryFile, RoundTripKeepsEverything) {
+    TestLibrary t;
+    fillLibrary(t);
+    const QByteArray data = written(*t.lib);
+    ValueLineReader r(data);
+    auto back = std::make_unique<L_DEFINITIONS>();
+    EXPECT_EQ(ReadDefinitions(*back, r), "");
+    ASSERT_EQ(back->BrandCount, 2);
+    const L_BRAND& b = back->Brands[0];
+    ASSERT_EQ(b.PartCount, 5);
+    EXPECT_EQ(b.Parts[1].CurveAngle, 45);
+    EXPECT_EQ(b.Parts[0].InnerBorderStep, 3);
+    EXPECT_EQ(b.Parts[0].Silkscreen, nullptr);
+    EXPECT_EQ(b.Parts[3].InterfaceWidth2, 8.0f);
+    EXPECT_EQ(b.Parts[4].FreeformAngle, -181);
+    EXPECT_EQ(b.Parts[4].Description, t.brand->Parts[4].Description);
+    ASSERT_NE(b.Parts[4].Silkscreen, nullptr);
+    EXPECT_EQ(b.Parts[4].Silkscreen->ShapeList[0].Text, "PIT");
+    EXPECT_EQ(back->Brands[1].Code, "TWO");
+    EXPECT_FALSE(back->Brands[1].Metric);
+    EXPECT_EQ(written(*back), data);
+}
+
+TEST(LibraryFile, CommentLinesAnywhereChangeNothing) {
+    TestLibrary t;
+    fillLibrary(t);
+    const QByteArray data = written(*t.lib);
+    QByteArray bare;
+    QByteArray noisy = "# extra\r\n";
+    for (const QByteArray& line : data.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        if (!line.startsWith('#'))
+            bare += line + "\n";
+        noisy += line + "\n#\n## twice\n";
+    }
+    for (const QByteArray& variant : {bare, noisy}) {
+        ValueLineReader r(variant);
+        auto back = std::make_unique<L_DEFINITIONS>();
+        EXPECT_EQ(ReadDefinitions(*back, r), "");
+        EXPECT_EQ(written(*back), data);
+    }
+}
+
+TEST(LibraryFile, StepsTruncateAndCountsBelowOneReadNothing) {
+    auto lib = std::make_unique<L_DEFINITIONS>();
+    ValueLineReader r(lines({"1",    "B", "",     "2", "1", "1", "1", "1", "P", "",  "2",
+                             "12.9", "0", "-1.5", "0", "0", "0", "0", "0", "1", "1", "0"}));
+    ReadDefinitions(*lib, r);
+    ASSERT_EQ(lib->Brands[0].PartCount, 1);
+    EXPECT_EQ(lib->Brands[0].Parts[0].InnerBorderStep, 12);
+    EXPECT_EQ(lib->Brands[0].Parts[0].OuterBorderStep, -1);
+
+    for (const char* count : {"0", "-3", "none"}) {
+        ValueLineReader none(QByteArray(count) + "\nB\n");
+        ReadDefinitions(*lib, none);
+        EXPECT_EQ(lib->BrandCount, 0) << count;
+    }
+}
+
+TEST(LibraryFile, AnglesAreBroughtIntoRange) {
+    auto lib = std::make_unique<L_DEFINITIONS>();
+    ValueLineReader r(lines(
+        {"1", "B", "", "2", "1", "1", "1", "2",
+         // a curve of 400 degrees
+         "C", "", "1", "0", "0", "0", "0", "0", "0", "0", "0", "400", "10", "20", "30", "0",
+         // a freeform part turning -370 degrees
+         "F", "", "4", "0", "0", "0", "0", "0", "0", "0", "0", "1", "1", "0", "1", "-370", "0"}));
+    ReadDefinitions(*lib, r);
+    ASSERT_EQ(lib->Brands[0].PartCount, 2);
+    EXPECT_EQ(lib->Brands[0].Parts[0].CurveAngle, 160);
+    EXPECT_EQ(lib->Brands[0].Parts[1].FreeformAngle, -40);
+}
+
+TEST(LibraryFile, SurplusBrandsAndPartsAreDroppedWithAMessage) {
+    // 34 brands; the first has 258 parts. Every record must be consumed so
+    // that the brands after the surplus parts are read correctly.
+    auto lib = std::make_unique<L_DEFINITIONS>();
+    QByteArray data = "34\n";
+    for (int b = 0; b < 34; ++b) {
+        const int parts = b == 0 ? 258 : 1;
+        data += "B" + QByteArray::number(b) + "\n\n2\n1\n1\n1\n" + QByteArray::number(parts) + "\n";
+        for (int p = 0; p < parts; ++p)
+            data += "P" + QByteArray::number(p) + "\n\n2\n0\n0\n0\n0\n0\n0\n0\n0\n10\n" +
+                    QByteArray::number(p) + "\n0\n";
+    }
+    ValueLineReader r(data);
+    const QString error = ReadDefinitions(*lib, r);
+    EXPECT_EQ(lib->BrandCount, 32);
+    EXPECT_EQ(lib->Brands[0].PartCount, 256);
+    EXPECT_EQ(lib->Brands[0].Parts[255].StraightLength, 255.0f);
+    EXPECT_EQ(lib->Brands[1].Code, "B1");
+    EXPECT_EQ(lib->Brands[31].Code, "B31");
+    EXPECT_EQ(lib->Brands[31].Parts[0].Code, "P0");
+    EXPECT_TRUE(error.contains("(max 32): 2 dropped")) << error.toStdString();
+    EXPECT_TRUE(error.contains("(max 256): 2 dropped")) << error.toStdString();
+}
+
+TEST(LibraryFile, FilesInTheProgramFolder) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    TestLibrary t;
+    fillLibrary(t);
+    t.s30->Stock = 12;
+    t.c45->Stock = 3;
+    EXPECT_EQ(t.lib->SaveDefinitions(folder), "");
+    EXPECT_EQ(t.lib->SaveStock(folder), "");
+    QFile df(folder + "Plandor.df3");
+    ASSERT_TRUE(df.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(df.readAll().startsWith("# PLANDOR 2000 Definition File\r\n#\r\n"));
+
+    auto back = std::make_unique<L_DEFINITIONS>();
+    EXPECT_EQ(back->LoadDefinitions(folder), "");
+    EXPECT_EQ(back->LoadStock(folder), "");
+    EXPECT_EQ(back->Brands[0].Parts[0].Stock, 12);
+    EXPECT_EQ(back->Brands[0].Parts[1].Stock, 3);
+    EXPECT_EQ(back->Brands[0].Parts[2].Stock, 0);
+
+    // Missing files leave the library or the stock as they are.
+    QTemporaryDir empty;
+    EXPECT_EQ(back->LoadStock(empty.path()), "");
+    EXPECT_EQ(back->Brands[0].Parts[0].Stock, 12);
+    EXPECT_EQ(back->LoadDefinitions(empty.path()), "");
+    EXPECT_EQ(back->BrandCount, 0);
+
+    // A folder that cannot be written reports it.
+    EXPECT_FALSE(t.lib->SaveDefinitions(folder + "no/such/").isEmpty());
+    EXPECT_FALSE(t.lib->SaveStock(folder + "no/such/").isEmpty());
+}
+
+TEST(StockFile, UnknownEntriesAreSkipped) {
+    TestLibrary t;
+    ValueLineReader r(readFixture("stock_unknown.df3"));
+    EXPECT_EQ(ReadStock(*t.lib, r), "");
+    EXPECT_EQ(t.s30->Stock, 12);
+    EXPECT_EQ(t.c45->Stock, 4);
+    EXPECT_EQ(t.lc->Stock, 0);
+}
+
+TEST(StockFile, FirstDefinitionOfACodeTakesTheStock) {
+    TestLibrary t;
+    L_BRAND* again = t.lib->AddBrand();
+    again->Code = "TST";
+    L_PARTDEF* other = again->AddPart();
+    other->Code = "S30";
+    L_PARTDEF* only = again->AddPart();
+    only->Code = "ONLY";
+    ValueLineReader r(lines({"1", "TST", "2", "S30", "5", "ONLY", "6"}));
+    ReadStock(*t.lib, r);
+    EXPECT_EQ(t.s30->Stock, 5);
+    EXPECT_EQ(other->Stock, 0);
+    EXPECT_EQ(only->Stock, 6);
+}

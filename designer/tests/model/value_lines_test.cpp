@@ -1,0 +1,100 @@
+#include "files/value_lines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <clocale>
+
+TEST(ValueLines, CommentsAreSkippedAndLineEndsRemoved) {
+    ValueLineReader r("# head\r\n#\r\nfirst\r\n\r\n# a\n# b\nthird\nlast");
+    EXPECT_TRUE(r.ReadValueLine());
+    EXPECT_EQ(r.line(), "first");
+    EXPECT_TRUE(r.ReadValueLine());
+    EXPECT_EQ(r.line(), ""); // an empty value line is a value
+    EXPECT_TRUE(r.ReadValueLine());
+    EXPECT_EQ(r.line(), "third");
+    EXPECT_TRUE(r.ReadValueLine());
+    EXPECT_EQ(r.line(), "last");
+    EXPECT_FALSE(r.ReadValueLine());
+    EXPECT_EQ(r.line(), "");
+}
+
+TEST(ValueLines, EndOfFileKeepsTheLastCommentRead) {
+    ValueLineReader r("5\n# trailing comment\n");
+    EXPECT_EQ(r.readInt(), 5);
+    EXPECT_FALSE(r.ReadValueLine());
+    EXPECT_EQ(r.line(), "# trailing comment");
+    EXPECT_EQ(r.readInt(), 0);
+    EXPECT_EQ(r.readString(), "");
+}
+
+TEST(ValueLines, LongLinesAreReadWhole) {
+    const QByteArray longText(300, 'x');
+    ValueLineReader r("#" + longText + "\r\n" + longText + "\r\n42\r\n");
+    EXPECT_EQ(r.readString(), QString(longText));
+    EXPECT_EQ(r.readInt(), 42);
+    const QByteArray exact79(79, 'y');
+    ValueLineReader r2(exact79 + "\n7\n");
+    EXPECT_EQ(r2.readString(), QString(exact79));
+    EXPECT_EQ(r2.readInt(), 7);
+}
+
+TEST(ValueLines, NumbersReadTheirLeadingNumber) {
+    struct IntCase {
+        const char* text;
+        int value;
+    } ints[] = {{"42", 42},
+                {"  -17abc", -17},
+                {"+8", 8},
+                {"abc", 0},
+                {"", 0},
+                {"12.9", 12},
+                {"\t3", 3},
+                {"- 3", 0},
+                {"99999999999", 2147483647},
+                {"-99999999999", -2147483647 - 1}};
+    for (const IntCase& c : ints)
+        EXPECT_EQ(parseInt(c.text), c.value) << c.text;
+
+    struct RealCase {
+        const char* text;
+        double value;
+    } reals[] = {{"12.500000", 12.5}, {"-2.54", -2.54},    {" 1e3x", 1000.0}, {"1e", 1.0},
+                 {".5", 0.5},         {"5.", 5.0},         {"inf", 0.0},      {"nan", 0.0},
+                 {"0x10", 0.0},       {"abc", 0.0},        {"-", 0.0},        {"1e-999", 0.0},
+                 {"1e999", DBL_MAX},  {"-1e999", -DBL_MAX}};
+    for (const RealCase& c : reals)
+        EXPECT_DOUBLE_EQ(parseReal(c.text), c.value) << c.text;
+}
+
+TEST(ValueLines, WritingIgnoresTheLocale) {
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    ValueLineWriter w;
+    w.writeReal(12.5);
+    w.writeReal(-2.54);
+    w.writeInt(-3);
+    w.writeString("two\nlines");
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(w.data(), "12.500000\r\n-2.540000\r\n-3\r\ntwo lines\r\n");
+}
+
+TEST(ValueLines, FailedSaveKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old\r\n");
+    }
+    ValueLineWriter w;
+    w.writeString("new");
+    EXPECT_EQ(w.saveTo(dir.filePath("missing/sub/x.txt")),
+              "Cannot create file " + dir.filePath("missing/sub/x.txt") + " !");
+    EXPECT_EQ(w.saveTo(path), "");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "new\r\n");
+}
