@@ -54,12 +54,14 @@ int TCircuit::FirstSelected() const {
 }
 
 void TCircuit::ClampSelection() {
-    SelFirst = std::clamp(SelFirst, 0, Count());
-    SelLast = std::clamp(SelLast, 0, Count());
-    if (SelFirst == 0 || SelLast == 0)
+    // A range that starts past the last piece (left over from deletions) no
+    // longer names any piece; one that runs past it keeps its valid part.
+    if (SelFirst < 1 || SelLast < 1 || SelFirst > Count()) {
         SelFirst = SelLast = 0;
-    else if (SelFirst > SelLast)
-        SelFirst = SelLast;
+        return;
+    }
+    SelLast = std::min(SelLast, Count());
+    SelFirst = std::min(SelFirst, SelLast);
 }
 
 bool TCircuit::AppendPiece(std::uint8_t trackType, std::uint8_t mirror, std::uint8_t brand) {
