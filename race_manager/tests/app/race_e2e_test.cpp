@@ -1,0 +1,238 @@
+// A two-heat race of four drivers on four lanes on the simulated track,
+// through the real windows: the settings at start-up (one refused value
+// first), the start dialogs with lane rotation, the start lights, the finish
+// dialogs and the results window with its three exports.
+#include "app/modal_script.h"
+
+#include "platform/port_backend.h"
+#include "platform/simulated_track.h"
+#include "race/driver_results.h"
+#include "race/heat_schedule.h"
+#include "race/result_log.h"
+#include "timing/lane_data.h"
+#include "timing/outputs.h"
+#include "ui/dialogs/dialog_prompts.h"
+#include "ui/dialogs/frm_finish.h"
+#include "ui/dialogs/frm_results.h"
+#include "ui/dialogs/frm_start.h"
+#include "ui/lights/frm_lights.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/xlq_windows.h"
+#include "ui/settings/frm_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Lap times per lane in ms: heat 1 lane 1 fastest, heat 2 lane 4 fastest.
+constexpr int kHeat1Laps[5] = {0, 400, 460, 520, 580};
+constexpr int kHeat2Laps[5] = {0, 580, 520, 460, 400};
+
+struct RaceScript {
+    QTemporaryDir dir;
+    XlqWindows* w = nullptr;
+    SimulatedTrack* sim = nullptr;
+    int settingsShown = 0;
+    int messages = 0;
+    int startShown = 0;
+    int finishShown = 0;
+    int resultsShown = 0;
+    std::vector<QString> startCaptions;
+    std::vector<int> outputAtFinish;
+    bool done = false;
+
+    QString path(const char* name) const { return dir.filePath(name); }
+
+    void answer(QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ++messages;
+            clickLater(box->buttons().first());
+        } else if (auto* s = qobject_cast<TFrmSettings*>(modal)) {
+            settings(s);
+        } else if (auto* st = qobject_cast<TFrmStart*>(modal)) {
+            start(st);
+        } else if (auto* f = qobject_cast<TFrmFinish*>(modal)) {
+            ++finishShown;
+            outputAtFinish.push_back(OutputByte);
+            clickLater(f->CmdOK);
+        } else if (auto* r = qobject_cast<TFrmResults*>(modal)) {
+            results(r);
+        }
+    }
+
+    void settings(TFrmSettings* s) {
+        ++settingsShown;
+        s->LapMode->setChecked(false);
+        s->RaceLen->setValue(3);
+        s->QtyLanes->setCurrentIndex(3);
+        s->FalseDelay->setText("1");
+        // First a value the program cannot use: refused, the dialog stays.
+        s->ResetDelay->setText(settingsShown == 1 ? "abc" : "0.2");
+        clickLater(s->OKBtn);
+    }
+
+    void start(TFrmStart* st) {
+        ++startShown;
+        startCaptions.push_back(st->windowTitle());
+        if (startShown == 3) { // heat 3: stop after two heats
+            clickLater(st->cmdCancel);
+            QTimer::singleShot(50, w->main, [this] { w->main->Results1->trigger(); });
+            return;
+        }
+        const int* laps = startShown == 1 ? kHeat1Laps : kHeat2Laps;
+        for (int lane = 1; lane <= 4; ++lane)
+            sim->setLapTimeMs(lane, laps[lane]);
+        sim->resetCars();
+        clickLater(st->CmdOK);
+    }
+
+    void results(TFrmResults* r) {
+        ++resultsShown;
+        if (resultsShown == 1) {
+            r->PageControl->setCurrentIndex(0);
+            dialogPrompts().saveFileName = [this](QWidget*, const FileChoice&) {
+                return path("overall.csv");
+            };
+            QTimer::singleShot(0, r, [r] { r->CmdSaveAsClick(); });
+        } else if (resultsShown == 2) {
+            r->PageControl->setCurrentIndex(2);
+            dialogPrompts().saveFileName = [this](QWidget*, const FileChoice&) {
+                return path("laps.csv");
+            };
+            QTimer::singleShot(0, r, [r] { r->CmdSaveAsClick(); });
+        } else {
+            r->PageControl->setCurrentIndex(2);
+            r->LaneSel->setCurrentIndex(0);
+            dialogPrompts().saveFileName = [this](QWidget*, const FileChoice&) {
+                return path("lane1.txt");
+            };
+            QTimer::singleShot(0, r, [this, r] {
+                r->cmdORSClick();
+                done = true;
+            });
+        }
+        if (resultsShown < 3)
+            QTimer::singleShot(100, w->main, [this] { w->main->Results1->trigger(); });
+    }
+};
+
+} // namespace
+
+TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
+    RaceScript script;
+    ASSERT_TRUE(script.dir.isValid());
+    {
+        QFile drivers(script.path("drivers.dat"));
+        ASSERT_TRUE(drivers.open(QIODevice::WriteOnly));
+        drivers.write("Dee\r\nBob\r\nAnn\r\nCid\r\n");
+    }
+    qputenv("XLQ_DIR", script.dir.path().toUtf8());
+    qputenv("XLQ_SETTINGS", script.path("XLQ.ini").toUtf8());
+    qputenv("XLQ_PORT", "sim");
+
+    auto windows = createXlqWindows();
+    script.w = windows.get();
+    ASSERT_TRUE(windows->main->portOpened());
+    script.sim = dynamic_cast<SimulatedTrack*>(&currentPort());
+    ASSERT_NE(script.sim, nullptr);
+    script.sim->setGridGapMs(100);
+    windows->lights->setTimeScale(0.02);
+
+    ModalScript modal([&](QWidget* w) { script.answer(w); });
+    QObject::connect(windows->main, &TFrmMain::startedUp, windows->main, [&] {
+        // A fixed first line-up: heat 1 puts driver k on lane k.
+        BuildHeatSchedule(4, [](int) { return 0; });
+        QTimer::singleShot(0, windows->main, [&] { windows->main->Race1->trigger(); });
+    });
+    windows->main->show();
+
+    QElapsedTimer clock;
+    clock.start();
+    while (!script.done && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(script.done) << "start dialogs " << script.startShown << ", finish dialogs "
+                             << script.finishShown << ", results " << script.resultsShown;
+
+    // The refused reset delay gave a message and was never stored.
+    EXPECT_EQ(script.settingsShown, 2);
+    EXPECT_EQ(script.messages, 1);
+    EXPECT_FALSE(readFile(script.path("XLQ.ini")).contains("abc"));
+    EXPECT_TRUE(readFile(script.path("XLQ.ini")).contains("Reset%20Delay=0.2") ||
+                readFile(script.path("XLQ.ini")).contains("Reset Delay=0.2"));
+
+    EXPECT_EQ(script.startCaptions, (std::vector<QString>{"Start Heat 1 of 4", "Start Heat 2 of 4",
+                                                          "Start Heat 3 of 4"}));
+    EXPECT_EQ(script.finishShown, 2);
+    EXPECT_EQ(script.outputAtFinish, (std::vector<int>{0, 0})) << "power off at each end";
+
+    // Drivers sorted: Ann 1, Bob 2, Cid 3, Dee 4. Heat 1 line-up 1,2,3,4 with
+    // lane 1 fastest; heat 2 line-up 4,3,2,1 with lane 4 fastest.
+    EXPECT_EQ(DriverResults[1].Name, "Ann");
+    EXPECT_EQ(DriverResults[1].PointsTotal, 10);
+    EXPECT_EQ(DriverResults[2].PointsTotal, 6);
+    EXPECT_EQ(DriverResults[3].PointsTotal, 4);
+    EXPECT_EQ(DriverResults[4].PointsTotal, 2);
+    for (int d = 1; d <= 4; ++d) {
+        EXPECT_EQ(DriverResults[d].Laps, 6) << d;
+        EXPECT_EQ(DriverResults[d].Heats, 2) << d;
+        EXPECT_FALSE(DriverResults[d].DNF) << d;
+    }
+    EXPECT_EQ(ResultLog.size(), 8u);
+
+    const QList<QByteArray> overall = readFile(script.path("overall.csv")).split('\n');
+    ASSERT_EQ(overall.size(), 6) << "header, four drivers, nothing after the last CR LF";
+    EXPECT_EQ(overall[0], "\"Posn\",\"Name\",\"Laps\",\"Time\",\"F.Lap\",\"A.Lap\",\"Heats\","
+                          "\"Points\"\r");
+    const char* byTime[] = {"Ann", "Bob", "Cid", "Dee"};
+    for (int i = 1; i <= 4; ++i) {
+        const QList<QByteArray> f = overall[i].split(',');
+        ASSERT_EQ(f.size(), 8) << overall[i].toStdString();
+        EXPECT_EQ(f[0], QByteArray::number(i));
+        EXPECT_EQ(f[1], QByteArray("\"") + byTime[i - 1] + "\"");
+        EXPECT_EQ(f[2], "6");
+        EXPECT_EQ(f[6], "2");
+    }
+    EXPECT_TRUE(overall[1].endsWith(",10\r"));
+    EXPECT_TRUE(overall[4].endsWith(",2\r"));
+
+    const QList<QByteArray> laps = readFile(script.path("laps.csv")).split('\n');
+    ASSERT_EQ(laps.size(), 5) << "header and three laps";
+    EXPECT_EQ(laps[0], "\"Lap\",\"Lane 1\",\"Lane 2\",\"Lane 3\",\"Lane 4\",\"Lane 5\",\"Lane 6\","
+                       "\"Lane 7\",\"Lane 8\"\r");
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_TRUE(laps[r].startsWith(QByteArray::number(r) + ", 0.5")) << laps[r].toStdString();
+        EXPECT_TRUE(laps[r].endsWith(",,,,\r")) << laps[r].toStdString();
+    }
+
+    const QList<QByteArray> ors = readFile(script.path("lane1.txt")).split('\n');
+    ASSERT_EQ(ors.size(), 4) << "three laps of lane 1";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ors[i].size(), 79) << ors[i].toStdString();
+        EXPECT_TRUE(ors[i].startsWith("XLQ 2001")) << ors[i].toStdString();
+        EXPECT_EQ(ors[i].mid(28, 10), "Dee       ");
+    }
+
+    windows.reset();
+    installPort(nullptr);
+    resetDialogPrompts();
+    qunsetenv("XLQ_DIR");
+    qunsetenv("XLQ_SETTINGS");
+    qunsetenv("XLQ_PORT");
+}
