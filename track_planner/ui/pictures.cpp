@@ -194,7 +194,7 @@ std::array<QImage, 10> MakeIconImages() {
     const Draw kinds[5] = {lapCounter, startFlag, controller, assistant, powerSource};
     std::array<QImage, 10> out;
     for (int i = 0; i < 10; ++i) {
-        QImage img = blank(32, 32, Qt::white);
+        QImage img = blank(32, 32);
         QPainter p(&img);
         if (i >= 5) {
             // Selected: a blue frame round the picture.

@@ -20,8 +20,8 @@ QImage FirstPieceMark();
 // 120 x 90 emblem on white (white is drawn transparent).
 QImage MakeEmblem();
 
-// 32 x 32 pictures of the icon kinds 1 to 5, then the same selected. White
-// is their transparent colour.
+// 32 x 32 pictures of the icon kinds 1 to 5, then the same selected, on a
+// see-through background.
 std::array<QImage, 10> MakeIconImages();
 
 // The large picture of the About box and the question mark of the save

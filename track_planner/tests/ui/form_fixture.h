@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QLabel>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "files/stock/track_list.h"
+#include "texts/text_table.h"
+#include "ui/globals.h"
+#include "ui/info_form.h"
+#include "ui/save_question.h"
+#include "ui/veramo_form.h"
+
+// A main window with scripted answers for every modal window, its program
+// folder in a temporary directory.
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        qputenv("VERAMO_DIR", folder.path().toUtf8());
+        FillTexts();
+        Language = LangEnglish;
+        WorkWidth = 0;
+        WorkHeight = 0;
+        UntitledCount = 0;
+        StockList = TTrackList();
+        TemplateBitmap = QImage();
+        form = std::make_unique<TVeramoForm>();
+        form->Form7->runModal = [this](TForm7& f) { messages << f.Label1->text(); };
+        form->dialogs.askSave = [this] {
+            ++questions;
+            return answer;
+        };
+        form->dialogs.chooseSaveFile = [this](const QString& proposed) {
+            proposals << proposed;
+            return savePath;
+        };
+        form->dialogs.chooseOpenFile = [this] {
+            ++openDialogs;
+            return openPath;
+        };
+        form->dialogs.showAbout = [] {};
+        form->ApplyWindowTexts();
+        Circuit.CircuitName = Text(73);
+    }
+
+    void TearDown() override {
+        form.reset();
+        qunsetenv("VERAMO_DIR");
+        Language = LangSpanish;
+    }
+
+    QString inFolder(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+    std::unique_ptr<TVeramoForm> form;
+    QStringList messages;
+    QStringList proposals;
+    int answer = TForm9::Cancel;
+    int questions = 0;
+    int openDialogs = 0;
+    QString savePath;
+    QString openPath;
+};

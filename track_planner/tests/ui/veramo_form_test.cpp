@@ -1,0 +1,289 @@
+#include "form_fixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+#include <QStatusTipEvent>
+
+#include "files/stock/stock_file.h"
+#include "ui/image_view.h"
+#include "ui/notes_form.h"
+
+namespace {
+
+QString fixture(const char* name) {
+    return QStringLiteral(FIXTURES_DIR "/ui/") + name;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A change to the circuit, as an insert command would make it.
+void addPiece() {
+    Circuit.AppendPiece(StandardStraight, 0, BrandNinco);
+    Circuit.Relayout(0);
+    Circuit.Modified = 1;
+}
+
+} // namespace
+
+TEST_F(FormTest, StartsWithTheDefaultWorkArea) {
+    EXPECT_EQ(WorkWidth, 3000);
+    EXPECT_EQ(WorkHeight, 2000);
+    EXPECT_EQ(Circuit.Zoom, 5);
+    EXPECT_EQ(Circuit.Count(), 0);
+    form->FormActualize();
+    EXPECT_EQ(MinZoom, 3);
+    EXPECT_EQ(form->Image1->size(), QSize(600, 400));
+    EXPECT_EQ(form->Image4->geometry(), QRect(595, 395, 5, 5));
+}
+
+TEST_F(FormTest, CaptionAndStatusOfEmptyAndOnePieceCircuits) {
+    form->FormActualize();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Veramo - Untitled"));
+    EXPECT_EQ(form->panel(2)->text(), QStringLiteral("0 x 0 cm"));
+    EXPECT_EQ(form->panel(3)->text(), QStringLiteral("0 + 0 cm"));
+
+    openPath = fixture("one_piece.VMC");
+    form->FileOpen1Execute();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Veramo - Test"));
+    EXPECT_EQ(form->panel(2)->text(), QStringLiteral("40 x 18 cm"));
+    EXPECT_EQ(form->panel(3)->text(), QStringLiteral("40 + 40 cm"));
+    EXPECT_EQ(form->Form11->notesText(),
+              QStringLiteral("Bring the lap counter\nand two controllers"));
+    EXPECT_EQ(UndoCircuit.Count(), 1);
+}
+
+TEST_F(FormTest, ZoomBelowTheMinimumIsRaisedAtTheRefresh) {
+    Circuit.Zoom = 2;
+    form->FormActualize();
+    EXPECT_EQ(Circuit.Zoom, 3);
+    Circuit.Zoom = 25;
+    form->FormActualize();
+    EXPECT_EQ(Circuit.Zoom, 25);
+    WorkWidth = WorkHeight = 12000;
+    form->FormActualize();
+    EXPECT_EQ(MinZoom, 7);
+    EXPECT_EQ(form->Image1->size(), QSize(480, 480));
+}
+
+TEST_F(FormTest, NewCircuitsAreNumbered) {
+    form->FileNew1Execute();
+    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled 1"));
+    form->FileNew1Execute();
+    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled 2"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Veramo - Untitled 2"));
+    EXPECT_EQ(questions, 0);
+
+    // An abandoned New still uses up its number.
+    addPiece();
+    answer = TForm9::Cancel;
+    form->FileNew1Execute();
+    EXPECT_EQ(Circuit.Count(), 1);
+    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled 2"));
+    answer = TForm9::No;
+    form->FileNew1Execute();
+    EXPECT_EQ(Circuit.Count(), 0);
+    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled 4"));
+}
+
+TEST_F(FormTest, NewStartsAFreshCircuitAndClearsTheNotes) {
+    form->Form11->setNotesText(QStringLiteral("old notes"));
+    WorkWidth = 12000;
+    WorkHeight = 12000;
+    TemplateBitmap = QImage(10, 10, QImage::Format_RGB32);
+    form->FileNew1Execute();
+    EXPECT_EQ(WorkWidth, 3000);
+    EXPECT_EQ(WorkHeight, 2000);
+    // The zoom allowed for the previous area still counts.
+    EXPECT_EQ(Circuit.Zoom, 7);
+    EXPECT_TRUE(TemplateBitmap.isNull());
+    EXPECT_TRUE(form->Form11->notesText().isEmpty());
+}
+
+TEST_F(FormTest, NewWithYesSavesFirst) {
+    addPiece();
+    answer = TForm9::Yes;
+    savePath = inFolder("first.VMC");
+    form->FileNew1Execute();
+    EXPECT_TRUE(QFile::exists(savePath));
+    EXPECT_EQ(Circuit.Count(), 0);
+
+    // Yes and then a cancelled save dialog: nothing happens.
+    addPiece();
+    savePath.clear();
+    form->FileNew1Execute();
+    EXPECT_EQ(Circuit.Count(), 1);
+}
+
+TEST_F(FormTest, SaveProposesTheCircuitName) {
+    addPiece();
+    Circuit.CircuitName = QStringLiteral("Monza");
+    savePath = inFolder("Monza.VMC");
+    EXPECT_TRUE(form->FileSave1Execute());
+    ASSERT_EQ(proposals.size(), 1);
+    EXPECT_TRUE(proposals[0].endsWith(QStringLiteral("/Monza")));
+    EXPECT_EQ(Circuit.Modified, 0);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Veramo - Monza"));
+    EXPECT_TRUE(readAll(savePath).startsWith("Monza\r5\r1\r"));
+
+    // A cancelled dialog changes nothing.
+    savePath.clear();
+    addPiece();
+    EXPECT_FALSE(form->FileSave1Execute());
+    EXPECT_EQ(Circuit.Modified, 1);
+}
+
+TEST_F(FormTest, OpenOnAModifiedCircuit) {
+    addPiece();
+    openPath = fixture("one_piece.VMC");
+    answer = TForm9::Cancel;
+    form->FileOpen1Execute();
+    EXPECT_EQ(openDialogs, 0);
+
+    // Yes and a cancelled save dialog keep the changes: no Open.
+    answer = TForm9::Yes;
+    savePath.clear();
+    form->FileOpen1Execute();
+    EXPECT_EQ(openDialogs, 0);
+    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled"));
+
+    answer = TForm9::No;
+    form->FileOpen1Execute();
+    EXPECT_EQ(openDialogs, 1);
+    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Test"));
+    EXPECT_EQ(Circuit.Modified, 0);
+}
+
+TEST_F(FormTest, ABrokenFileIsReportedAndTheCircuitKept) {
+    addPiece();
+    addPiece();
+    Circuit.Modified = 0;
+    const QString broken = inFolder("broken.VMC");
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Broken\r5\r1\rabc\r");
+    f.close();
+    openPath = broken;
+    form->FileOpen1Execute();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(Circuit.Count(), 2);
+    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled"));
+}
+
+TEST_F(FormTest, ATemplateThatCannotBeReadIsReported) {
+    const QString picture = inFolder("plan.bmp");
+    QFile bad(picture);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+    // The fixture with this picture as its template, shown.
+    QByteArray bytes = readAll(fixture("one_piece.VMC"));
+    const int templateLine = bytes.indexOf("2000\r") + 5;
+    bytes.replace(templateLine, 5, picture.toUtf8() + "\r\n1\r\n");
+    const QString path = inFolder("with_template.VMC");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    openPath = path;
+    form->FileOpen1Execute();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("plan.bmp")));
+    EXPECT_TRUE(TemplateBitmap.isNull());
+    EXPECT_EQ(Circuit.Count(), 1);
+    EXPECT_EQ(form->Image1->size(), QSize(600, 400));
+}
+
+TEST_F(FormTest, CloseQueryAnswers) {
+    const QString stock = inFolder("Veramo Stock.VMs");
+    StockList.Counts[BrandNINCO][0] = 10;
+    addPiece();
+
+    // Cancel: the program goes on and nothing is written.
+    answer = TForm9::Cancel;
+    EXPECT_FALSE(form->FormCloseQuery());
+    EXPECT_FALSE(QFile::exists(stock));
+
+    // Yes and a cancelled save dialog: the program stays open.
+    answer = TForm9::Yes;
+    savePath.clear();
+    EXPECT_FALSE(form->FormCloseQuery());
+    EXPECT_FALSE(QFile::exists(stock));
+    EXPECT_EQ(Circuit.Count(), 1);
+
+    // No: the stock file with the language, then close.
+    answer = TForm9::No;
+    EXPECT_TRUE(form->FormCloseQuery());
+    TTrackList back;
+    int language = 1;
+    EXPECT_TRUE(LoadStock(stock, back, language).isEmpty());
+    EXPECT_EQ(language, LangEnglish);
+    EXPECT_EQ(back.Counts[BrandNINCO][0], 10);
+    EXPECT_EQ(questions, 3);
+}
+
+TEST_F(FormTest, CloseQueryYesSavesCircuitAndStock) {
+    addPiece();
+    answer = TForm9::Yes;
+    savePath = inFolder("last.VMC");
+    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_TRUE(QFile::exists(savePath));
+    EXPECT_TRUE(QFile::exists(inFolder("Veramo Stock.VMs")));
+}
+
+TEST_F(FormTest, UnchangedCircuitClosesWithoutAQuestion) {
+    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_EQ(questions, 0);
+    EXPECT_TRUE(readAll(inFolder("Veramo Stock.VMs")).startsWith("2\r\n"));
+}
+
+TEST_F(FormTest, StockThatCannotBeWrittenIsReportedAndTheProgramCloses) {
+    qputenv("VERAMO_DIR", inFolder("no-such-folder").toUtf8());
+    EXPECT_TRUE(form->FormCloseQuery());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Veramo Stock.VMs")));
+}
+
+TEST_F(FormTest, MenuAndToolTextsFollowTheLanguage) {
+    QAction* open = form->control(QStringLiteral("ToolButton1"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->toolTip(), QStringLiteral("Open"));
+    EXPECT_EQ(open->statusTip(), QStringLiteral("Opens a circuit from disk"));
+    QAction* openItem = form->control(QStringLiteral("FileOpenItem"));
+    EXPECT_EQ(openItem->text(), QStringLiteral("Open"));
+    EXPECT_EQ(openItem->statusTip(), QStringLiteral("Loads a circuit from disk"));
+    EXPECT_EQ(openItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(form->menu(QStringLiteral("Tracks1"))->title(), QStringLiteral("Tools"));
+
+    Language = LangSpanish;
+    form->ApplyWindowTexts();
+    EXPECT_EQ(open->toolTip(), QStringLiteral("Abrir"));
+    EXPECT_EQ(open->statusTip(), QStringLiteral("Abre un circuito desde disco"));
+    EXPECT_EQ(form->menu(QStringLiteral("File1"))->title(), QStringLiteral("Archivo"));
+    EXPECT_EQ(form->control(QStringLiteral("Notes1"))->text(), QStringLiteral("Notas..."));
+}
+
+TEST_F(FormTest, LongHintsGoToTheFirstPanel) {
+    form->FormActualize();
+    QStatusTipEvent tip(QStringLiteral("Creates a new circuit"));
+    QCoreApplication::sendEvent(form.get(), &tip);
+    EXPECT_EQ(form->panel(0)->text(), QStringLiteral("Creates a new circuit"));
+    EXPECT_EQ(form->panel(2)->text(), QStringLiteral("0 x 0 cm"));
+}
+
+TEST_F(FormTest, NotesWindowShowsAndHides) {
+    form->show();
+    form->ToolButton55Click();
+    EXPECT_TRUE(form->Form11->isVisible());
+    form->Form11->setNotesText(QString(600, u'x'));
+    EXPECT_EQ(form->Form11->notesText().size(), TForm11::MaxLength);
+    form->Form11->Button1Click();
+    EXPECT_FALSE(form->Form11->isVisible());
+    EXPECT_EQ(form->Form11->notesText().size(), TForm11::MaxLength);
+}
