@@ -15,6 +15,8 @@
 class EvdevPort : public PortIO {
 public:
     static std::unique_ptr<EvdevPort> open(const QString& device, QString* error);
+    // A port with no device, fed through keyEvent only.
+    EvdevPort() = default;
     ~EvdevPort() override;
 
     quint8 in8(quint16 address) override;
@@ -33,7 +35,7 @@ private:
     EvdevPort(int fd, QString device) : m_fd(fd), m_device(std::move(device)) {}
     void drainEvents();
 
-    int m_fd;
+    int m_fd = -1;
     QString m_device;
     std::array<bool, 4> m_down{};
     std::array<bool, 4> m_pressedSinceRead{};

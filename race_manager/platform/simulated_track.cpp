@@ -72,7 +72,8 @@ quint8 SimulatedTrack::statusRegister() {
 }
 
 quint8 SimulatedTrack::controlRegister() {
-    quint8 control = 0xC0 | 0x08; // select-in released: low pin reads 1
+    // Select-in (bit 3, inverted) is no lane; its line idles like the others.
+    quint8 control = m_activeLow ? 0xC0 : 0xC8;
     if (!laneLevelHigh(6))
         control |= 0x01;
     if (!laneLevelHigh(7))
@@ -193,13 +194,19 @@ bool SimulatedTrack::sensorStuck(int lane) const {
     return validLane(lane) && m_cars[lane].stuck;
 }
 
-int SimulatedTrack::passes(int lane) const {
+int SimulatedTrack::passes(int lane) {
+    advanceTo(now());
     return validLane(lane) ? m_cars[lane].passes : 0;
+}
+
+void SimulatedTrack::setDriversGo(std::function<bool()> go) {
+    m_go = std::move(go);
+    m_goSampled = !m_go || m_go();
 }
 
 bool SimulatedTrack::driving(int lane) const {
     const Car& car = m_cars[lane];
-    return !car.stopped && lanePowered(lane) && (!m_go || m_go());
+    return !car.stopped && lanePowered(lane) && m_goSampled;
 }
 
 int SimulatedTrack::drawLapMs(int lane) {
@@ -231,13 +238,16 @@ void SimulatedTrack::drive(int lane, qint64 from, qint64 to) {
 }
 
 void SimulatedTrack::advanceTo(qint64 nowMs) {
-    if (nowMs <= m_updatedTo)
-        return;
-    for (int lane = 1; lane <= kLanes; ++lane) {
-        if (driving(lane))
-            drive(lane, m_updatedTo, nowMs);
+    if (nowMs > m_updatedTo) {
+        for (int lane = 1; lane <= kLanes; ++lane) {
+            if (driving(lane))
+                drive(lane, m_updatedTo, nowMs);
+        }
+        m_updatedTo = nowMs;
     }
-    m_updatedTo = nowMs;
+    // The drivers' signal is only seen when someone looks: a change takes
+    // effect from this moment on.
+    m_goSampled = !m_go || m_go();
 }
 
 bool SimulatedTrack::pulseActive(int lane, qint64 t) const {

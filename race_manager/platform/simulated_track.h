@@ -59,7 +59,8 @@ public:
     // Driving time from the grid to the sensor.
     void setGridGapMs(int ms) { m_gridGapMs = qMax(1, ms); }
     // When the drivers drive (besides their lane having power).
-    void setDriversGo(std::function<bool()> go) { m_go = std::move(go); }
+    // The signal is sampled at each access, and a change counts from there.
+    void setDriversGo(std::function<bool()> go);
     // A stopped car stays where it is (deslotted, or taken off by hand).
     void setCarStopped(int lane, bool stopped);
     bool carStopped(int lane) const;
@@ -89,7 +90,7 @@ public:
     bool redLamp(int k) const; // k = 1..5
     bool greenLamp() const;
     double lapFraction(int lane); // 0 at the sensor .. 1 a lap later
-    int passes(int lane) const;   // times the car has passed its sensor
+    int passes(int lane);         // times the car has passed its sensor
 
     // --- Logs -------------------------------------------------------------
     struct Crossing {
@@ -148,6 +149,7 @@ private:
     bool m_perLane = false;
     int m_wiredLanes = 8;
     bool m_activeLow = false;
+    bool m_goSampled = true;
     int m_jitterMs = 0;
     int m_pulseMs = 30;
     int m_gridGapMs = 400;

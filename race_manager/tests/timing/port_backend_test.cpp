@@ -1,0 +1,124 @@
+#include "platform/port_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <linux/input.h>
+
+#include "platform/evdev_port.h"
+#include "platform/ppdev_port.h"
+#include "platform/simulated_track.h"
+
+namespace {
+
+// Sets or clears XLQ_PORT for one test.
+class PortVariable {
+public:
+    explicit PortVariable(const char* value)
+        : m_old(qgetenv("XLQ_PORT")), m_had(qEnvironmentVariableIsSet("XLQ_PORT")) {
+        if (value)
+            qputenv("XLQ_PORT", value);
+        else
+            qunsetenv("XLQ_PORT");
+    }
+    ~PortVariable() {
+        if (m_had)
+            qputenv("XLQ_PORT", m_old);
+        else
+            qunsetenv("XLQ_PORT");
+    }
+
+private:
+    QByteArray m_old;
+    bool m_had;
+};
+
+TEST(PortBackend, EnvironmentWinsOverTheSetting) {
+    {
+        PortVariable env(nullptr);
+        EXPECT_EQ(portSpecification(""), "sim");
+        EXPECT_EQ(portSpecification(" ppdev:/dev/parport1 "), "ppdev:/dev/parport1");
+    }
+    {
+        PortVariable env("evdev:/dev/input/event3");
+        EXPECT_EQ(portSpecification("ppdev"), "evdev:/dev/input/event3");
+    }
+    {
+        PortVariable env("");
+        EXPECT_EQ(portSpecification("raw"), "raw");
+    }
+}
+
+TEST(PortBackend, SimulatedTrackOpensAndUnknownBackendsDoNot) {
+    QString error;
+    auto sim = openPortBackend("sim", 0x378, &error);
+    ASSERT_TRUE(sim);
+    EXPECT_TRUE(dynamic_cast<SimulatedTrack*>(sim.get()));
+    EXPECT_TRUE(error.isEmpty());
+
+    EXPECT_FALSE(openPortBackend("parallel", 0x378, &error));
+    EXPECT_EQ(error, "unknown port backend \"parallel\" (use sim, ppdev, raw or evdev)");
+}
+
+TEST(PortBackend, MissingDevicesReportWhy) {
+    QString error;
+    EXPECT_FALSE(openPortBackend("ppdev:/nonexistent/parport9", 0x378, &error));
+    EXPECT_TRUE(error.startsWith("cannot open /nonexistent/parport9")) << error.toStdString();
+    EXPECT_FALSE(openPortBackend("evdev:/nonexistent/event9", 0x201, &error));
+    EXPECT_TRUE(error.startsWith("cannot open /nonexistent/event9")) << error.toStdString();
+    EXPECT_FALSE(openPortBackend("evdev", 0x201, &error));
+    EXPECT_EQ(error, "evdev needs a device, e.g. evdev:/dev/input/event3");
+    EXPECT_FALSE(openPortBackend("raw", 0, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(PortBackend, NonInputDeviceIsRefusedByEvdev) {
+    QString error;
+    EXPECT_FALSE(openPortBackend("evdev:/dev/null", 0x201, &error));
+    EXPECT_EQ(error, "/dev/null is not an input device");
+}
+
+TEST(PortBackend, PpdevFindsTheDeviceOfAnAddress) {
+    const QString root = QStringLiteral(FIXTURES_DIR "/timing/parport");
+    EXPECT_EQ(PpdevPort::deviceForBase(0x378, root), "/dev/parport1");
+    EXPECT_EQ(PpdevPort::deviceForBase(0x278, root), "/dev/parport0");
+    EXPECT_EQ(PpdevPort::deviceForBase(0x3BC, root), "");
+}
+
+TEST(PortBackend, InstalledPortIsUsedAndResetToUnconnected) {
+    installPort(std::make_unique<SimulatedTrack>());
+    EXPECT_EQ(currentPort().description(), "simulated track");
+    installPort(nullptr);
+    EXPECT_EQ(currentPort().description(), "no port");
+    EXPECT_EQ(currentPort().in8(0x379), 0xFF);
+}
+
+TEST(EvdevButtons, ButtonsReadLikeTheGamePort) {
+    EvdevPort port;
+    EXPECT_EQ(port.in8(0x201) & 0xF0, 0xF0); // all released
+    port.keyEvent(BTN_THUMB, 1);
+    EXPECT_EQ(port.in8(0x201) & 0xF0, 0xF0 & ~0x20);
+    EXPECT_EQ(port.in8(0x201) & 0xF0, 0xF0 & ~0x20); // still held
+    port.keyEvent(BTN_THUMB, 0);
+    EXPECT_EQ(port.in8(0x201) & 0xF0, 0xF0);
+    EXPECT_EQ(port.in8(0x379), 0xFF); // no parallel port here
+}
+
+TEST(EvdevButtons, APressBetweenTwoReadsIsSeenOnce) {
+    EvdevPort port;
+    port.keyEvent(BTN_SOUTH, 1);
+    port.keyEvent(BTN_SOUTH, 0);
+    port.keyEvent(BTN_WEST, 1);
+    port.keyEvent(BTN_WEST, 0);
+    EXPECT_EQ(port.in8(0x201) & 0xF0, 0x60);
+    EXPECT_EQ(port.in8(0x201) & 0xF0, 0xF0);
+}
+
+TEST(EvdevButtons, KeyMapping) {
+    EXPECT_EQ(EvdevPort::bitOfKey(BTN_TRIGGER), 4);
+    EXPECT_EQ(EvdevPort::bitOfKey(BTN_TOP), 7);
+    EXPECT_EQ(EvdevPort::bitOfKey(BTN_EAST), 5);
+    EXPECT_EQ(EvdevPort::bitOfKey(BTN_NORTH), 6);
+    EXPECT_EQ(EvdevPort::bitOfKey(KEY_A), -1);
+}
+
+} // namespace
