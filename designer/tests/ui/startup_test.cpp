@@ -1,0 +1,115 @@
+#include "main_form_fixture.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+TEST_F(MainFormTest, FirstStartUsesDefaultsAndWritesEverySetting) {
+    ASSERT_FALSE(QFileInfo::exists(settingsFile()));
+    ASSERT_TRUE(create());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(app->Metric);
+    EXPECT_TRUE(app->WizardStartup);
+    EXPECT_TRUE(view().Ruler);
+    EXPECT_TRUE(view().Grid);
+    EXPECT_FLOAT_EQ(view().Zoom, 2.075f);
+    EXPECT_EQ(design().ActiveBrand, &app->Library.Brands[0]);
+    EXPECT_EQ(design().TrackCount(), 1);
+    EXPECT_EQ(view().SelectedTrack, &design().Tracks[0]);
+    EXPECT_FALSE(design().IsChanged());
+    EXPECT_EQ(form->windowTitle(), "untitled.tr3 - Plandor 2000 V2.0a - TST");
+    EXPECT_FALSE(form->UndoMenu->isEnabled());
+    EXPECT_FALSE(form->LastFileLineMenu->isVisible());
+    EXPECT_EQ(setting("FreshInstall"), "0");
+    form.reset(); // the window is destroyed: settings are written
+    for (const char* key :
+         {"PrintMono",    "Metric",      "Brand",       "Room",          "WindowState",
+          "Ruler",        "Filled",      "ShowPoints",  "ShowPartCodes", "OutOfStock",
+          "LastUsedPath", "LastFile1",   "LastFile4",   "DesignZoom",    "WizardStartup",
+          "DesignGrid",   "DesignXGrid", "DesignYGrid", "RoomGrid",      "RoomXGrid",
+          "RoomYGrid",    "DefineGrid",  "DefineXGrid", "DefineYGrid"}) {
+        QSettings s(settingsFile(), QSettings::IniFormat);
+        EXPECT_TRUE(s.contains(QString("Plandor 2000/") + key)) << key;
+    }
+    EXPECT_EQ(setting("Brand"), "TST");
+    EXPECT_EQ(setting("Metric"), "1");
+    EXPECT_EQ(setting("DefineXGrid"), "1");
+}
+
+TEST_F(MainFormTest, LaterStartReadsTheSettings) {
+    writeSettings({"FreshInstall=0", "Metric=0", "DesignGrid=1", "DesignXGrid=2.5", "DesignYGrid=0",
+                   "RoomXGrid=-4", "DefineXGrid=nan", "Brand=OTH", "Ruler=0", "WizardStartup=0",
+                   "LastFile1=" + file("design.tr3"), "Room=" + file("missing.rm3")});
+    ASSERT_TRUE(create());
+    EXPECT_FALSE(app->Metric);
+    EXPECT_FALSE(app->WizardStartup);
+    EXPECT_FALSE(view().Ruler);
+    EXPECT_FALSE(form->RulerMenu->isChecked());
+    EXPECT_FALSE(form->MetricMenu->isChecked());
+    EXPECT_FLOAT_EQ(view().GridX, 2.5f);
+    // Spacings that cannot be used keep their defaults.
+    EXPECT_FLOAT_EQ(view().GridY, 10.0f);
+    EXPECT_FLOAT_EQ(app->RoomView.GridX, 10.0f);
+    EXPECT_FLOAT_EQ(app->DefineView.GridX, 1.0f);
+    EXPECT_EQ(design().ActiveBrand->Code, "OTH");
+    EXPECT_EQ(form->windowTitle(), "untitled.tr3 - Plandor 2000 V2.0a - OTH");
+    EXPECT_TRUE(form->LastFileMenus[0]->isVisible());
+    EXPECT_EQ(form->LastFileMenus[0]->text(), "&1 " + file("design.tr3"));
+    EXPECT_FALSE(form->LastFileMenus[1]->isVisible());
+    EXPECT_EQ(app->RoomView.RoomFileName, file("missing.rm3"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(MainFormTest, FreshInstallMarkerKeepsTheDefaults) {
+    writeSettings({"FreshInstall=1", "Metric=0", "Brand=OTH"});
+    ASSERT_TRUE(create());
+    EXPECT_TRUE(app->Metric);
+    EXPECT_EQ(design().ActiveBrand->Code, "TST");
+    EXPECT_EQ(setting("FreshInstall"), "0");
+}
+
+TEST_F(MainFormTest, MissingLibraryStopsTheStart) {
+    QFile::remove(file("Plandor.df3"));
+    EXPECT_FALSE(create());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "Cannot load track definition file '" + programDir.path() +
+                             "/Plandor.df3' ! \n\nEXIT PLANDOR!");
+    form.reset();
+    EXPECT_FALSE(QFileInfo::exists(settingsFile()));
+}
+
+TEST_F(MainFormTest, CommandLineDesignIsOpened) {
+    ASSERT_TRUE(create(file("design.tr3")));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(design().TrackCount(), 2);
+    EXPECT_EQ(form->windowTitle(), "design.tr3 - Plandor 2000 V2.0a - TST");
+    EXPECT_EQ(app->LastUsedPath, programDir.path() + "/");
+    EXPECT_FALSE(design().IsChanged());
+    EXPECT_FALSE(form->UndoMenu->isEnabled());
+}
+
+TEST_F(MainFormTest, QuotedCommandLineIsTakenAsItStands) {
+    ASSERT_TRUE(create("\"" + file("design.tr3") + "\""));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "Cannot open file \"" + file("design.tr3") + "\" !");
+}
+
+TEST_F(MainFormTest, DesignCanvasShowsRulerAndTracks) {
+    ASSERT_TRUE(create(file("design.tr3")));
+    TCanvas& canvas = form->TrackCanvas->Canvas;
+    app->RedrawActivePanel();
+    canvas.flush();
+    EXPECT_EQ(canvas.pixel(20, 3), rgbColour(255, 255, 200)); // ruler band
+    const int cx = view().CentreX;
+    const int cy = view().CentreY;
+    // The first straight starts at the origin and runs down 30 cm.
+    EXPECT_NE(canvas.pixel(cx + 10, cy + 30), clWhite);
+}
+
+TEST_F(MainFormTest, PanelWithoutPaintHandlerShowsThePanelColour) {
+    TCanvasPanel panel;
+    panel.resize(40, 30);
+    panel.show();
+    panel.Invalidate();
+    panel.Canvas.flush();
+    EXPECT_EQ(panel.Canvas.pixel(20, 15), fromQColor(panel.palette().color(QPalette::Window)));
+}
