@@ -267,6 +267,8 @@ QImage PaintCircuitImage(const TCircuit& circuit, int workWidth, int workHeight,
                          const CircuitPictures& pictures, CircuitPaintResult* result) {
     const QSize size = CircuitDrawingSize(circuit, workWidth, workHeight);
     QImage image = Canvas::createImage(size.width(), size.height());
+    if (image.isNull())
+        return image; // more pixels than memory allows: nothing to draw on
     Canvas canvas(&image);
     const CircuitPaintResult r = PaintCircuit(circuit, canvas, workWidth, workHeight, 0, pictures);
     if (result)

@@ -44,4 +44,35 @@ TEST(PictureDump, WholeCircuitsAtEveryDetailLevel) {
     }
 }
 
+// Wide circuits with the colour code, and a printout with its caption.
+TEST(PictureDump, WideCircuitsAndAPrintout) {
+    const QString folder = qEnvironmentVariable("VERAMO_PAINT_DUMP");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set VERAMO_PAINT_DUMP to a folder to write the pictures";
+    QDir().mkpath(folder);
+    for (int lanes = 3; lanes <= 4; ++lanes) {
+        TCircuit c = samples::mixedOval(lanes);
+        c.DetailLevel = 5;
+        c.Zoom = 4;
+        c.ShowColourCode = 1;
+        c.BoardColour = BoardBrown;
+        for (int i = 1; i <= c.Count(); ++i)
+            c.Piece(i).ComputeOutline(c);
+        c.Relayout(0);
+        EXPECT_TRUE(
+            PaintCircuitImage(c, 4000, 3000, {})
+                .save(QStringLiteral("%1/ninco-lanes%2-colourcode.png").arg(folder).arg(lanes)));
+    }
+    TCircuit c = samples::scxLoop(1);
+    c.DetailLevel = 4;
+    c.BoardColour = BoardGreen;
+    c.CircuitName = QStringLiteral("C:\\Circuits\\Printed.VMC");
+    QImage page = Canvas::createImage(620, 460);
+    {
+        Canvas canvas(&page);
+        PaintCircuit(c, canvas, 3000, 2000, 1, {});
+    }
+    EXPECT_TRUE(page.save(folder + QStringLiteral("/scx-printout.png")));
+}
+
 } // namespace
