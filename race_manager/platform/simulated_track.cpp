@@ -174,7 +174,7 @@ void SimulatedTrack::jumpStart(int lane) {
     const qint64 t = now();
     advanceTo(t);
     Car& car = m_cars[lane];
-    car.position = m_pulseMs / 2;
+    car.position = 0; // its nose just over the sensor
     car.parkedOnSensor = true;
     m_crossings.push_back({t, lane, true});
 }
