@@ -289,6 +289,8 @@ void TVeramoForm::ToolButton55Click() {
     }
     Form11->show();
     Form11->raise();
+    Form11->activateWindow();
+    Form11->Memo1->setFocus();
 }
 
 void TVeramoForm::HelpAbout1Execute() {
