@@ -371,3 +371,39 @@ TEST(LaneSymbols, ChangeoverShowsAnXPerLanePairAtDetailOne) {
 }
 
 } // namespace
+
+namespace {
+
+// Every type, brand, mirror, lane count and detail level with every flag
+// set paints without faults (the sanitizers watch), and draws something.
+TEST(PiecePaint, EveryCombinationPaints) {
+    for (int type = 0; type < TrackTypeCount; ++type) {
+        for (int brand : {BrandScx, BrandNinco}) {
+            for (int lanes = 1; lanes <= 4; ++lanes) {
+                for (int mirror = 0; mirror <= 1; ++mirror) {
+                    PaintScene scene(1, 4.0, lanes);
+                    scene.circuit.ShowColourCode = 1;
+                    TTrack& t = scene.add(type, mirror, brand);
+                    t.InnerBorder = t.OuterBorder = 1;
+                    t.InnerHalfA = t.OuterHalfB = 1;
+                    t.CrashBarriers = {1, 1};
+                    t.Terrain = std::uint8_t(lanes - 1);
+                    const QImage blank = Canvas::createImage(200, 200);
+                    for (int detail = 1; detail <= 5; ++detail) {
+                        scene.circuit.DetailLevel = detail;
+                        t.Selected = detail == 3;
+                        const QImage image = scene.paintPieces(200, 200);
+                        if (t.Length != 0)
+                            EXPECT_NE(image, blank)
+                                << type << " " << brand << " " << lanes << " " << detail;
+                    }
+                    const QImage shadow = scene.paintShadows(200, 200);
+                    if (t.Length != 0)
+                        EXPECT_NE(shadow, blank) << type;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
