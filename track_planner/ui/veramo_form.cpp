@@ -36,6 +36,7 @@ TVeramoForm::TVeramoForm(QWidget* parent) : QMainWindow(parent) {
     AboutBox = new TAboutBox(this);
     setInfoWindow(Form7);
 
+    buildActionList();
     buildMenus();
     buildToolBars();
     buildWorkArea();
@@ -72,39 +73,23 @@ QMenu* TVeramoForm::menu(const QString& name) const {
     return it == m_menus.end() ? nullptr : it->second;
 }
 
-void TVeramoForm::buildMenus() {
-    auto addMenu = [this](const QString& name) {
-        QMenu* m = menuBar()->addMenu(name);
-        m->setObjectName(name);
-        m_menus[name] = m;
-        return m;
+void TVeramoForm::buildActionList() {
+    auto* list = new QObject(this);
+    list->setObjectName(QStringLiteral("ActionList1"));
+    auto action = [this, list](const QString& name, auto handler) {
+        auto* a = new QAction(list);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        m_actions[name] = a;
     };
-    QMenu* file = addMenu(QStringLiteral("File1"));
-    QAction* a = addControl(QStringLiteral("FileNewItem"), this);
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(a, &QAction::triggered, this, &TVeramoForm::FileNew1Execute);
-    file->addAction(a);
-    a = addControl(QStringLiteral("FileOpenItem"), this);
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    connect(a, &QAction::triggered, this, &TVeramoForm::FileOpen1Execute);
-    file->addAction(a);
-    a = addControl(QStringLiteral("FileSaveItem"), this);
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(a, &QAction::triggered, this, [this] { FileSave1Execute(); });
-    file->addAction(a);
-    a = addControl(QStringLiteral("FileSaveAsItem"), this);
-    connect(a, &QAction::triggered, this, [this] { FileSave1Execute(); });
-    file->addAction(a);
-    file->addSeparator();
-    a = addControl(QStringLiteral("FileExitItem"), this);
-    connect(a, &QAction::triggered, this, &TVeramoForm::FileExit1Execute);
-    file->addAction(a);
-
-    QMenu* edit = addMenu(QStringLiteral("Edit1"));
-    a = addControl(QStringLiteral("CopyItem"), this);
-    a->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    a->setShortcutContext(Qt::ApplicationShortcut);
-    connect(a, &QAction::triggered, this, [] {
+    action(QStringLiteral("FileNew1"), [this] { FileNew1Execute(); });
+    action(QStringLiteral("FileOpen1"), [this] { FileOpen1Execute(); });
+    action(QStringLiteral("FileSave1"), [this] { FileSave1Execute(); });
+    action(QStringLiteral("FileSaveAs1"), [this] { FileSave1Execute(); });
+    action(QStringLiteral("FileExit1"), [this] { FileExit1Execute(); });
+    action(QStringLiteral("HelpAbout1"), [this] { HelpAbout1Execute(); });
+    // The standard edit-copy action: the selected text of the focused field.
+    action(QStringLiteral("EditCopy1"), [] {
         QWidget* w = QApplication::focusWidget();
         if (auto* line = qobject_cast<QLineEdit*>(w))
             line->copy();
@@ -113,18 +98,50 @@ void TVeramoForm::buildMenus() {
         else if (auto* rich = qobject_cast<QTextEdit*>(w))
             rich->copy();
     });
-    edit->addAction(a);
+}
+
+// A menu item or tool button that runs an action of the action list.
+void TVeramoForm::bindToAction(QAction* control, const QString& actionName) {
+    QAction* target = m_actions.at(actionName);
+    connect(control, &QAction::triggered, target, &QAction::trigger);
+}
+
+void TVeramoForm::buildMenus() {
+    auto addMenu = [this](const QString& name) {
+        QMenu* m = menuBar()->addMenu(name);
+        m->setObjectName(name);
+        m_menus[name] = m;
+        return m;
+    };
+    auto item = [this](QMenu* menu, const QString& name, const QString& actionName,
+                       QKeySequence shortcut = {}) {
+        QAction* a = addControl(name, this);
+        a->setShortcut(shortcut);
+        bindToAction(a, actionName);
+        menu->addAction(a);
+        return a;
+    };
+    QMenu* file = addMenu(QStringLiteral("File1"));
+    item(file, QStringLiteral("FileNewItem"), QStringLiteral("FileNew1"), Qt::CTRL | Qt::Key_N);
+    item(file, QStringLiteral("FileOpenItem"), QStringLiteral("FileOpen1"), Qt::CTRL | Qt::Key_O);
+    item(file, QStringLiteral("FileSaveItem"), QStringLiteral("FileSave1"), Qt::CTRL | Qt::Key_S);
+    item(file, QStringLiteral("FileSaveAsItem"), QStringLiteral("FileSaveAs1"));
+    file->addSeparator();
+    item(file, QStringLiteral("FileExitItem"), QStringLiteral("FileExit1"));
+
+    QMenu* edit = addMenu(QStringLiteral("Edit1"));
+    QAction* copy = item(edit, QStringLiteral("CopyItem"), QStringLiteral("EditCopy1"),
+                         Qt::CTRL | Qt::ALT | Qt::Key_C);
+    copy->setShortcutContext(Qt::ApplicationShortcut);
     connect(edit, &QMenu::aboutToShow, this, &TVeramoForm::updateEditCopy);
 
     QMenu* tools = addMenu(QStringLiteral("Tracks1"));
-    a = addControl(QStringLiteral("Notes1"), this);
-    connect(a, &QAction::triggered, this, &TVeramoForm::ToolButton55Click);
-    tools->addAction(a);
+    QAction* notes = addControl(QStringLiteral("Notes1"), this);
+    connect(notes, &QAction::triggered, this, &TVeramoForm::ToolButton55Click);
+    tools->addAction(notes);
 
     QMenu* help = addMenu(QStringLiteral("Help1"));
-    a = addControl(QStringLiteral("HelpAboutItem"), this);
-    connect(a, &QAction::triggered, this, &TVeramoForm::HelpAbout1Execute);
-    help->addAction(a);
+    item(help, QStringLiteral("HelpAboutItem"), QStringLiteral("HelpAbout1"));
 }
 
 void TVeramoForm::buildToolBars() {
@@ -138,19 +155,19 @@ void TVeramoForm::buildToolBars() {
     ToolBar2->setMovable(false);
     ToolBar2->setIconSize(QSize(16, 16));
 
-    auto button = [this](const QString& name, auto handler) {
+    auto button = [this](const QString& name) {
         QAction* a = addControl(name, ToolBar1);
         a->setIcon(QIcon(QPixmap::fromImage(ToolFace(name))));
         a->setText(name);
-        connect(a, &QAction::triggered, this, handler);
         ToolBar1->addAction(a);
         return a;
     };
-    button(QStringLiteral("ToolButton9"), [this] { FileNew1Execute(); });
-    button(QStringLiteral("ToolButton1"), [this] { FileOpen1Execute(); });
-    button(QStringLiteral("ToolButton2"), [this] { FileSave1Execute(); });
+    bindToAction(button(QStringLiteral("ToolButton9")), QStringLiteral("FileNew1"));
+    bindToAction(button(QStringLiteral("ToolButton1")), QStringLiteral("FileOpen1"));
+    bindToAction(button(QStringLiteral("ToolButton2")), QStringLiteral("FileSave1"));
     ToolBar1->addSeparator();
-    button(QStringLiteral("ToolButton55"), [this] { ToolButton55Click(); });
+    connect(button(QStringLiteral("ToolButton55")), &QAction::triggered, this,
+            &TVeramoForm::ToolButton55Click);
     // The piece, border and barrier buttons arrive with their commands;
     // until then the second bar stays out of the way.
     ToolBar2->setVisible(false);
@@ -261,6 +278,7 @@ void TVeramoForm::updateEditCopy() {
         selection = plain->textCursor().hasSelection();
     else if (auto* rich = qobject_cast<QTextEdit*>(w))
         selection = rich->textCursor().hasSelection();
+    m_actions.at(QStringLiteral("EditCopy1"))->setEnabled(selection);
     if (QAction* copy = control(QStringLiteral("CopyItem")))
         copy->setEnabled(selection);
 }

@@ -86,6 +86,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildActionList();
+    void bindToAction(QAction* control, const QString& actionName);
     void buildMenus();
     void buildToolBars();
     void buildWorkArea();
@@ -106,6 +108,7 @@ private:
 
     std::map<QString, QAction*> m_controls;
     std::map<QString, QMenu*> m_menus;
+    std::map<QString, QAction*> m_actions; // the action list
     QLabel* m_panels[4] = {};
     QWidget* m_canvas = nullptr;
     QString m_saveDialogFile;

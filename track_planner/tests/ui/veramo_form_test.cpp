@@ -72,9 +72,10 @@ TEST_F(FormTest, ZoomBelowTheMinimumIsRaisedAtTheRefresh) {
 }
 
 TEST_F(FormTest, NewCircuitsAreNumbered) {
-    form->FileNew1Execute();
+    // The tool button and the menu item both run File New.
+    form->control(QStringLiteral("ToolButton9"))->trigger();
     EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled 1"));
-    form->FileNew1Execute();
+    form->control(QStringLiteral("FileNewItem"))->trigger();
     EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled 2"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Veramo - Untitled 2"));
     EXPECT_EQ(questions, 0);
