@@ -1,3 +1,4 @@
+#include "files/circuit_file.h"
 #include "paint/circuit_paint.h"
 #include "platform/canvas.h"
 #include "sample_circuits.h"
@@ -73,6 +74,27 @@ TEST(PictureDump, WideCircuitsAndAPrintout) {
         PaintCircuit(c, canvas, 3000, 2000, 1, {});
     }
     EXPECT_TRUE(page.save(folder + QStringLiteral("/scx-printout.png")));
+}
+
+// Circuit files from the file tests, as the program would open them.
+TEST(PictureDump, CircuitFilesAtEveryDetailLevel) {
+    const QString folder = qEnvironmentVariable("VERAMO_PAINT_DUMP");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set VERAMO_PAINT_DUMP to a folder to write the pictures";
+    QDir().mkpath(folder);
+    for (const char* name : {"oval", "curves"}) {
+        TCircuit c(0, 0);
+        CircuitFileSide side;
+        const QString path = QStringLiteral(FIXTURES_DIR "/files/%1.VMC").arg(QLatin1String(name));
+        ASSERT_EQ(LoadFromFile(path, c, side), QString()) << name;
+        for (int detail = 1; detail <= 5; ++detail) {
+            c.DetailLevel = detail;
+            const QImage image = PaintCircuitImage(c, side.WorkWidth, side.WorkHeight, {});
+            EXPECT_TRUE(image.save(QStringLiteral("%1/file-%2-detail%3.png")
+                                       .arg(folder, QLatin1String(name))
+                                       .arg(detail)));
+        }
+    }
 }
 
 } // namespace
