@@ -252,7 +252,8 @@ QByteArray writeCircuit(const TCircuit& c, const QString& circuitName, const Cir
     w.cr(w.integer(c.Bounds.Bottom));
     w.cr(w.flag(c.DefaultBrand));
     w.cr(w.integer(c.DetailLevel));
-    w.cr(w.integer(rnd(c.Zoom)));
+    // The zoom is stored whole; below one it would read back as no zoom.
+    w.cr(w.integer(std::max(1, rnd(c.Zoom))));
     w.cr(w.flag(c.ShowColourCode));
     w.cr(w.integer(side.WorkWidth));
     w.cr(w.integer(side.WorkHeight));

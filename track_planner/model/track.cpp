@@ -62,9 +62,7 @@ bool existsFor(bool ninco, int type) {
     return type < SingleRacingInnerCurve;
 }
 
-QPointF rotated(QPointF origin, QPointF offset, double angle) {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
+QPointF rotated(QPointF origin, QPointF offset, double c, double s) {
     return {origin.x() + offset.x() * c - offset.y() * s,
             origin.y() + offset.x() * s + offset.y() * c};
 }
@@ -160,8 +158,10 @@ void TTrack::buildLocalOutline(WorldOutline& p, int laneFactor) const {
         const double t = (k - 1) * len / 8;
         if (isCurveType(TrackType) || isSingleRacingType(TrackType)) {
             const double cw = isSingleRacingType(TrackType) ? w / 2 : w;
-            p[k] = {std::sin(t) * (r + cw), (1 - std::cos(t)) * (r + cw)};
-            p[19 - k] = {std::sin(t) * r, r + cw - std::cos(t) * r};
+            const double st = std::sin(t);
+            const double ct = std::cos(t);
+            p[k] = {st * (r + cw), (1 - ct) * (r + cw)};
+            p[19 - k] = {st * r, r + cw - ct * r};
         } else if (TrackType == AdaptationChicane) {
             // The width step is a catalogue fact; it does not grow with lanes.
             const double step = 1.5 * (k - 1);
@@ -209,8 +209,10 @@ void TTrack::ComputeOutline(const TCircuit& circuit) {
     const QPointF origin(X, Y);
     // Point 1 is the origin itself after mirroring (both edges start at
     // the origin's cross-section and the swap brings edge A back first).
+    const double c = std::cos(Angle);
+    const double s = std::sin(Angle);
     for (int k = 1; k <= OutlinePointCount; ++k)
-        WorldPoints[k] = rotated(origin, local[k], Angle);
+        WorldPoints[k] = rotated(origin, local[k], c, s);
     WorldPoints[1] = origin + local[1];
     for (int k = 1; k <= OutlinePointCount; ++k)
         ScreenPoints[k] = toPixels(WorldPoints[k], circuit.Zoom);

@@ -373,3 +373,27 @@ TEST(CircuitFile, FailedSaveKeepsTheOldFile) {
         GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_EQ(readAllOf(path), QByteArray("old contents"));
 }
+
+TEST(CircuitFile, SmallZoomStillReadsBack) {
+    TCircuit c;
+    c.Zoom = 0.4;
+    CircuitFileSide side;
+    const QByteArray bytes = writeCircuit(c, "z", side, '.');
+    EXPECT_EQ(bytes.split('\r')[17], QByteArray("1"));
+    Loaded l = readBytes(bytes);
+    ASSERT_EQ(l.error, QString());
+    EXPECT_EQ(l.circuit.Zoom, 1);
+}
+
+TEST(CircuitFile, FullCircuitLoads) {
+    TCircuit c(1500, 1000);
+    for (int i = 0; i < MaxPieces; ++i)
+        c.AppendPiece(i % 2 ? StandardCurve : QuarterStraight, 0, BrandNinco);
+    c.Relayout(0);
+    CircuitFileSide side;
+    Loaded l = readBytes(writeCircuit(c, "full", side, '.'));
+    ASSERT_EQ(l.error, QString());
+    EXPECT_EQ(l.circuit.Count(), MaxPieces);
+    EXPECT_NEAR(l.circuit.LastPiece().EndPoint().x(), c.LastPiece().EndPoint().x(), 1e-6);
+    EXPECT_EQ(l.circuit.SelFirst, MaxPieces);
+}
