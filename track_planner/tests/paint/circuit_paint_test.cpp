@@ -1,6 +1,10 @@
 #include "paint_scene.h"
 #include "sample_circuits.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -304,6 +308,27 @@ TEST(CircuitPaint, ImageHasTheWorkAreaSize) {
     c.Zoom = 7;
     const QImage image = PaintCircuitImage(c, 12000, 12000, {});
     EXPECT_EQ(image.size(), QSize(1714, 1714));
+}
+
+} // namespace
+
+namespace {
+
+// The printout path draws on any paint device, a PDF page here.
+TEST(CircuitPaint, PrintsOnAPdfPage) {
+    const QString file = QDir::temp().filePath(QStringLiteral("veramo_paint_test.pdf"));
+    {
+        TCircuit c = samples::scxLoop(1);
+        c.DetailLevel = 5;
+        c.Zoom = 1;
+        c.CircuitName = QStringLiteral("Oval");
+        QPdfWriter pdf(file);
+        Canvas canvas(&pdf);
+        const CircuitPaintResult r = PaintCircuit(c, canvas, 3000, 2000, 1, {});
+        EXPECT_FALSE(r.templateMissing);
+    }
+    EXPECT_GT(QFileInfo(file).size(), 1000);
+    QFile::remove(file);
 }
 
 } // namespace
