@@ -212,10 +212,10 @@ void singleRacingIslands(const Layers& l) {
 
 void cutout(const Layers& l) {
     const AreaCutoutRect& cut = l.c.AreaCutout;
-    if (cut.Shape != 1)
-        return;
     l.canvas.setPenColour(CutoutGrey);
     l.canvas.setBrushColour(CutoutGrey);
+    if (cut.Shape != 1)
+        return;
     l.canvas.rectangle(0, 0, rnd((l.workWidth - cut.Values[0]) / l.c.Zoom),
                        rnd(cut.Values[1] / l.c.Zoom));
 }
