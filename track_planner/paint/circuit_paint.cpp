@@ -21,6 +21,9 @@ constexpr Colour CutoutGrey = 0xC0C0C0;
 // piece between them.
 constexpr int LoopPieces = 8;
 constexpr int MinSingleRacingPieces = 2 * LoopPieces + 1;
+// More grid lines than any work area (12000 mm at 1 mm steps) can need; a
+// bound that also holds for absurd zooms.
+constexpr int MaxGridLines = 12001;
 
 bool usableZoom(double zoom) {
     return std::isfinite(zoom) && zoom > 0;
@@ -97,12 +100,12 @@ void grid(const Layers& l) {
     if (!(g > 0) || !std::isfinite(g))
         return;
     const double maxX = l.workWidth / c.Zoom;
-    for (int i = 0; i * g <= maxX; ++i) {
+    for (int i = 0; i <= MaxGridLines && i * g <= maxX; ++i) {
         const int x = rnd(i * g);
         canvas.line({x, 0}, {x, l.h});
     }
     const double maxY = l.workHeight / c.Zoom;
-    for (int i = 0; i * g <= maxY; ++i) {
+    for (int i = 0; i <= MaxGridLines && i * g <= maxY; ++i) {
         const int y = rnd(i * g);
         canvas.line({0, y}, {l.w, y});
     }
