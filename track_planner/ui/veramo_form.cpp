@@ -65,7 +65,10 @@ QAction* TVeramoForm::addControl(const QString& name, QObject* owner) {
 
 QAction* TVeramoForm::control(const QString& name) const {
     const auto it = m_controls.find(name);
-    return it == m_controls.end() ? nullptr : it->second;
+    if (it != m_controls.end())
+        return it->second;
+    // Controls added later by their own commands are found by name.
+    return findChild<QAction*>(name);
 }
 
 QMenu* TVeramoForm::menu(const QString& name) const {

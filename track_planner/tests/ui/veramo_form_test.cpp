@@ -288,3 +288,22 @@ TEST_F(FormTest, NotesWindowShowsAndHides) {
     EXPECT_FALSE(form->Form11->isVisible());
     EXPECT_EQ(form->Form11->notesText().size(), TForm11::MaxLength);
 }
+
+TEST_F(FormTest, RefreshAppliesTheEnablingTableToTheControlsPresent) {
+    auto* insert = new QAction(form.get());
+    insert->setObjectName(QStringLiteral("ToolButton24"));
+    auto* grid = new QAction(form.get());
+    grid->setObjectName(QStringLiteral("ToolButton18"));
+    form->FormActualize();
+    EXPECT_TRUE(insert->isEnabled());
+    EXPECT_TRUE(grid->isChecked());
+
+    for (int i = 0; i < MaxPieces; ++i)
+        Circuit.AppendPiece(StandardStraight, 0, BrandNinco);
+    Circuit.Relayout(0);
+    Circuit.ShowGrid = 0;
+    form->FormActualize();
+    EXPECT_FALSE(insert->isEnabled());
+    EXPECT_FALSE(grid->isChecked());
+    EXPECT_TRUE(grid->isEnabled());
+}
