@@ -1,0 +1,251 @@
+// The real polling thread on the simulated track while the user-interface
+// thread is kept busy repainting: sweeps per second, processor use, and the
+// difference between each simulated crossing's true time and its stamp.
+//
+// Run by hand, e.g.  QT_QPA_PLATFORM=offscreen ./xlq2001_bench_timing_thread
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <sys/resource.h>
+#include <vector>
+
+#include "platform/port_backend.h"
+#include "platform/simulated_track.h"
+#include "timing/clock.h"
+#include "timing/lane_data.h"
+#include "timing/lane_timing.h"
+#include "timing/outputs.h"
+#include "timing/poll_thread.h"
+#include "timing/settings_globals.h"
+
+namespace {
+
+// A window that repaints itself. Light: eight rows of lane texts, as the
+// main window shows them, without pause. Heavy: a full-screen gradient fill
+// and a thousand shapes each time, without pause. Heavy60: the heavy picture
+// sixty times a second, as an animation would.
+enum class Load { Light = 0, Heavy = 1, Heavy60 = 2 };
+
+class BusyWindow : public QWidget {
+public:
+    explicit BusyWindow(Load load)
+        : m_heavy(load != Load::Light), m_continuous(load != Load::Heavy60) {
+        resize(m_heavy ? QSize(1280, 1024) : QSize(640, 480));
+        if (!m_continuous) {
+            QObject::connect(&m_frames, &QTimer::timeout, this, [this] { update(); });
+            m_frames.start(16);
+        }
+    }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        ++paints;
+        if (m_heavy) {
+            QLinearGradient g(0, 0, width(), height());
+            g.setColorAt(0, QColor(paints % 255, 40, 90));
+            g.setColorAt(1, QColor(20, paints % 255, 200));
+            p.fillRect(rect(), g);
+            p.setRenderHint(QPainter::Antialiasing);
+            for (int i = 0; i < 1000; ++i)
+                p.drawEllipse(QPointF((i * 37 + paints) % width(), (i * 53) % height()), 12, 7);
+        } else {
+            p.fillRect(rect(), Qt::white);
+            QFont font(QStringLiteral("Arial"));
+            font.setPixelSize(24);
+            font.setBold(true);
+            p.setFont(font);
+            for (int lane = 1; lane <= 8; ++lane) {
+                p.drawText(10, lane * 50,
+                           QStringLiteral("%1  Driver %1  %2  12.345  12.678  13.001")
+                               .arg(lane)
+                               .arg(paints % 100));
+            }
+        }
+        if (m_continuous)
+            update(); // again, at once
+    }
+
+private:
+    bool m_heavy;
+    bool m_continuous;
+    QTimer m_frames;
+};
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+double percentile(std::vector<qint64> values, double p) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t i = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
+    return double(values[i]);
+}
+
+void runEventLoopFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void BM_PollThreadUnderRepaint(benchmark::State& state) {
+    const Load load = Load(state.range(0));
+    const int runMs = int(state.range(1));
+
+    LaneCount = 8;
+    RaceLength = 1000000;
+    TimeLimited = 0;
+    ResetDelayMs = 80;
+    FalseStartDelayMs = 5000;
+    PortIsParallel = 1;
+    PortAddress = 0x378;
+    OutputPort = 0x378;
+    InvertInput = 0;
+    SetOutputSettings();
+    auto owned = std::make_unique<SimulatedTrack>();
+    SimulatedTrack* sim = owned.get();
+    installPort(std::move(owned));
+    sim->setPulseMs(30);
+    sim->setJitterMs(20);
+    for (int lane = 1; lane <= 8; ++lane)
+        sim->setLapTimeMs(lane, 110 + 10 * lane);
+    sim->resetCars();
+    for (int lane = 1; lane <= MaxLanes; ++lane) {
+        InitLaneForSession(lane);
+        Lanes[lane].Driver = quint8(lane);
+        Lanes[lane].Finished = 0;
+    }
+    TickOffset = 0;
+
+    // Each sweep is Poll; the stamps are collected as the display tick would
+    // find them.
+    std::vector<std::vector<qint64>> stamps(MaxLanes + 1);
+    xPollPortThread thread([&] {
+        Poll();
+        for (int lane = 1; lane <= MaxLanes; ++lane) {
+            if (Lanes[lane].LapPending) {
+                stamps[lane].push_back(Lanes[lane].LastCrossing);
+                Lanes[lane].LapPending = 0;
+                Lanes[lane].Laps += 1;
+            }
+        }
+    });
+    PollPortThread = &thread;
+
+    BusyWindow window(load);
+    window.show();
+
+    for (auto _ : state) {
+        for (auto& s : stamps)
+            s.clear();
+        sim->clearLogs();
+        WriteOutputByte(PowerOnByte());
+        const quint64 sweeps0 = thread.sweepCount();
+        const int paints0 = window.paints;
+        const double cpu0 = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        thread.Resume();
+        runEventLoopFor(runMs);
+        thread.Suspend();
+        const double seconds = double(wall.nsecsElapsed()) * 1e-9;
+        const double cpu = cpuSeconds() - cpu0;
+        WriteOutputByte(0);
+
+        // Each true crossing against the first stamp at or after it (less
+        // one millisecond: the sweep takes its time before it reads).
+        std::vector<qint64> errors;
+        int missed = 0;
+        for (int lane = 1; lane <= 8; ++lane) {
+            std::vector<qint64> truth;
+            for (const auto& c : sim->crossings()) {
+                if (c.lane == lane)
+                    truth.push_back(c.atMs);
+            }
+            size_t s = 0;
+            for (qint64 t : truth) {
+                while (s < stamps[lane].size() && stamps[lane][s] < t - 1)
+                    ++s;
+                if (s < stamps[lane].size() && stamps[lane][s] - t < 100)
+                    errors.push_back(stamps[lane][s++] - t);
+                else if (t < sim->crossings().back().atMs - 100)
+                    ++missed;
+            }
+        }
+        state.counters["sweeps_per_s"] = double(thread.sweepCount() - sweeps0) / seconds;
+        state.counters["paints_per_s"] = double(window.paints - paints0) / seconds;
+        state.counters["cpu_percent"] = 100.0 * cpu / seconds;
+        state.counters["crossings"] = double(errors.size());
+        state.counters["missed"] = missed;
+        state.counters["err_median_ms"] = percentile(errors, 0.5);
+        state.counters["err_p99_ms"] = percentile(errors, 0.99);
+        state.counters["err_max_ms"] = percentile(errors, 1.0);
+    }
+
+    // Suspended, the thread sleeps: the process's processor use drops to
+    // what the repainting window costs alone.
+    window.hide();
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer idle;
+    idle.start();
+    runEventLoopFor(1000);
+    state.counters["idle_cpu_percent"] =
+        100.0 * (cpuSeconds() - cpu0) / (double(idle.nsecsElapsed()) * 1e-9);
+
+    PollPortThread = nullptr;
+    installPort(nullptr);
+}
+BENCHMARK(BM_PollThreadUnderRepaint)
+    ->Args({0, 8000})
+    ->Args({1, 8000})
+    ->Args({2, 8000})
+    ->ArgNames({"load", "ms"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// No window at all: the thread and the user-interface thread alone.
+void BM_PollThreadIdleUi(benchmark::State& state) {
+    LaneCount = 8;
+    PortIsParallel = 1;
+    PortAddress = 0x378;
+    installPort(std::make_unique<SimulatedTrack>());
+    xPollPortThread thread;
+    for (auto _ : state) {
+        const double cpu0 = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        thread.Resume();
+        runEventLoopFor(2000);
+        thread.Suspend();
+        const double seconds = double(wall.nsecsElapsed()) * 1e-9;
+        state.counters["sweeps_per_s"] = double(thread.sweepCount()) / seconds;
+        state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - cpu0) / seconds;
+    }
+    installPort(nullptr);
+}
+BENCHMARK(BM_PollThreadIdleUi)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
