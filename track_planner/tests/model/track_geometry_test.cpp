@@ -323,7 +323,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{StandardStraight, 0, BrandNinco, {200, 181}, false},
                       HitCase{StandardStraight, 1, BrandScx, {349, 155}, true},
                       HitCase{StartingStraight, 0, BrandNinco, {10, 10}, true},
+                      HitCase{StartingStraight, 0, BrandNinco, {200, -15}, false}, // the tab
                       HitCase{AdaptationChicane, 0, BrandScx, {100, 100}, true},
+                      HitCase{AdaptationChicane, 0, BrandScx, {100, -5}, false},
+                      HitCase{StraightChicane, 0, BrandScx, {340, 150}, true},
+                      HitCase{ChangeoverTrack, 0, BrandNinco, {410, 100}, false},
                       HitCase{StandardCurve, 0, BrandNinco, {127, 115}, true},
                       HitCase{StandardCurve, 0, BrandNinco, {-100, 90}, false}, // before the start
                       HitCase{StandardCurve, 0, BrandNinco, {50, 300}, false},  // inside the radius
