@@ -62,12 +62,13 @@ void paintBarrier(const PieceFrame& f, Canvas& canvas, bool outer) {
     canvas.polyline(line.data(), int(line.size()));
 }
 
+// Integer halves, towards zero (summed wide so far-off points cannot overflow).
 QPoint halfway(QPoint a, QPoint b) {
-    return {(a.x() + b.x()) / 2, (a.y() + b.y()) / 2};
+    return {int((qint64(a.x()) + b.x()) / 2), int((qint64(a.y()) + b.y()) / 2)};
 }
 
 QPoint halfwayRounded(QPoint a, QPoint b) {
-    return {rnd((a.x() + b.x()) / 2.0), rnd((a.y() + b.y()) / 2.0)};
+    return {rnd((double(a.x()) + b.x()) / 2.0), rnd((double(a.y()) + b.y()) / 2.0)};
 }
 
 QPoint rounded(QPointF p) {
@@ -108,8 +109,8 @@ void paintStraightStripes(const PieceFrame& f, Canvas& canvas, const Side& side)
         if (!f.ninco && !side.halfB && side.halfA && k < n - 2)
             continue;
         const double t = double(k) / n;
-        const QPointF a = QPointF(b[1]) + QPointF(b[9] - b[1]) * t;
-        const QPointF far = QPointF(b[18]) + QPointF(b[10] - b[18]) * t;
+        const QPointF a = QPointF(b[1]) + (QPointF(b[9]) - QPointF(b[1])) * t;
+        const QPointF far = QPointF(b[18]) + (QPointF(b[10]) - QPointF(b[18])) * t;
         const QPointF mid = (a + far) / 2;
         if (f.ninco)
             canvas.line(rounded(mid), rounded(far));

@@ -125,7 +125,12 @@ std::vector<QPoint> island(const Layers& l, int first) {
 }
 
 bool hasIslands(const TCircuit& c) {
-    return c.SingleRacing && c.Count() >= MinSingleRacingPieces;
+    if (!c.SingleRacing || c.Count() < MinSingleRacingPieces)
+        return false;
+    for (int i : {1, LoopPieces, c.Count() - LoopPieces, c.Count() - LoopPieces + 1, c.Count()})
+        if (!withinDrawingRange(c.Piece(i)))
+            return false;
+    return true;
 }
 
 std::array<std::vector<QPoint>, 2> islands(const Layers& l) {
@@ -168,6 +173,8 @@ void pieces(const Layers& l, std::uint8_t mode) {
     for (int i = 1; i <= count; ++i) {
         const TTrack& t = c.Piece(i);
         Paint(t, c, l.canvas, mode);
+        if (!withinDrawingRange(t) || (i > 1 && !withinDrawingRange(c.Piece(i - 1))))
+            continue;
         if (i == 1 && !c.Closed && !t.Selected)
             endCover(l, t, 1, 18);
         if (i == count && !c.Closed && !t.Selected)
@@ -180,7 +187,7 @@ void pieces(const Layers& l, std::uint8_t mode) {
 }
 
 QPoint midpoint(QPoint a, QPoint b) {
-    return {rnd((a.x() + b.x()) / 2.0), rnd((a.y() + b.y()) / 2.0)};
+    return {rnd((double(a.x()) + b.x()) / 2.0), rnd((double(a.y()) + b.y()) / 2.0)};
 }
 
 void singleRacingIslands(const Layers& l) {
@@ -228,7 +235,10 @@ void icons(const Layers& l, const CircuitPictures& pictures) {
         if (icon.Kind < 1 || icon.Kind > MaxIconKind)
             continue;
         const QImage& picture = pictures.icons[icon.Kind - 1 + (icon.Selected ? 5 : 0)];
-        l.canvas.draw(rnd(icon.X / l.c.Zoom), rnd(icon.Y / l.c.Zoom), picture);
+        const int x = rnd(icon.X / l.c.Zoom);
+        const int y = rnd(icon.Y / l.c.Zoom);
+        if (qAbs(qint64(x)) <= DrawingRange && qAbs(qint64(y)) <= DrawingRange)
+            l.canvas.draw(x, y, picture);
     }
 }
 

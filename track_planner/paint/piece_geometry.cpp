@@ -60,6 +60,25 @@ std::vector<QPoint> borderPolygon(const ScreenOutline& border) {
     return std::vector<QPoint>(border.begin() + 1, border.end());
 }
 
+namespace {
+
+bool inRange(const ScreenOutline& points) {
+    for (int k = 1; k <= OutlinePointCount; ++k) {
+        const QPoint p = points[k];
+        if (p.x() < -DrawingRange || p.x() > DrawingRange || p.y() < -DrawingRange ||
+            p.y() > DrawingRange)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool withinDrawingRange(const TTrack& track) {
+    return inRange(track.ScreenPoints) && inRange(track.InnerBorderPoints) &&
+           inRange(track.OuterBorderPoints);
+}
+
 Colour shadowColour(const TCircuit& circuit, int mode) {
     if (circuit.BoardColour == BoardWhite || circuit.ShowTemplate || mode != 0)
         return 0x7F7F7F;

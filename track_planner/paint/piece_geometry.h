@@ -55,5 +55,15 @@ std::vector<QPoint> scxWedge(const ScreenOutline& border, bool halfB);
 // The border polygon (18 points) as a plain list.
 std::vector<QPoint> borderPolygon(const ScreenOutline& border);
 
+// Pixel coordinates a painter takes: far beyond the largest drawing (a
+// printed page at a fine zoom), well within the rasteriser's fixed-point
+// range.
+constexpr int DrawingRange = 1 << 22;
+
+// Whether the piece's pixels lie where a painter can draw them. Pieces far
+// beyond that (only a damaged file puts them there) are left out: they could
+// never be seen and the rasteriser cannot take such coordinates.
+bool withinDrawingRange(const TTrack& track);
+
 // Shadow colour for a board, a template and the output mode.
 Colour shadowColour(const TCircuit& circuit, int mode);

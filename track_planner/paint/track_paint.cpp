@@ -281,6 +281,8 @@ void shadowOfSide(const PieceFrame& f, Canvas& canvas, bool full, bool halfA, bo
 
 void Paint(const TTrack& track, const TCircuit& circuit, Canvas& canvas, std::uint8_t mode) {
     Q_UNUSED(mode);
+    if (!withinDrawingRange(track))
+        return;
     const PieceFrame f(track, circuit);
     paintBarriersAndBorders(f, canvas);
     paintBody(f, canvas);
@@ -299,6 +301,8 @@ void Paint(const TTrack& track, const TCircuit& circuit, Canvas& canvas, std::ui
 }
 
 void PaintShadow(const TTrack& track, const TCircuit& circuit, Canvas& canvas, std::uint8_t mode) {
+    if (!withinDrawingRange(track))
+        return;
     const PieceFrame f(track, circuit);
     const int d = f.p(15);
     const QPoint by(-d, d);

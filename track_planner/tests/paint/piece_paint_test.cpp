@@ -1,4 +1,5 @@
 #include "paint_scene.h"
+#include "sample_circuits.h"
 
 #include <gtest/gtest.h>
 
@@ -403,6 +404,26 @@ TEST(PiecePaint, EveryCombinationPaints) {
                 }
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A circuit placed absurdly far away (a damaged file) still paints: points
+// saturate instead of overflowing.
+TEST(CircuitPaintFarAway, PaintsWithoutFaults) {
+    for (double far : {1e12, -1e12}) {
+        TCircuit c = samples::scxLoop(2);
+        c.StartX = far;
+        c.StartY = -far;
+        c.DetailLevel = 5;
+        c.SingleRacing = 1;
+        c.ShowColourCode = 1;
+        c.Relayout(0);
+        const QImage image = PaintCircuitImage(c, 3000, 2000, {});
+        EXPECT_EQ(image.size(), QSize(600, 400));
     }
 }
 
