@@ -1,4 +1,5 @@
 #include "race/heat_schedule.h"
+#include "race/race_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -129,4 +130,15 @@ TEST(HeatSchedule, CounterThroughCancelPracticeAndLastHeat) {
     CurrentHeat = 4;
     BuildHeatSchedule(2, firstOfPool);
     EXPECT_EQ(advanceHeat(true), 1);
+}
+
+TEST(HeatSchedule, StartCaptions) {
+    EXPECT_EQ(startCaption(true, true, 2, 6), "Start Heat 2 of 6");
+    EXPECT_EQ(startCaption(true, false, 2, 6), "Start Race Session");
+    EXPECT_EQ(startCaption(false, true, 0, 6), "Start Practice Session");
+    HeatWord = "Manga";
+    OfWord = "de";
+    EXPECT_EQ(startCaption(true, true, 2, 6), "Manga 2 de 6");
+    HeatWord.clear();
+    OfWord.clear();
 }

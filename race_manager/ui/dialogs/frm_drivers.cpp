@@ -22,7 +22,7 @@ namespace {
 FileChoice driverFileChoice(const QString& title) {
     FileChoice choice;
     choice.title = title;
-    choice.filter = "Data files (*.DAT) (*.dat *.DAT);;All files (*.*) (*)";
+    choice.filter = "Data files (*.dat *.DAT);;All files (*)";
     choice.defaultSuffix = "Dat";
     choice.folder = programDir();
     return choice;

@@ -154,7 +154,7 @@ void TFrmResults::DisplayLapTimes() {
 void TFrmResults::CmdSaveAsClick() {
     FileChoice choice;
     choice.title = "Save as";
-    choice.filter = "CSV (comma delimited) (*.CSV) (*.csv *.CSV);;All files (*.*) (*)";
+    choice.filter = "CSV (comma delimited) (*.csv *.CSV);;All files (*)";
     choice.defaultSuffix = "CSV";
     choice.folder = programDir();
     const QString fileName = dialogPrompts().saveFileName(this, choice);
@@ -175,7 +175,7 @@ void TFrmResults::CmdSaveAsClick() {
 void TFrmResults::cmdORSClick() {
     FileChoice choice;
     choice.title = "ORS";
-    choice.filter = "Text files (*.txt) (*.txt *.TXT);;All files (*.*) (*)";
+    choice.filter = "Text files (*.txt *.TXT);;All files (*)";
     choice.defaultSuffix = "TXT";
     choice.folder = programDir();
     const QString fileName = dialogPrompts().saveFileName(this, choice);

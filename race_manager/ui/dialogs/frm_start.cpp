@@ -3,6 +3,7 @@
 #include "race/driver_roster.h"
 #include "race/heat_schedule.h"
 #include "race/race_inputs.h"
+#include "race/race_texts.h"
 #include "race/session/session_flow.h"
 #include "timing/settings_globals.h"
 #include "ui/dialogs/dialog_helpers.h"
@@ -14,10 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-
-QString heatCaption(int heat, int heats) {
-    return QString("Start Heat %1 of %2").arg(heat).arg(heats);
-}
 
 TFrmStart::TFrmStart(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Start Race Session");
@@ -64,7 +61,7 @@ void TFrmStart::showEvent(QShowEvent* event) {
 }
 
 void TFrmStart::setHeatCaption() {
-    setWindowTitle(heatCaption(CurrentHeat, HeatCount));
+    setWindowTitle(startCaption(true, true, CurrentHeat, HeatCount));
 }
 
 void TFrmStart::FormShow() {
@@ -82,7 +79,7 @@ void TFrmStart::FormShow() {
         selHeat->setMaximum(std::max(HeatCount, 1));
         selHeat->setValue(std::max(CurrentHeat, 1));
     } else {
-        setWindowTitle(IsRace ? "Start Race Session" : "Start Practice Session");
+        setWindowTitle(startCaption(IsRace != 0, false, CurrentHeat, HeatCount));
     }
     selHeat->setVisible(rotated);
     selHeatLabel->setVisible(rotated);

@@ -48,6 +48,3 @@ protected:
 private:
     void setHeatCaption();
 };
-
-// "Start Heat h of N".
-QString heatCaption(int heat, int heats);
