@@ -1,3 +1,4 @@
+#include "files/library_file.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
 #include "model/numeric.h"
@@ -41,7 +42,10 @@ QString ImportDefFile(const QString& path, L_BRAND& brand) {
     ValueLineReader f;
     if (!f.open(path))
         return QStringLiteral("Cannot open file ") + path + QStringLiteral(" !");
+    return ReadDefList(f, brand);
+}
 
+QString ReadDefList(ValueLineReader& f, L_BRAND& brand) {
     // Every imported part starts as a copy of the brand's first part slot.
     L_PARTDEF templ;
     if (const L_PARTDEF* first = brand.Parts.slot(0))

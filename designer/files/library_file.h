@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class L_BRAND;
 class L_DEFINITIONS;
 class ValueLineReader;
 class ValueLineWriter;
@@ -15,6 +16,9 @@ void WriteDefinitions(const L_DEFINITIONS& library, ValueLineWriter& file);
 // The stock table's line format.
 QString ReadStock(L_DEFINITIONS& library, ValueLineReader& file);
 void WriteStock(const L_DEFINITIONS& library, ValueLineWriter& file);
+
+// The older part list's format, read into a brand as ImportDefFile does.
+QString ReadDefList(ValueLineReader& file, L_BRAND& brand);
 
 extern const char* const DefinitionsFileName; // "Plandor.df3"
 extern const char* const StockFileName;       // "Stock.df3"

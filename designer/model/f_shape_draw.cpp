@@ -27,15 +27,15 @@ QPoint F_SHAPE::ScreenPoint(const P_RENDER& R, int i, bool mirror) const {
     const double y = Points[i].Y;
     const double c = TrigCos(R.Rotation);
     const double s = TrigSin(R.Rotation);
-    return QPoint(truncInt(R.OriginX + double(R.Scale) * (x * c - y * s)),
-                  truncInt(R.OriginY + double(R.Scale) * (x * s + y * c)));
+    return QPoint(screenCoord(R.OriginX + double(R.Scale) * (x * c - y * s)),
+                  screenCoord(R.OriginY + double(R.Scale) * (x * s + y * c)));
 }
 
 int F_SHAPE::PointAt(const P_RENDER& R, int x, int y) const {
     const int n = std::min(PointCount, MaxPoints);
     for (int i = 0; i < n; ++i) {
         const QPoint p = ScreenPoint(R, i, false);
-        if (std::abs(p.x() - x) <= 3 && std::abs(p.y() - y) <= 3)
+        if (std::llabs(qint64(p.x()) - x) <= 3 && std::llabs(qint64(p.y()) - y) <= 3)
             return i;
     }
     return -1;

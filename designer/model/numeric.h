@@ -32,3 +32,13 @@ inline float toFloat(double v) {
         return -FLT_MAX;
     return float(v);
 }
+
+// Screen coordinates: truncated like every conversion, and kept within a range
+// where pixel arithmetic (markers, hit distances) cannot overflow. Nothing that
+// far out is on any canvas.
+constexpr int ScreenCoordLimit = 1 << 24;
+
+inline int screenCoord(double v) {
+    const int t = truncInt(v);
+    return t > ScreenCoordLimit ? ScreenCoordLimit : t < -ScreenCoordLimit ? -ScreenCoordLimit : t;
+}

@@ -98,8 +98,8 @@ int T_DISPLAYITEM::HeadingChange() const {
 QPoint T_DISPLAYITEM::FramePoint(float scale, double u, double v) const {
     const double c = TrigCos(Heading);
     const double sn = TrigSin(Heading);
-    return QPoint(truncInt(X + double(scale) * (u * c - v * sn)),
-                  truncInt(Y + double(scale) * (u * sn + v * c)));
+    return QPoint(screenCoord(X + double(scale) * (u * c - v * sn)),
+                  screenCoord(Y + double(scale) * (u * sn + v * c)));
 }
 
 int T_DISPLAYITEM::HitTest(const P_RENDER& R, int px, int py) const {

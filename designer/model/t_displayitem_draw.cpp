@@ -124,8 +124,8 @@ void T_DISPLAYITEM::Draw(P_RENDER& R) const {
     int cy;
     if (R.BoundsLeft == BoundsReset) {
         // Nothing measured (a freeform part, a curve too small to draw): label the start.
-        cx = truncInt(X);
-        cy = truncInt(Y);
+        cx = screenCoord(X);
+        cy = screenCoord(Y);
     } else {
         cx = R.BoundsLeft + (R.BoundsRight - R.BoundsLeft) / 2;
         cy = R.BoundsTop + (R.BoundsBottom - R.BoundsTop) / 2;
@@ -267,10 +267,10 @@ void T_DISPLAYITEM::DrawInterface(P_RENDER& R) const {
 void T_DISPLAYITEM::DrawFreeform(P_RENDER& R) const {
     const L_PARTDEF& p = *Section->Part;
     if (R.MeasureOnly) {
-        R.BoundsLeft = truncInt(X);
-        R.BoundsTop = truncInt(Y);
-        R.BoundsRight = truncInt(X + double(R.Scale) * p.FreeformNextX);
-        R.BoundsBottom = truncInt(Y + double(R.Scale) * p.FreeformNextY);
+        R.BoundsLeft = screenCoord(X);
+        R.BoundsTop = screenCoord(Y);
+        R.BoundsRight = screenCoord(X + double(R.Scale) * p.FreeformNextX);
+        R.BoundsBottom = screenCoord(Y + double(R.Scale) * p.FreeformNextY);
         return;
     }
     DrawSilkscreen(R, false, 0.0f);

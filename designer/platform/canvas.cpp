@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPen>
 #include <QPolygon>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 TCanvas::TCanvas() : TCanvas(1, 1) {}
@@ -94,7 +96,8 @@ void TCanvas::applyPen(QPainter& p, bool forFill) {
 
 QFont TCanvas::qfont() const {
     QFont f(font.name);
-    f.setPointSize(qMax(1, font.size));
+    // Sizes come from files too; beyond a page-high glyph nothing is readable.
+    f.setPointSize(std::clamp(font.size, 1, 1000));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
@@ -102,9 +105,53 @@ QFont TCanvas::qfont() const {
     return f;
 }
 
+// A line with an end far off the device is cut to a margin around it first,
+// so that plotting stays proportional to what can be seen. Returns false when
+// nothing of the line comes near the device.
+bool TCanvas::clipFarLine(int& x0, int& y0, int& x1, int& y1) const {
+    const int margin = 2048;
+    const double left = -margin;
+    const double top = -margin;
+    const double right = width() + margin;
+    const double bottom = height() + margin;
+    auto inside = [&](int x, int y) { return x >= left && x <= right && y >= top && y <= bottom; };
+    if (inside(x0, y0) && inside(x1, y1))
+        return true;
+    // Liang-Barsky on the margin rectangle.
+    const double dx = double(x1) - x0;
+    const double dy = double(y1) - y0;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    const double sx = x0;
+    const double sy = y0;
+    x0 = int(std::lround(sx + t0 * dx));
+    y0 = int(std::lround(sy + t0 * dy));
+    x1 = int(std::lround(sx + t1 * dx));
+    y1 = int(std::lround(sy + t1 * dy));
+    return true;
+}
+
 // Thin solid lines are plotted pixel by pixel so that the end pixel is left
 // out exactly, and so that exclusive-or touches every pixel once.
 void TCanvas::plotLine(QPainter& p, int x0, int y0, int x1, int y1) {
+    if (!clipFarLine(x0, y0, x1, y1))
+        return;
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1;

@@ -94,6 +94,7 @@ private:
     void applyMode(QPainter& p);
     QFont qfont() const;
     void plotLine(QPainter& p, int x0, int y0, int x1, int y1);
+    bool clipFarLine(int& x0, int& y0, int& x1, int& y1) const;
 
     std::unique_ptr<QImage> m_ownImage;
     QImage* m_image = nullptr;

@@ -103,3 +103,16 @@ TEST(Canvas, ColoursAreStoredRedInTheLowByte) {
     EXPECT_EQ(toQColor(0xFF0000), QColor(0, 0, 255));
     EXPECT_EQ(fromQColor(QColor(1, 2, 3)), 0x030201u);
 }
+
+TEST(Canvas, LinesFarOffTheCanvasAreCutToIt) {
+    TCanvas c(50, 50);
+    c.pen.color = clBlack;
+    c.moveTo(-16000000, 25);
+    c.lineTo(16000000, 25);
+    EXPECT_EQ(c.pixel(0, 25), clBlack);
+    EXPECT_EQ(c.pixel(49, 25), clBlack);
+    EXPECT_EQ(c.pixel(25, 24), clWhite);
+    c.moveTo(-16000000, -16000000);
+    c.lineTo(-16000000, 16000000); // never near the canvas
+    EXPECT_EQ(c.pixel(0, 0), clWhite);
+}

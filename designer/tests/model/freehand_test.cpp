@@ -201,3 +201,19 @@ TEST(Freehand, OnePointPolygonShowsOnlyItsMarker) {
     EXPECT_EQ(canvas.pixel(20, 20), clWhite);
     EXPECT_EQ(canvas.pixel(20, 17), clBlue);
 }
+
+TEST(Freehand, FarAwayPointsDrawWithoutOverflow) {
+    TCanvas canvas(40, 40);
+    F_SHAPE s;
+    s.Type = SHAPE_POLYGON;
+    s.AddPoint(3e38f, -3e38f);
+    s.AddPoint(20, 20);
+    s.AddPoint(-1e9f, 5);
+    P_RENDER R;
+    R.Canvas = &canvas;
+    R.ShowPoints = true;
+    R.Filled = false;
+    s.Draw(R, true);
+    EXPECT_EQ(s.PointAt(R, 2147483647, -2147483647 - 1), -1);
+    EXPECT_EQ(s.PointAt(R, 21, 19), 1);
+}

@@ -1,0 +1,81 @@
+#include "bench_design.h"
+#include "model/views/height_order.h"
+#include "platform/canvas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+std::vector<std::int8_t> randomHeights(int n, int spread) {
+    std::mt19937 random(11);
+    std::vector<std::int8_t> h(n);
+    for (auto& v : h)
+        v = static_cast<std::int8_t>(random() % spread);
+    return h;
+}
+
+// The sort as the display list has always done it: every pair compared.
+std::vector<int> plainExchangeSort(const std::vector<std::int8_t>& heights) {
+    std::vector<std::int8_t> h = heights;
+    std::vector<int> order(h.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    const int n = static_cast<int>(h.size());
+    for (int i = 0; i < n - 1; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (h[i] > h[j]) {
+                std::swap(h[i], h[j]);
+                std::swap(order[i], order[j]);
+            }
+    return order;
+}
+
+void BM_SortByHeight(benchmark::State& state) {
+    const auto heights = randomHeights(64000, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExchangeSortOrder(heights));
+}
+BENCHMARK(BM_SortByHeight)->Arg(1)->Arg(4)->Arg(256)->Unit(benchmark::kMillisecond);
+
+void BM_PlainExchangeSort(benchmark::State& state) {
+    const auto heights = randomHeights(64000, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainExchangeSort(heights));
+}
+BENCHMARK(BM_PlainExchangeSort)->Arg(1)->Arg(4)->Arg(256)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One redraw of the design view: build, sort and draw 64,000 sections.
+void BM_RedrawFullDesign(benchmark::State& state) {
+    auto app = std::make_unique<A_APPL>();
+    MakeFullDesign(*app);
+    TCanvas canvas(1920, 1080);
+    C_PLANDOR& view = app->DesignView;
+    view.Canvas = &canvas;
+    view.SetClientSize(1920, 1080);
+    view.Zoom = 2.075f;
+    view.Grid = true;
+    app->CurrentPanel = &view;
+    for (auto _ : state) {
+        app->RedrawActivePanel();
+        canvas.flush();
+    }
+    state.counters["sections"] = app->DisplayList.Count;
+}
+BENCHMARK(BM_RedrawFullDesign)->Unit(benchmark::kMillisecond);
+
+void BM_BuildAndSortFullDesign(benchmark::State& state) {
+    auto app = std::make_unique<A_APPL>();
+    MakeFullDesign(*app);
+    C_PLANDOR& view = app->DesignView;
+    view.Render.Scale = 2.075f;
+    for (auto _ : state)
+        view.BuildDisplayList();
+}
+BENCHMARK(BM_BuildAndSortFullDesign)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
