@@ -259,6 +259,25 @@ TEST_F(SweepTest, LanesWithoutDriverOrBeyondTheCountTakeNothing) {
     EXPECT_EQ(Lanes[5].LapPending, 0);
 }
 
+TEST_F(SweepTest, NothingWrapsAfterWeeksOfUptime) {
+    // Past 2^31 and 2^32 milliseconds (24.8 and 49.7 days).
+    for (qint64 start : {(qint64(1) << 31) - 3000, (qint64(1) << 32) - 3000}) {
+        clock.setNow(start);
+        TickOffset = 0;
+        giveDrivers(4);
+        ResetDelayMs = 1000;
+        RaceLength = 10;
+        crossLane1();
+        clock.advance(4000);
+        crossLane1();
+        clock.advance(4500);
+        crossLane1();
+        EXPECT_EQ(Lanes[1].Laps, 3);
+        EXPECT_EQ(Lanes[1].BestLap, 4000);
+        EXPECT_EQ(Lanes[1].LastLap, 4500);
+    }
+}
+
 TEST_F(SweepTest, SessionSetupClearsLastAndAverageLap) {
     Lanes[2].AverageLap = 8000;
     Lanes[2].LastLap = 7000;
