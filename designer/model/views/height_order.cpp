@@ -1,98 +1,55 @@
 #include "model/views/height_order.h"
 
 #include <algorithm>
+#include <array>
 
-namespace {
-
-// Min-tree over the heights by position, answering "first position at or
-// after p whose height is below x".
-class MinTree {
-public:
-    explicit MinTree(const std::vector<int>& values) {
-        n = static_cast<int>(values.size());
-        size = 1;
-        while (size < n)
-            size *= 2;
-        tree.assign(2 * size, kInfinity);
-        for (int i = 0; i < n; ++i)
-            tree[size + i] = values[i];
-        for (int i = size - 1; i > 0; --i)
-            tree[i] = std::min(tree[2 * i], tree[2 * i + 1]);
-    }
-
-    void set(int pos, int value) {
-        int i = size + pos;
-        tree[i] = value;
-        for (i /= 2; i > 0; i /= 2)
-            tree[i] = std::min(tree[2 * i], tree[2 * i + 1]);
-    }
-
-    // -1 when no position >= from holds a value < x.
-    int firstBelow(int from, int x) const {
-        if (from >= n)
-            return -1;
-        return descend(1, 0, size, from, x);
-    }
-
-private:
-    static constexpr int kInfinity = 1 << 20;
-
-    int descend(int node, int lo, int hi, int from, int x) const {
-        if (hi <= from || tree[node] >= x)
-            return -1;
-        if (hi - lo == 1)
-            return lo;
-        int mid = (lo + hi) / 2;
-        int left = descend(2 * node, lo, mid, from, x);
-        if (left >= 0)
-            return left;
-        return descend(2 * node + 1, mid, hi, from, x);
-    }
-
-    int n = 0;
-    int size = 1;
-    std::vector<int> tree;
-};
-
-} // namespace
-
+// How the exchange sort orders the items of one height v:
+//
+// Pass i swaps position i with each strict new minimum met while scanning
+// the rest, so the records move one step along their chain and the smallest
+// lands at i. Seen from the items no higher than v alone, a pass is exactly
+// a pass of the same sort over that subsequence (an item no higher than v is
+// a record only where the items before it in the pass are all higher, and it
+// moves to the next position holding something lower). In that subsequence
+// v is the largest height, so a v item moves only when it is at the front,
+// and then to the first lower item's place: the v items gathered at the
+// front travel as one run, and every lower item the run meets sends the
+// run's first item to its back. Once no lower item is left, the run is
+// taken in its order.
+//
+// So the order of the v items is a queue: walk the items no higher than v in
+// their original order, append each v item, and for each lower item met
+// while the queue holds something, move the queue's head to its back. All
+// heights in increasing order then give the whole permutation, in at most
+// (distinct heights) x n steps.
 std::vector<int> ExchangeSortOrder(const std::vector<std::int8_t>& heights) {
     const int n = static_cast<int>(heights.size());
-    std::vector<int> order(n);
-    std::vector<int> h(n);
-    for (int i = 0; i < n; ++i) {
-        order[i] = i;
-        h[i] = heights[i];
+    std::vector<int> order;
+    order.reserve(n);
+    if (std::is_sorted(heights.begin(), heights.end())) {
+        for (int i = 0; i < n; ++i)
+            order.push_back(i); // no pass exchanges anything
+        return order;
     }
-    if (std::is_sorted(h.begin(), h.end()))
-        return order; // no pass of the exchange sort swaps anything
-    MinTree tree(h);
-    std::vector<int> chain;
-    for (int i = 0; i + 1 < n; ++i) {
-        // Pass i swaps position i with each strict new minimum met while
-        // scanning the rest: the items move one step along that chain and
-        // the last minimum lands at i.
-        chain.clear();
-        chain.push_back(i);
-        int current = h[i];
-        int p = tree.firstBelow(i + 1, current);
-        while (p >= 0) {
-            chain.push_back(p);
-            current = h[p];
-            p = tree.firstBelow(p + 1, current);
-        }
-        if (chain.size() == 1)
+    std::array<bool, 256> present{};
+    for (std::int8_t h : heights)
+        present[static_cast<std::size_t>(h + 128)] = true;
+
+    std::vector<int> queue;
+    queue.reserve(2 * static_cast<std::size_t>(n));
+    for (int v = -128; v <= 127; ++v) {
+        if (!present[static_cast<std::size_t>(v + 128)])
             continue;
-        const int lastOrder = order[chain.back()];
-        const int lastHeight = h[chain.back()];
-        for (std::size_t k = chain.size() - 1; k > 0; --k) {
-            order[chain[k]] = order[chain[k - 1]];
-            h[chain[k]] = h[chain[k - 1]];
-            tree.set(chain[k], h[chain[k]]);
+        queue.clear();
+        std::size_t head = 0;
+        for (int j = 0; j < n; ++j) {
+            const int h = heights[j];
+            if (h == v)
+                queue.push_back(j);
+            else if (h < v && head < queue.size())
+                queue.push_back(queue[head++]);
         }
-        order[i] = lastOrder;
-        h[i] = lastHeight;
-        tree.set(i, lastHeight);
+        order.insert(order.end(), queue.begin() + static_cast<std::ptrdiff_t>(head), queue.end());
     }
     return order;
 }

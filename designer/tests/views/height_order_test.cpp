@@ -38,10 +38,10 @@ TEST(ExchangeSortOrder, EmptyAndSingleAndSorted) {
 
 TEST(ExchangeSortOrder, MatchesThePlainSortOnRandomLists) {
     std::mt19937 random(20261217);
-    const int sizes[] = {2, 3, 5, 8, 13, 31, 64, 100, 257, 600, 1500};
+    const int sizes[] = {2, 3, 5, 8, 13, 31, 64, 100, 257, 600, 1500, 4000};
     for (int size : sizes) {
         for (int spread : {1, 2, 3, 8, 256}) {
-            for (int round = 0; round < 6; ++round) {
+            for (int round = 0; round < (size >= 4000 ? 1 : 6); ++round) {
                 std::vector<std::int8_t> h(size);
                 std::uniform_int_distribution<int> d(0, spread - 1);
                 for (auto& v : h)
