@@ -55,6 +55,10 @@ TFrmDrivers::TFrmDrivers(TFrmEditDriver* editDriver, QWidget* parent)
     layout->addWidget(cmdOK, row++, 1);
     layout->addWidget(cmdCancel, row, 1);
 
+    // No default button: Enter in the list must not add a driver.
+    for (QPushButton* button : {cmdAdd, CmdEdit, CmdDelete, cmdSaveAs, cmdLoad, cmdOK, cmdCancel})
+        button->setAutoDefault(false);
+
     runEditDriver = [](TFrmEditDriver& dialog) { return dialog.exec(); };
 
     connect(cmdAdd, &QPushButton::clicked, this, &TFrmDrivers::cmdAddClick);
