@@ -59,8 +59,13 @@ void wireSimulatedTrack(XlqWindows* w) {
         // Beside the main window, where it covers none of the lanes.
         const QRect main = w->main->frameGeometry();
         const QRect screen = w->main->screen()->availableGeometry();
-        const int x = std::min(main.right() + 8, screen.right() - w->simTrack->width());
-        w->simTrack->move(std::max(screen.left(), x), main.top());
+        const QSize size = w->simTrack->sizeHint();
+        if (main.right() + 8 + size.width() <= screen.right())
+            w->simTrack->move(main.right() + 8, main.top());
+        else if (main.bottom() + 8 + size.height() <= screen.bottom())
+            w->simTrack->move(main.left(), main.bottom() + 8);
+        else
+            w->simTrack->move(std::max(screen.left(), screen.right() - size.width()), main.top());
         w->simTrack->show();
     });
 }
@@ -89,6 +94,9 @@ std::unique_ptr<XlqWindows> createXlqWindows() {
     raceInputsSource() = raceInputsFromSettings;
     w->start->onStart = [](const std::array<int, MaxLanes + 1>& drivers) {
         SetupLanes(drivers);
+        // On the simulated track the cars go back to the grid for each start.
+        if (auto* sim = dynamic_cast<SimulatedTrack*>(&currentPort()))
+            sim->resetCars();
         StartSessionTiming();
     };
 

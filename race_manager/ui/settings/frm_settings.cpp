@@ -177,6 +177,8 @@ QWidget* TFrmSettings::buildPointsTab() {
 
 void TFrmSettings::showEvent(QShowEvent* event) {
     FormShow();
+    if (QWidget* owner = parentWidget())
+        move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
     QDialog::showEvent(event);
 }
 
@@ -206,7 +208,9 @@ void TFrmSettings::setControlValues(const XlqSettings& s) {
     BackendSel->setCurrentIndex(kind);
     BackendDevice->setText(xlqsettings::backendDevice(s.backend));
     QtyLanes->setCurrentIndex(s.qtyLanes);
+    // Keep the stored name even when this machine shows another face for it.
     FontSel->setCurrentFont(QFont(s.font));
+    FontSel->setEditText(s.font);
     selectColour(s.colour);
     for (int i = 0; i < 8; ++i)
         setPanelColour(i, s.laneColours[i]);
@@ -237,7 +241,7 @@ XlqSettings TFrmSettings::controlValues() const {
                 : (kind == "ppdev" || kind == "evdev") && !device.isEmpty() ? kind + ":" + device
                                                                             : kind;
     s.qtyLanes = QtyLanes->currentIndex();
-    s.font = FontSel->currentFont().family();
+    s.font = FontSel->currentText();
     s.colour = ColourSel->currentData().toUInt();
     s.laneColours = m_laneColours;
     s.fullScreen = ChkFullScreen->isChecked();
@@ -263,8 +267,9 @@ void TFrmSettings::selectColour(quint32 colour) {
 void TFrmSettings::setPanelColour(int lane, quint32 colour) {
     m_laneColours[lane] = colour;
     const QColor c = colourFromBgr(colour);
-    ColourL[lane]->setStyleSheet(QString("background-color: %1; color: %2;")
-                                     .arg(c.name(), c.lightness() < 128 ? "white" : "black"));
+    ColourL[lane]->setStyleSheet(
+        QString("background-color: %1; color: %2; border: 1px solid black;")
+            .arg(c.name(), c.lightness() < 128 ? "white" : "black"));
 }
 
 void TFrmSettings::PortSelChange(int index) {
