@@ -83,6 +83,14 @@ TEST_F(DriversDialog, EmptyDescriptionKeepsEditDialogOpen) {
     EXPECT_FALSE(DriversModified);
 }
 
+TEST_F(DriversDialog, LineBreaksInADescriptionBecomeSpaces) {
+    dialog.show();
+    typed = "Two\nlines";
+    dialog.cmdAddClick();
+    dialog.cmdOKClick();
+    EXPECT_EQ(readAll(driversFilePath()), QByteArray("anna\r\nBob\r\nTwo lines\r\nZoe\r\n"));
+}
+
 TEST_F(DriversDialog, DeleteSelectsTheEntryBefore) {
     dialog.show();
     dialog.cmdDeleteClick(); // first

@@ -19,6 +19,13 @@
 bool DriversModified = false;
 
 namespace {
+// One description is one line of the driver file.
+QString typedDescription(const TFrmEditDriver& edit) {
+    QString text = edit.Desc->text();
+    text.replace('\r', ' ').replace('\n', ' ');
+    return text;
+}
+
 FileChoice driverFileChoice(const QString& title) {
     FileChoice choice;
     choice.title = title;
@@ -116,7 +123,7 @@ void TFrmDrivers::cmdAddClick() {
     m_edit->Desc->clear();
     if (runEditDriver(*m_edit) != QDialog::Accepted)
         return;
-    const QString name = m_edit->Desc->text();
+    const QString name = typedDescription(*m_edit);
     DriverList->insertItem(sortedInsertPosition(listedDrivers(), name), name);
     DriversModified = true;
 }
@@ -128,7 +135,7 @@ void TFrmDrivers::cmdEditClick() {
     m_edit->Desc->setText(item->text());
     if (runEditDriver(*m_edit) != QDialog::Accepted)
         return;
-    item->setText(m_edit->Desc->text());
+    item->setText(typedDescription(*m_edit));
     DriversModified = true;
 }
 
