@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -11,6 +12,8 @@
 #include "ui/splash_form.h"
 
 namespace {
+
+constexpr qint64 kSplashMs = 1500;
 
 // The whole command tail is the path of a design: the arguments joined by
 // single blanks, quotes kept.
@@ -28,6 +31,8 @@ int run(QApplication& app, int argc, char** argv) {
     TSplashForm splash;
     A_APPL& appl = Appl();
     const QString tail = commandTail(argc, argv);
+    QElapsedTimer splashClock;
+    splashClock.start();
     if (tail.isEmpty()) {
         appl.DesignView.Design.FileName = "untitled.tr3";
         if (!smoke)
@@ -47,20 +52,36 @@ int run(QApplication& app, int argc, char** argv) {
         };
         dialogs.AskSure = [](QWidget*, const QString&) { return true; };
     }
+    // An error at start-up must not hide behind the splash.
+    dialogs.ShowError = [&splash, show = dialogs.ShowError](QWidget* owner, const QString& text) {
+        splash.hide();
+        show(owner, text);
+    };
     TMainForm form(appl, dialogs);
     if (!form.FormCreate())
         return 1;
-    splash.hide();
-    splash.close();
-    form.show();
+
+    // The splash stays long enough to be read, then gives way to the main
+    // window and, on a start without a design, the new design wizard.
+    const bool wizard = appl.WizardStartup && appl.DesignView.Design.FileName == "untitled.tr3";
+    auto showMain = [&] {
+        form.show();
+        splash.hide();
+        splash.close();
+        if (wizard && !smoke)
+            QTimer::singleShot(0, &form, [&] { form.NewMenuClick(); });
+    };
+    const qint64 remaining = splash.isVisible() ? kSplashMs - splashClock.elapsed() : 0;
+    if (remaining > 0)
+        QTimer::singleShot(int(remaining), &form, showMain);
+    else
+        showMain();
     if (smoke) {
         QTimer::singleShot(0, &app, [&] {
             std::printf("caption: %s\n", form.windowTitle().toUtf8().constData());
             std::fflush(stdout);
             app.quit();
         });
-    } else if (appl.WizardStartup && appl.DesignView.Design.FileName == "untitled.tr3") {
-        QTimer::singleShot(0, &form, [&] { form.NewMenuClick(); });
     }
     return app.exec();
 }

@@ -156,7 +156,8 @@ bool TMainForm::FormCreate() {
 
     C_DEFINE& define = App.DefineView;
     define.CurrentBrand = &App.Library.Brands[0];
-    define.CurrentPart = &App.Library.Brands[0].Parts[0];
+    define.CurrentPart =
+        define.CurrentBrand->PartCount > 0 ? &define.CurrentBrand->Parts[0] : nullptr;
 
     C_PLANDOR& view = App.DesignView;
     view.SelectedTrack = view.Design.NewTrack();
