@@ -331,7 +331,8 @@ void TCircuit::Rotate(double degrees) {
         angle = -Pi;
     first.Angle = angle;
 
-    const QPointF c((Bounds.Left + Bounds.Right) / 2.0, (Bounds.Top + Bounds.Bottom) / 2.0);
+    const QPointF c((double(Bounds.Left) + Bounds.Right) / 2,
+                    (double(Bounds.Top) + Bounds.Bottom) / 2);
     auto turn = [&](QPointF p) {
         const double dx = p.x() - c.x();
         const double dy = p.y() - c.y();
