@@ -49,10 +49,9 @@ QString backendRefusal(const QString& backend, bool parallel, std::int64_t addre
     case BackendKind::Raw:
         return {};
     case BackendKind::Ppdev:
+        // Without a device name it is looked up by the port address.
         if (!parallel)
             return "The parallel port device (ppdev) cannot read a joystick port.";
-        if (backendDevice(backend).isEmpty())
-            return "Name the parallel port device, for example ppdev:/dev/parport0.";
         return {};
     case BackendKind::Evdev:
         if (parallel)

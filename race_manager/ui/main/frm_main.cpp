@@ -157,7 +157,10 @@ void TFrmMain::FormShowFirst() {
         move(area.center() - QPoint(width() / 2, height() / 2));
         return;
     }
-    m_panel->setScale(area.width() / 640.0);
+    // The lane display takes what the menu and toolbar leave of the screen.
+    const int chrome = height() - m_panel->height();
+    m_panel->setScale(area.width() / 640.0,
+                      double(area.height() - chrome) / LanePanel::DesignHeight);
     move(area.topLeft());
 }
 

@@ -1,5 +1,6 @@
 #include "ui/main/lane_rows.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -71,16 +72,21 @@ LanePanel::LanePanel(QWidget* parent) : QWidget(parent) {
     }
     TimerPanel = makeCell(FooterPanel, "00:00:00", Qt::AlignHCenter);
     TimerPanel->setObjectName("TimerPanel");
-    setScale(1.0);
+    setScale(1.0, 1.0);
 }
 
 int LanePanel::s(int designPixels) const {
     return static_cast<int>(std::lround(designPixels * m_scale));
 }
 
-void LanePanel::setScale(double scale) {
-    m_scale = scale;
-    setFixedSize(s(DesignWidth), s(DesignHeight));
+int LanePanel::sy(int designPixels) const {
+    return static_cast<int>(std::lround(designPixels * m_scaleY));
+}
+
+void LanePanel::setScale(double scaleX, double scaleY) {
+    m_scale = scaleX;
+    m_scaleY = scaleY;
+    setFixedSize(s(DesignWidth), sy(DesignHeight));
     placeRows();
     placeFooter();
     applyFonts();
@@ -89,18 +95,18 @@ void LanePanel::setScale(double scale) {
 void LanePanel::placeRows() {
     int x = 0;
     for (int c = 1; c <= 6; ++c) {
-        HP[c]->setGeometry(s(x), 0, s(kCellWidths[c]), s(kHeaderHeight));
+        HP[c]->setGeometry(s(x), 0, s(kCellWidths[c]), sy(kHeaderHeight));
         x += kCellWidths[c];
     }
     for (int lane = 1; lane <= 8; ++lane) {
-        PanelL[lane]->setGeometry(0, s(kHeaderHeight + (lane - 1) * kRowHeight), s(DesignWidth),
-                                  s(kRowHeight));
+        PanelL[lane]->setGeometry(0, sy(kHeaderHeight + (lane - 1) * kRowHeight), s(DesignWidth),
+                                  sy(kRowHeight));
         int cx = 0;
         for (int c = 1; c <= 6; ++c) {
-            Cell[lane][c]->setGeometry(s(cx), 0, s(kCellWidths[c]), s(kRowHeight));
+            Cell[lane][c]->setGeometry(s(cx), 0, s(kCellWidths[c]), sy(kRowHeight));
             cx += kCellWidths[c];
         }
-        PenL[lane]->setGeometry(s(kCellWidths[1] - 14), s(4), s(10), s(10));
+        PenL[lane]->setGeometry(s(kCellWidths[1] - 14), sy(4), s(10), s(10));
         PenL[lane]->raise();
     }
 }
@@ -133,8 +139,10 @@ void LanePanel::SetupFonts(const QString& face, const QColor& colour, int laneCo
 }
 
 void LanePanel::applyFonts() {
+    // Text grows with the smaller of the two scales so it stays in its cells.
+    const double textScale = std::min(m_scale, m_scaleY);
     QFont font(m_face);
-    font.setPixelSize(std::max(1, s(24)));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(24 * textScale))));
     font.setBold(true);
     QPalette pal;
     pal.setColor(QPalette::WindowText, m_fontColour);
@@ -146,14 +154,22 @@ void LanePanel::applyFonts() {
             Cell[lane][c]->setPalette(p);
         }
     QFont clock = font;
-    clock.setPixelSize(
-        std::max(1, static_cast<int>(std::nearbyint(TimerPanel->height() * clockShare(m_lanes)))));
+    int clockPixels =
+        std::max(1, static_cast<int>(std::nearbyint(TimerPanel->height() * clockShare(m_lanes))));
+    clock.setPixelSize(clockPixels);
+    // A wide screen may give more height than the digits have room across.
+    const int room = TimerPanel->width() - 8;
+    const int needed = QFontMetrics(clock).horizontalAdvance("00:00:00");
+    if (needed > room && room > 0) {
+        clockPixels = std::max(1, clockPixels * room / needed);
+        clock.setPixelSize(clockPixels);
+    }
     TimerPanel->setFont(clock);
     QPalette tp = TimerPanel->palette();
     tp.setColor(QPalette::WindowText, m_fontColour);
     TimerPanel->setPalette(tp);
     QFont header = font;
-    header.setPixelSize(std::max(1, s(16)));
+    header.setPixelSize(std::max(1, static_cast<int>(std::lround(16 * textScale))));
     for (int c = 1; c <= 6; ++c)
         HP[c]->setFont(header);
 }

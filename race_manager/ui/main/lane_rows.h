@@ -20,9 +20,8 @@ public:
     static constexpr int DesignWidth = 632;
     static constexpr int DesignHeight = 394;
 
-    // 1 at design size; the full-screen option scales everything.
-    void setScale(double scale);
-    double scale() const { return m_scale; }
+    // 1 at design size; the full-screen option scales across and down.
+    void setScale(double scaleX, double scaleY);
 
     void SetupQtyLanes(int laneCount);
     void SetupFonts(const QString& face, const QColor& colour, int laneCount);
@@ -45,9 +44,11 @@ private:
     void placeRows();
     void placeFooter();
     void applyFonts();
-    int s(int designPixels) const;
+    int s(int designPixels) const;  // across
+    int sy(int designPixels) const; // down
 
     double m_scale = 1.0;
+    double m_scaleY = 1.0;
     int m_lanes = 2;
     QString m_face = "Arial";
     QColor m_fontColour = Qt::darkBlue;
