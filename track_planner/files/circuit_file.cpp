@@ -147,13 +147,13 @@ bool readIcons(Reader& r, TCircuit& c, int first, int last) {
     return true;
 }
 
-bool readHeader(Reader& r, int& version, int& count, TCircuit& c, CircuitFileSide& side) {
+// Lines 1 to 21: name, version, count and the circuit's settings.
+bool readSettings(Reader& r, int& version, int& count, TCircuit& c, CircuitFileSide& side) {
     if (!r.text(c.CircuitName) || !r.integer(version))
         return false;
     if (version < 1 || version > CircuitFileVersion)
         return r.fail(QStringLiteral("the format version %1 is not known.").arg(version));
     int laneFactor = 1;
-    QByteArrayView closedLine; // recomputed by the layout
     if (!r.integerIn(count, 0, MaxPieces, QStringLiteral("The number of pieces")) ||
         !r.real(c.StartX) || !r.real(c.StartY) || !r.flag(c.DefaultOuterBorder) ||
         !r.flag(c.DefaultInnerBorder) ||
@@ -163,6 +163,7 @@ bool readHeader(Reader& r, int& version, int& count, TCircuit& c, CircuitFileSid
     c.LaneFactor = static_cast<std::uint8_t>(laneFactor);
     if (c.GridSize <= 0)
         return r.fail(QStringLiteral("the grid size %1 must be above 0.").arg(c.GridSize));
+    QByteArrayView closedLine; // recomputed by the layout
     if (!r.line(closedLine) || !r.integer(c.Bounds.Right) || !r.integer(c.Bounds.Left) ||
         !r.integer(c.Bounds.Top) || !r.integer(c.Bounds.Bottom) || !r.flag(c.DefaultBrand) ||
         !r.integer(c.DetailLevel) || !r.real(c.Zoom))
@@ -171,13 +172,18 @@ bool readHeader(Reader& r, int& version, int& count, TCircuit& c, CircuitFileSid
         c.DetailLevel = 3;
     if (!(c.Zoom > 0))
         return r.fail(QStringLiteral("the zoom must be above 0."));
-    if (!r.flag(c.ShowColourCode) ||
-        !r.integerIn(side.WorkWidth, MinWorkSize, MaxWorkSize,
-                     QStringLiteral("The work area length")) ||
-        !r.integerIn(side.WorkHeight, MinWorkSize, MaxWorkSize,
-                     QStringLiteral("The work area width")) ||
-        !r.text(c.TemplateFile) || !r.flag(c.ShowTemplate) || !r.flag(c.SingleRacing))
+    return r.flag(c.ShowColourCode) &&
+           r.integerIn(side.WorkWidth, MinWorkSize, MaxWorkSize,
+                       QStringLiteral("The work area length")) &&
+           r.integerIn(side.WorkHeight, MinWorkSize, MaxWorkSize,
+                       QStringLiteral("The work area width"));
+}
+
+// Lines 22 onwards, up to the first piece block; later versions add lines.
+bool readExtras(Reader& r, int version, int count, TCircuit& c) {
+    if (!r.text(c.TemplateFile) || !r.flag(c.ShowTemplate) || !r.flag(c.SingleRacing))
         return false;
+    // Both turn loops and a piece between them are needed.
     if (c.SingleRacing && count < MinSingleRacingPieces)
         return r.fail(QStringLiteral("single racing needs at least %1 pieces; the file has %2.")
                           .arg(MinSingleRacingPieces)
@@ -194,9 +200,7 @@ bool readHeader(Reader& r, int& version, int& count, TCircuit& c, CircuitFileSid
     if (version >= 4 && !readIcons(r, c, 21, 40))
         return false;
     c.ShowRulers = 0;
-    if (version >= 5 && !r.flag(c.ShowRulers))
-        return false;
-    return true;
+    return version < 5 || r.flag(c.ShowRulers);
 }
 
 bool readPieces(Reader& r, int version, int count, TCircuit& c) {
@@ -304,7 +308,8 @@ QString readCircuit(QByteArrayView bytes, const QString& fileName, TCircuit& c,
     Reader r(bytes, fileName);
     int version = 0;
     int count = 0;
-    if (!readHeader(r, version, count, c, side) || !readPieces(r, version, count, c))
+    if (!readSettings(r, version, count, c, side) || !readExtras(r, version, count, c) ||
+        !readPieces(r, version, count, c))
         return r.error();
     for (int i = 1; i <= c.Count(); ++i)
         c.Piece(i).Selected = 0;
