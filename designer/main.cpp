@@ -15,6 +15,29 @@ namespace {
 
 constexpr qint64 kSplashMs = 1500;
 
+// An exception that escapes an event handler is shown and ends the program,
+// instead of tearing down the event loop from inside.
+class PlandorApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            report(e.what());
+        } catch (...) {
+            report("Unexpected error");
+        }
+        return false;
+    }
+
+    static void report(const QString& text) {
+        QMessageBox::critical(nullptr, "Plandor 2000", text);
+        QCoreApplication::exit(0);
+    }
+};
+
 // The whole command tail is the path of a design: the arguments joined by
 // single blanks, quotes kept.
 QString commandTail(int argc, char** argv) {
@@ -89,13 +112,13 @@ int run(QApplication& app, int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    PlandorApplication app(argc, argv);
     try {
         return run(app, argc, argv);
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, "Plandor 2000", e.what());
+        PlandorApplication::report(e.what());
     } catch (...) {
-        QMessageBox::critical(nullptr, "Plandor 2000", "Unexpected error");
+        PlandorApplication::report("Unexpected error");
     }
     return 0;
 }

@@ -301,10 +301,17 @@ void TMainForm::ShowCursorPosition(int x, int y) {
     const P_PANEL* view = App.CurrentPanel;
     if (!view || view->Zoom == 0)
         return;
-    const double dx = (x - view->CentreX - view->OffsetX) / view->Zoom;
-    const double dy = (y - view->CentreY - view->OffsetY) / view->Zoom;
+    double dx = 0;
+    double dy = 0;
+    if (MeasureActive) {
+        dx = (x - MeasureStart.x()) / double(view->Zoom);
+        dy = (y - MeasureStart.y()) / double(view->Zoom);
+    } else {
+        dx = (x - view->CentreX - view->OffsetX) / view->Zoom;
+        dy = (y - view->CentreY - view->OffsetY) / view->Zoom;
+    }
     StatusPanels[1]->setText(CursorPositionText(dx, dy, App.Metric));
-    StatusPanels[2]->setText(QString());
+    StatusPanels[2]->setText(MeasureActive ? MeasuredDistanceText(dx, dy, App.Metric) : QString());
 }
 
 void TMainForm::UpdateToolButtons() {

@@ -3,6 +3,7 @@
 #include "ui/main_dialogs.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPrinter>
 
 #include <memory>
@@ -97,6 +98,10 @@ public:
 
     A_APPL& App;
     MainDialogs Dialogs;
+    // A distance measurement under way (the freehand tools start it) and the
+    // pixel where it began.
+    bool MeasureActive = false;
+    QPoint MeasureStart;
     QPrinter Printer;
 
     QTabWidget* MainTab = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 
 TEST_F(MainFormTest, FirstStartUsesDefaultsAndWritesEverySetting) {
     ASSERT_FALSE(QFileInfo::exists(settingsFile()));
@@ -112,4 +113,28 @@ TEST_F(MainFormTest, PanelWithoutPaintHandlerShowsThePanelColour) {
     panel.Invalidate();
     panel.Canvas.flush();
     EXPECT_EQ(panel.Canvas.pixel(20, 15), fromQColor(panel.palette().color(QPalette::Window)));
+}
+
+TEST_F(MainFormTest, StatusBarShowsThePointerAndTheMeasure) {
+    ASSERT_TRUE(create());
+    const int cx = view().CentreX;
+    const int cy = view().CentreY;
+    form->ShowCursorPosition(cx, cy);
+    EXPECT_EQ(form->StatusPanels[1]->text(), "( 0.0000, 0.0000) m");
+    EXPECT_EQ(form->StatusPanels[2]->text(), "");
+    form->MeasureActive = true;
+    form->MeasureStart = QPoint(cx, cy);
+    // 2.075 pixels per cm: 207.5 pixels right is 1 m.
+    form->ShowCursorPosition(cx + 415, cy);
+    EXPECT_EQ(form->StatusPanels[1]->text(), "( 2.0000, 0.0000) m");
+    EXPECT_EQ(form->StatusPanels[2]->text(), "2.0000 m");
+}
+
+TEST_F(MainFormTest, SnapFollowsTheCurrentView) {
+    writeSettings({"FreshInstall=0", "Metric=0", "DesignGrid=1", "DesignXGrid=1", "DesignYGrid=1"});
+    ASSERT_TRUE(create());
+    float x = 3.9f, y = -3.9f;
+    form->SnapToGrid(x, y);
+    EXPECT_NEAR(x, 5.08f, 1e-5);
+    EXPECT_NEAR(y, -5.08f, 1e-5);
 }

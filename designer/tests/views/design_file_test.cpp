@@ -235,3 +235,31 @@ TEST_F(DesignFileTest, RoomRoundTripAndEmptyOutline) {
     room.RoomFileName = path("no-such-folder/r.rm3");
     EXPECT_FALSE(SaveRoom(room).isEmpty());
 }
+
+TEST_F(DesignFileTest, SurplusTracksAndSectionsAreDroppedAndTheSketchStillRead) {
+    QByteArray text = "TST\n0\n0\n33\n";
+    for (int t = 0; t < 33; ++t)
+        text += "0\n" + QByteArray::number(t * 20) + "\n0\n0\n1\nS30\n0\n0\n";
+    text += "1\n1\n2\n0\n1\n2\n10.0\n20.0\n30.0\n40.0\n";
+    QFile f(path("big.tr3"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.close();
+    EXPECT_FALSE(load(path("big.tr3")).isEmpty());
+    EXPECT_EQ(design().TrackCount(), 32);
+    EXPECT_EQ(design().Tracks[31].X, 620.0f);
+    ASSERT_EQ(view().Sketch.ShapeCount, 1);
+    EXPECT_EQ(view().Sketch.ShapeList[0].PointCount, 2);
+}
+
+TEST_F(DesignFileTest, HugeCountsInATruncatedFileEndTheRead) {
+    QFile f(path("short.tr3"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("TST\n0\n0\n2000000000\n0\n0\n0\n0\n2000000000\nS30\n");
+    f.close();
+    load(path("short.tr3"));
+    EXPECT_EQ(design().TrackCount(), 1);
+    EXPECT_EQ(design().Tracks[0].SectionCount, 1);
+    // Read as an old design the same lines name an unknown part; it ends all the same.
+    EXPECT_TRUE(ImportTr2(view(), app->Library, path("short.tr3")).startsWith("Part number"));
+}

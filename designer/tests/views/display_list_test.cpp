@@ -91,3 +91,19 @@ TEST_F(DisplayListTest, NoRedrawWithoutACurrentView) {
         for (int x = 0; x < 100; x += 7)
             ASSERT_EQ(canvas.pixel(x, y), clWhite);
 }
+
+TEST_F(DisplayListTest, OutlineRedrawLeavesTheViewFilled) {
+    TCanvas canvas(200, 200);
+    C_PLANDOR& v = app->DesignView;
+    v.Canvas = &canvas;
+    v.SetClientSize(200, 200);
+    v.Filled = true;
+    v.ShowPartCodes = true;
+    app->CurrentPanel = &v;
+    app->RedrawActivePanelOutline();
+    EXPECT_TRUE(v.Render.Filled);
+    EXPECT_FALSE(v.Render.ShowPartCodes);
+    app->RedrawActivePanel();
+    EXPECT_TRUE(v.Render.ShowPartCodes);
+    EXPECT_EQ(v.Render.Scale, v.Zoom);
+}
