@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -113,7 +114,10 @@ void TFrmSimTrack::followSettings() {
               static_cast<QWidget*>(onSensor[lane])})
             w->setVisible(used);
     }
-    adjustSize();
+    // Shrink to the lanes in use once the layout has seen the hidden rows.
+    layout()->invalidate();
+    layout()->activate();
+    resize(layout()->sizeHint());
     refresh();
 }
 
