@@ -234,3 +234,81 @@ TEST(Geometry, PartCodeLabelsSkipThePlaceholder) {
     EXPECT_GT(arrowOnly, 0);
     EXPECT_GT(after, arrowOnly + 50);
 }
+
+TEST(Geometry, SilkscreenLeavesTheContextAtThePartFrame) {
+    TestLibrary t;
+    t.c45->Silkscreen = std::make_unique<F_FREEHAND>();
+    F_SHAPE* mark = t.c45->Silkscreen->AddShape();
+    mark->Type = SHAPE_POLYLINE;
+    mark->AddPoint(2, 5);
+    mark->AddPoint(2, 6);
+    TCanvas canvas(300, 300);
+    P_RENDER R;
+    R.Canvas = &canvas;
+    R.Scale = 2;
+
+    // Left (or unmarked) curves: unmirrored, origin at the section start.
+    const T_SECTION left{0, SECTION_LEFT, t.c45};
+    itemAt(left, 100, 100, 360).Draw(R);
+    EXPECT_FLOAT_EQ(R.OriginX, 100);
+    EXPECT_FLOAT_EQ(R.OriginY, 100);
+    EXPECT_EQ(R.Rotation, 360);
+    // Heading 360 turns the frame's u axis onto screen +y: the mark's x of 2 cm lies 4 px down.
+    EXPECT_EQ(mark->PointAt(R, 90, 104), 0);
+
+    // Right curves: mirrored about the part's width.
+    const T_SECTION right{0, SECTION_RIGHT, t.c45};
+    itemAt(right, 100, 100, 0).Draw(R);
+    EXPECT_FLOAT_EQ(R.OriginX, 120);
+    EXPECT_FLOAT_EQ(R.OriginY, 100);
+    EXPECT_EQ(canvas.pixel(116, 110), clBlack); // frame point (10 - 2, 5)
+}
+
+TEST(Geometry, MeasuredBoxesOfInterfaceAndFreeform) {
+    L_PARTDEF iface;
+    iface.Type = PART_INTERFACE;
+    iface.InterfaceWidth1 = 10;
+    iface.InterfaceWidth2 = 14;
+    iface.InterfaceLength = 8;
+    const T_SECTION a{0, 0, &iface};
+    P_RENDER R;
+    R.MeasureOnly = true;
+    R.Scale = 2;
+    itemAt(a, 50, 50, 0).Draw(R);
+    EXPECT_EQ(R.BoundsLeft, 46);
+    EXPECT_EQ(R.BoundsRight, 74);
+    EXPECT_EQ(R.BoundsTop, 50);
+    EXPECT_EQ(R.BoundsBottom, 66);
+
+    L_PARTDEF free;
+    free.Type = PART_FREEFORM;
+    free.FreeformNextX = 5;
+    free.FreeformNextY = 30;
+    const T_SECTION b{0, 0, &free};
+    // The box is not turned with the heading.
+    itemAt(b, 50, 50, 720).Draw(R);
+    EXPECT_EQ(R.BoundsLeft, 50);
+    EXPECT_EQ(R.BoundsTop, 50);
+    EXPECT_EQ(R.BoundsRight, 60);
+    EXPECT_EQ(R.BoundsBottom, 110);
+    R.MeasureOnly = false;
+    itemAt(b, 50, 50, 720).Draw(R); // nothing to draw on, nothing measured
+    EXPECT_EQ(R.BoundsLeft, 10000000);
+}
+
+TEST(Geometry, OutlinesInTheItemColourWhenNotFilled) {
+    TestLibrary t;
+    TCanvas canvas(100, 100);
+    P_RENDER R;
+    R.Canvas = &canvas;
+    R.Filled = false;
+    R.Scale = 2;
+    t.s30->LaneDistance = 0;
+    const T_SECTION s{0, 0, t.s30};
+    T_DISPLAYITEM item = itemAt(s, 10, 10, 0);
+    item.Colour = clBlue;
+    item.Draw(R);
+    EXPECT_EQ(canvas.pixel(10, 40), clBlue);  // left edge
+    EXPECT_EQ(canvas.pixel(20, 40), clWhite); // inside stays empty
+    EXPECT_EQ(canvas.pixel(30, 40), clBlue);  // right edge
+}
