@@ -397,3 +397,20 @@ TEST(CircuitFile, FullCircuitLoads) {
     EXPECT_NEAR(l.circuit.LastPiece().EndPoint().x(), c.LastPiece().EndPoint().x(), 1e-6);
     EXPECT_EQ(l.circuit.SelFirst, MaxPieces);
 }
+
+TEST(CircuitFile, SaveThatCannotStartLeavesTheOldFile) {
+    // A name at the file system's limit leaves no room for the temporary
+    // file the save writes first.
+    QTemporaryDir dir;
+    const QString path = writeTemp(dir, QString(250, 'k') + ".VMC", "old contents");
+    ASSERT_EQ(readAllOf(path), QByteArray("old contents"));
+    TCircuit c;
+    c.Modified = 1;
+    CircuitFileSide side;
+    const QString error = SaveToFile(c, path, side);
+    if (error.isEmpty())
+        GTEST_SKIP() << "file system takes longer names";
+    EXPECT_TRUE(error.startsWith("Cannot write")) << error.toStdString();
+    EXPECT_EQ(readAllOf(path), QByteArray("old contents"));
+    EXPECT_EQ(c.Modified, 1);
+}
