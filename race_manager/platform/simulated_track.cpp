@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 #include "timing/clock.h"
 
 namespace {
@@ -278,7 +280,7 @@ double SimulatedTrack::lapFraction(int lane) {
 // ------------------------------------------------------------------- script
 
 void SimulatedTrack::addPulse(qint64 atMs, int lane, int lengthMs) {
-    if (!validLane(lane) || lengthMs <= 0)
+    if (!validLane(lane) || lengthMs <= 0 || atMs > std::numeric_limits<qint64>::max() - lengthMs)
         return;
     auto& pulses = m_pulses[lane];
     // Pulses that are long over are of no more use.
@@ -311,8 +313,10 @@ bool SimulatedTrack::loadScript(const QString& text, qint64 originMs, QString* e
             line.lane = fields[1].toInt(&ok[1]);
             line.length = fields[2].toInt(&ok[2]);
         }
+        // A script spans at most a day; longer times are typing errors.
+        constexpr qint64 kDayMs = 24LL * 3600 * 1000;
         if (!ok[0] || !ok[1] || !ok[2] || !validLane(line.lane) || line.length <= 0 ||
-            line.at < 0) {
+            line.length > kDayMs || line.at < 0 || line.at > kDayMs) {
             if (error)
                 *error = QStringLiteral("line %1: expected \"t_ms lane pulse_ms\"").arg(i + 1);
             return false;

@@ -78,8 +78,8 @@ public:
     // --- Script -----------------------------------------------------------
     // A pulse on a lane's sensor at an absolute clock time.
     void addPulse(qint64 atMs, int lane, int lengthMs);
-    // Lines "t_ms lane pulse_ms" (times from originMs; '#' starts a comment;
-    // blank lines skipped). On a bad line nothing is added and error says
+    // Lines "t_ms lane pulse_ms" (times from originMs, up to a day; '#'
+    // starts a comment; blank lines skipped). On a bad line nothing is added and error says
     // which line.
     bool loadScript(const QString& text, qint64 originMs, QString* error);
 

@@ -207,6 +207,8 @@ TEST_F(SimulatedTrackTest, BadScriptAddsNothingAndNamesTheLine) {
     EXPECT_FALSE(sim->loadScript("10 1", 0, &error));
     EXPECT_FALSE(sim->loadScript("x 1 30", 0, &error));
     EXPECT_FALSE(sim->loadScript("-5 1 30", 0, &error));
+    EXPECT_FALSE(sim->loadScript("9223372036854775807 1 30", 0, &error));
+    EXPECT_FALSE(sim->loadScript("0 1 2147483647", 0, &error));
     EXPECT_TRUE(sim->loadScript("\n# nothing\n", 0, &error));
 }
 
