@@ -242,3 +242,23 @@ TEST(StockFile, FirstDefinitionOfACodeTakesTheStock) {
     EXPECT_EQ(other->Stock, 0);
     EXPECT_EQ(only->Stock, 6);
 }
+
+TEST(StockFile, WrittenFormAndRoundTripWithComments) {
+    TestLibrary t;
+    t.s30->Stock = 12;
+    t.lc->Stock = -2;
+    ValueLineWriter w;
+    WriteStock(*t.lib, w);
+    EXPECT_TRUE(w.data().startsWith("# PLANDOR 2000 Stock Table\r\n#\r\n# Number of BRANDS\r\n1\r\n"
+                                    "#\r\n# BRAND DEF\r\nTST\r\n# Number of parts\r\n3\r\n#\r\n"
+                                    "# Stock\r\nS30\r\n12\r\n"));
+    QByteArray noisy;
+    for (const QByteArray& line : w.data().split('\n'))
+        noisy += "# note\n" + line + "\n";
+    TestLibrary back;
+    ValueLineReader r(noisy);
+    ReadStock(*back.lib, r);
+    EXPECT_EQ(back.s30->Stock, 12);
+    EXPECT_EQ(back.c45->Stock, 0);
+    EXPECT_EQ(back.lc->Stock, -2);
+}
