@@ -1,5 +1,6 @@
 #include "ui/lights/frm_lights.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -88,6 +89,23 @@ TEST_F(LightsWindowTest, ResumedRaceAddsThePauseToTheOffset) {
     EXPECT_EQ(TickOffset, 40000);
     EXPECT_EQ(PauseStartTick, 0);
     EXPECT_EQ(RaceStartTick, 5000);
+}
+
+TEST_F(LightsWindowTest, ActivationRestartsTheWaitAtOneSecond) {
+    random.values = {14}; // the longest hold, 3300 ms
+    lights->setTimeScale(1.0);
+    lights->show();
+    EXPECT_EQ(lights->Timer1->interval(), 1000);
+    for (int step = 1; step <= 5; ++step)
+        QMetaObject::invokeMethod(lights->Timer1, "timeout");
+    EXPECT_EQ(LightStep, 5);
+    EXPECT_EQ(lights->Timer1->interval(), 3300);
+    lights->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(lights->isActiveWindow());
+    EXPECT_EQ(lights->Timer1->interval(), 1000);
+    EXPECT_TRUE(lights->Timer1->isActive());
+    lights->hide();
 }
 
 } // namespace
