@@ -24,6 +24,13 @@ void blockOf(quint16 address, quint16* first, int* count) {
 
 } // namespace
 
+RawPort::RawPort(quint16 base) : m_base(base) {
+    quint16 first = 0;
+    int count = 0;
+    blockOf(base, &first, &count);
+    m_allowed = {first, quint16(0x201)};
+}
+
 std::unique_ptr<RawPort> RawPort::open(quint16 parallelBase, QString* error) {
 #ifdef XLQ_RAW_PORTS
     if (parallelBase == 0) {
@@ -65,8 +72,8 @@ bool RawPort::grant(quint16 address) {
     quint16 first = 0;
     int count = 0;
     blockOf(address, &first, &count);
-    if (address - first >= count)
-        return false; // the fourth address of a block is not ours
+    if (address - first >= count || !m_allowed.count(first))
+        return false; // not a register of ours
     if (m_granted.count(first))
         return true;
     if (ioperm(first, count, 1) != 0)

@@ -9,8 +9,10 @@
 
 // Direct port access with ioperm and inb/outb (x86 only; needs the raw-I/O
 // capability, e.g. root or setcap cap_sys_rawio). Access is granted only to
-// the three registers of a parallel port (data, status, control) or to the
-// game port's one byte, block by block as the program addresses them.
+// the three registers (data, status, control) of the parallel port given at
+// opening and to the game port's one byte; any other address reads 0xFF and
+// takes no writes, so a mistyped address cannot reach another device. A
+// changed port address takes effect when the port is opened again.
 class RawPort : public PortIO {
 public:
     static std::unique_ptr<RawPort> open(quint16 parallelBase, QString* error);
@@ -21,9 +23,10 @@ public:
     QString description() const override;
 
 private:
-    explicit RawPort(quint16 base) : m_base(base) {}
+    explicit RawPort(quint16 base);
     bool grant(quint16 address);
 
     quint16 m_base;
-    std::set<quint16> m_granted; // first address of each granted block
+    std::set<quint16> m_allowed; // first address of each block we may use
+    std::set<quint16> m_granted; // blocks the kernel has granted
 };
