@@ -254,3 +254,24 @@ TEST_F(SessionFlow, ResetsAndToolbarExit) {
     SwitchOutputsOff();
     EXPECT_EQ(writes, std::vector<int>{0});
 }
+
+TEST_F(SessionFlow, StartDialogOkStartsLightsOrPracticeTiming) {
+    IsRace = 1;
+    TickOffset = 700;
+    PauseStartTick = 5;
+    StartSessionTiming();
+    EXPECT_EQ(windows.asked, std::vector<std::string>{"lights"});
+    EXPECT_EQ(TickOffset, 0);
+    EXPECT_EQ(PauseStartTick, 0);
+    EXPECT_TRUE(PollPortThread->Suspended()) << "the green light starts the timing";
+
+    windows.asked.clear();
+    IsRace = 0;
+    TickOffset = 700;
+    StartSessionTiming();
+    EXPECT_TRUE(windows.asked.empty());
+    EXPECT_FALSE(PollPortThread->Suspended());
+    EXPECT_EQ(RaceStartTick, 5000000);
+    EXPECT_EQ(TickOffset, 0);
+    EXPECT_TRUE(host.enabled);
+}

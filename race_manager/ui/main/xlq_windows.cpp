@@ -52,6 +52,7 @@ void wireSimulatedTrack(XlqWindows* w) {
     // Drivers wait on the grid until the timing runs (green light, practice).
     sim->setDriversGo([] { return PollingRunning(); });
     w->simTrack = new TFrmSimTrack(sim);
+    w->simTrack->setKeyTarget(w->main);
     QObject::connect(w->settings, &QDialog::finished, w->simTrack,
                      [w] { w->simTrack->followSettings(); });
     QObject::connect(w->main, &TFrmMain::startedUp, w->simTrack, [w] {

@@ -4,10 +4,12 @@
 #include "race/settings/current_settings.h"
 #include "timing/settings_globals.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
@@ -86,9 +88,12 @@ void TFrmSimTrack::buildLane(int lane, QGridLayout* grid) {
         m_track->setLapTimeMs(lane, static_cast<int>(s * 1000.0 + 0.5));
     });
     stopCar[lane] = new QCheckBox("Stop", this);
+    // Buttons here must not take Space, which pauses the race.
+    stopCar[lane]->setFocusPolicy(Qt::NoFocus);
     connect(stopCar[lane], &QCheckBox::toggled, this,
             [this, lane](bool on) { m_track->setCarStopped(lane, on); });
     onSensor[lane] = new QPushButton("On sensor", this);
+    onSensor[lane]->setFocusPolicy(Qt::NoFocus);
     onSensor[lane]->setToolTip("The car creeps onto its sensor and waits there");
     connect(onSensor[lane], &QPushButton::clicked, this,
             [this, lane] { m_track->jumpStart(lane); });
@@ -131,4 +136,15 @@ void TFrmSimTrack::refresh() {
         setLed(lamp[k], m_track->redLamp(k), "#ff2020");
     setLed(lamp[0], m_track->greenLamp(), "#20ff20");
     dataByte->setText(QString("Output byte: %1").arg(m_track->dataByte()));
+}
+
+void TFrmSimTrack::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool raceKey = key == Qt::Key_Space || (key >= Qt::Key_1 && key <= Qt::Key_8) ||
+                         (key >= Qt::Key_F1 && key <= Qt::Key_F8);
+    if (raceKey && m_keyTarget) {
+        QApplication::sendEvent(m_keyTarget, event);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

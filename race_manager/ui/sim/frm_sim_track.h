@@ -24,6 +24,9 @@ public:
     void followSettings();
     // Brings the display up to the track now.
     void refresh();
+    // The race keys (Space, '1'..'8', F1..F8) pressed here go to the main
+    // window, so a person can pause or trigger laps from either window.
+    void setKeyTarget(QWidget* target) { m_keyTarget = target; }
 
     std::array<QLabel*, 9> powerLed{};
     std::array<QLabel*, 9> sensorLed{};
@@ -34,6 +37,9 @@ public:
     std::array<QLabel*, 6> lamp{}; // reds 1..5, green 0
     QLabel* dataByte = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void buildLane(int lane, class QGridLayout* grid);
 
@@ -41,4 +47,5 @@ private:
     QTimer* m_refresh = nullptr;
     std::array<QWidget*, 9> m_rowWidgets{};
     int m_lanes = 8;
+    QWidget* m_keyTarget = nullptr;
 };
