@@ -14,8 +14,12 @@ int main(int argc, char** argv) {
     TFrmMain* form = windows->main;
     if (!form->portOpened()) {
         std::fprintf(stderr, "xlq2001: %s\n", form->portError().toUtf8().constData());
-        if (!smoke)
-            QMessageBox::critical(nullptr, "Error", "Error, opening DLL");
+        if (!smoke) {
+            QMessageBox box(QMessageBox::Critical, "Error", "Error, opening DLL");
+            // Say which port access failed and why, for people on Linux.
+            box.setInformativeText(form->portError());
+            box.exec();
+        }
         return 1;
     }
     // The smoke test starts the program, reads the caption and lets it quit;
