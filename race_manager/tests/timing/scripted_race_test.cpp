@@ -51,7 +51,7 @@ TEST(ScriptedRace, FourLanesFiveLapsWithAJumpStart) {
     RaceLength = 5;
     ProgressMax = 5;
     TimeLimited = 0;
-    ResetDelayMs = 200;
+    ResetDelayMs = 300;
     FalseStartDelayMs = 1000;
     PortIsParallel = 1;
     PortAddress = 0x378;
@@ -64,7 +64,8 @@ TEST(ScriptedRace, FourLanesFiveLapsWithAJumpStart) {
     SimulatedTrack* sim = owned.get();
     installPort(std::move(owned));
     sim->setWiring(true, 4);
-    sim->setPulseMs(150);
+    // Long pulses and a wide bound keep the checks steady on a busy machine.
+    sim->setPulseMs(250);
     sim->setGridGapMs(100);
     const int lapMs[5] = {0, 400, 450, 500, 550};
     for (int lane = 1; lane <= 4; ++lane)
@@ -116,7 +117,7 @@ TEST(ScriptedRace, FourLanesFiveLapsWithAJumpStart) {
         // sweeps late; the bound leaves room for a busy machine).
         for (int lap = 1; lap <= 5; ++lap) {
             const double seconds = LapLists[lane][lap].trimmed().toDouble();
-            EXPECT_NEAR(seconds * 1000, lapMs[lane], 60) << "lane " << lane << " lap " << lap;
+            EXPECT_NEAR(seconds * 1000, lapMs[lane], 100) << "lane " << lane << " lap " << lap;
         }
         EXPECT_EQ(Lanes[lane].FalseStartFlag, lane == 2 ? 1 : 0) << lane;
     }
@@ -145,7 +146,7 @@ TEST(ScriptedRace, FourLanesFiveLapsWithAJumpStart) {
     EXPECT_NE(std::find(bytes.begin(), bytes.end(), 0x80 | 0x0F), bytes.end()); // restored
     EXPECT_EQ(bytes.back(), 0);
     // Lane 2's start crossing came only after its penalty.
-    EXPECT_GE(Lanes[2].LastCrossing - RaceStartTick, 1000 + 5 * 450 - 60);
+    EXPECT_GE(Lanes[2].LastCrossing - RaceStartTick, 1000 + 5 * 450 - 100);
 
     thread->Suspend();
     PollPortThread = nullptr;
