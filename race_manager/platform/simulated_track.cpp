@@ -165,7 +165,6 @@ void SimulatedTrack::resetCars() {
         Car& car = m_cars[lane];
         car.currentLapMs = car.lapMs;
         car.position = qMax(0, car.lapMs - m_gridGapMs);
-        car.parkedOnSensor = false;
         car.passes = 0;
     }
 }
@@ -177,7 +176,6 @@ void SimulatedTrack::jumpStart(int lane) {
     advanceTo(t);
     Car& car = m_cars[lane];
     car.position = 0; // its nose just over the sensor
-    car.parkedOnSensor = true;
     m_crossings.push_back({t, lane, true});
 }
 
@@ -223,7 +221,6 @@ int SimulatedTrack::drawLapMs(int lane) {
 // its lap it is back at the sensor.
 void SimulatedTrack::drive(int lane, qint64 from, qint64 to) {
     Car& car = m_cars[lane];
-    car.parkedOnSensor = false;
     qint64 t = from;
     while (t < to) {
         const qint64 toSensor = car.currentLapMs - car.position;

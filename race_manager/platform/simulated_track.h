@@ -116,7 +116,6 @@ private:
         int currentLapMs = 4000;
         qint64 position = 0; // ms of driving since the sensor, < currentLapMs
         bool stopped = false;
-        bool parkedOnSensor = false; // a jump start waiting for the go
         bool stuck = false;
         int passes = 0;
     };
