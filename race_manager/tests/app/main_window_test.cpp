@@ -10,13 +10,20 @@
 #include "timing/settings_globals.h"
 #include "ui/main/lane_rows.h"
 #include "ui/main/xlq_windows.h"
+#include "ui/settings/frm_settings.h"
+
+#include "app/modal_script.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -136,5 +143,45 @@ TEST(WindowOrder, AllWindowsExistAfterStartUp) {
     w.reset();
     installPort(nullptr);
     qunsetenv("XLQ_SETTINGS");
+    qunsetenv("XLQ_PORT");
+}
+
+TEST(StartUp, StoredValuesThatCannotBeUsedAreReportedAndTheDefaultsRun) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("XLQ.ini");
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Track]\nShow%20Settings=0\nReset%20Delay=abc\nRace%20Length=7\n");
+    }
+    qputenv("XLQ_SETTINGS", ini.toUtf8());
+    qputenv("XLQ_DIR", dir.path().toUtf8());
+    qputenv("XLQ_PORT", "sim");
+    ResetDelayMs = 0;
+    QString shown;
+    ModalScript script([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            shown = box->text();
+            clickLater(box->buttons().first());
+        }
+    });
+    auto w = createXlqWindows();
+    bool started = false;
+    QObject::connect(w->main, &TFrmMain::startedUp, [&] { started = true; });
+    w->main->show();
+    QElapsedTimer t;
+    t.start();
+    while (!started && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(shown.contains("reset delay")) << shown.toStdString();
+    EXPECT_EQ(ResetDelayMs, 5000) << "the defaults run";
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("abc")) << "nothing was written over the stored values";
+    w.reset();
+    installPort(nullptr);
+    qunsetenv("XLQ_SETTINGS");
+    qunsetenv("XLQ_DIR");
     qunsetenv("XLQ_PORT");
 }
