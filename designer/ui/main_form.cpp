@@ -44,6 +44,16 @@ TMainForm::TMainForm(A_APPL& app, MainDialogs dialogs, QWidget* parent)
 
 TMainForm::~TMainForm() {
     FormDestroy();
+    // The application object outlives the window: leave it nothing that
+    // points into the window.
+    App.DesignView.OnUndoStateChanged = nullptr;
+    for (P_PANEL* view :
+         {static_cast<P_PANEL*>(&App.DesignView), static_cast<P_PANEL*>(&App.RoomView),
+          static_cast<P_PANEL*>(&App.DefineView)}) {
+        view->Control = nullptr;
+        view->Canvas = nullptr;
+        view->Render.Canvas = nullptr;
+    }
 }
 
 void TMainForm::buildStatusBar() {
