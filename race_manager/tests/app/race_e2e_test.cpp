@@ -42,8 +42,9 @@ QByteArray readFile(const QString& path) {
 }
 
 // Lap times per lane in ms: heat 1 lane 1 fastest, heat 2 lane 4 fastest.
-constexpr int kHeat1Laps[5] = {0, 400, 460, 520, 580};
-constexpr int kHeat2Laps[5] = {0, 580, 520, 460, 400};
+// Far enough apart that a busy machine cannot swap the finishing order.
+constexpr int kHeat1Laps[5] = {0, 400, 500, 600, 700};
+constexpr int kHeat2Laps[5] = {0, 700, 600, 500, 400};
 
 struct RaceScript {
     QTemporaryDir dir;
@@ -217,7 +218,14 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
     EXPECT_EQ(laps[0], "\"Lap\",\"Lane 1\",\"Lane 2\",\"Lane 3\",\"Lane 4\",\"Lane 5\",\"Lane 6\","
                        "\"Lane 7\",\"Lane 8\"\r");
     for (int r = 1; r <= 3; ++r) {
-        EXPECT_TRUE(laps[r].startsWith(QByteArray::number(r) + ", 0.5")) << laps[r].toStdString();
+        const QList<QByteArray> cells = laps[r].chopped(1).split(',');
+        ASSERT_EQ(cells.size(), 9) << laps[r].toStdString();
+        EXPECT_EQ(cells[0], QByteArray::number(r));
+        for (int lane = 1; lane <= 4; ++lane) {
+            EXPECT_TRUE(cells[lane].startsWith(' ')) << laps[r].toStdString();
+            EXPECT_NEAR(cells[lane].toDouble(), kHeat2Laps[lane] / 1000.0, 0.05)
+                << laps[r].toStdString();
+        }
         EXPECT_TRUE(laps[r].endsWith(",,,,\r")) << laps[r].toStdString();
     }
 
