@@ -109,6 +109,11 @@ QWidget* TFrmSettings::buildInterfaceTab() {
     fillBackendList(BackendSel);
     BackendDevice = new QLineEdit(page);
     BackendDevice->setPlaceholderText("/dev/parport0 or /dev/input/event3");
+    // Only the port devices take a device name.
+    connect(BackendSel, &QComboBox::currentIndexChanged, this, [this] {
+        const QString kind = BackendSel->currentData().toString();
+        BackendDevice->setEnabled(kind == "ppdev" || kind == "evdev");
+    });
     form->addRow("Port :", PortSel);
     form->addRow("Port address :", PortAddr);
     form->addRow("Invert Input :", InvInput);
