@@ -76,6 +76,22 @@ void BM_BuildAndSortFullDesign(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAndSortFullDesign)->Unit(benchmark::kMillisecond);
 
+// The finest grid the zoom bar allows: a 1 cm grid at 0.275 pixels per cm.
+void BM_FineGrid(benchmark::State& state) {
+    auto app = std::make_unique<A_APPL>();
+    TCanvas canvas(1920, 1080);
+    C_PLANDOR& view = app->DesignView;
+    view.Canvas = &canvas;
+    view.SetClientSize(1920, 1080);
+    view.Zoom = 0.275f;
+    view.GridX = view.GridY = 1;
+    for (auto _ : state) {
+        view.DrawGrid();
+        canvas.flush();
+    }
+}
+BENCHMARK(BM_FineGrid)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

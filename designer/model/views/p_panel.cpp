@@ -4,7 +4,9 @@
 #include "model/numeric.h"
 #include "platform/canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -118,6 +120,34 @@ void P_PANEL::DrawRuler() {
     }
 }
 
+namespace {
+
+// The screen coordinates of one direction's grid dots, trunc(c - step * j)
+// and trunc(c + step * j) for j = 0..n, kept where lo <= v < hi, sorted and
+// without repeats. Below one pixel per step they cover every whole pixel
+// between the outermost two, which is computed directly, so a fine grid at a
+// small zoom costs no more than the canvas has pixels.
+std::vector<int> gridCoordinates(double c, double step, int n, int lo, int hi) {
+    std::vector<int> values;
+    if (step < 1) {
+        const int first = std::max(lo, truncInt(c - step * n));
+        const int last = std::min(hi - 1, truncInt(c + step * n));
+        for (int v = first; v <= last; ++v)
+            values.push_back(v);
+        return values;
+    }
+    for (int j = 0; j <= n; ++j) {
+        for (int v : {truncInt(c - step * j), truncInt(c + step * j)})
+            if (v >= lo && v < hi)
+                values.push_back(v);
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+} // namespace
+
 void P_PANEL::DrawGrid() {
     if (!Canvas)
         return;
@@ -137,21 +167,18 @@ void P_PANEL::DrawGrid() {
         const int ny = truncInt(h * 0.5 / sy + 10);
         const int ex = truncInt(OffsetX - truncInt(OffsetX / (10 * sx)) * 10 * sx);
         const int ey = truncInt(OffsetY - truncInt(OffsetY / (10 * sy)) * 10 * sy);
-        for (int i = 0; i <= ny; ++i) {
-            const int ys[2] = {truncInt(ey + CentreY - sy * i), truncInt(ey + CentreY + sy * i)};
-            for (int y : ys) {
-                // Dots beyond the canvas cannot be seen; skip the whole row.
-                if (y < 8 || y >= h)
-                    continue;
-                for (int j = 0; j <= nx; ++j) {
-                    const int xs[2] = {truncInt(ex + CentreX - sx * j),
-                                       truncInt(ex + CentreX + sx * j)};
-                    for (int x : xs) {
-                        if (x < 8 || x >= w)
-                            continue;
-                        C.moveTo(x, y);
-                        C.lineTo(x + 1, y + 1);
-                    }
+        // Dots stay clear of the ruler bands, and those beyond the canvas
+        // cannot be seen.
+        const std::vector<int> xs = gridCoordinates(double(ex) + CentreX, sx, nx, 8, w);
+        const std::vector<int> ys = gridCoordinates(double(ey) + CentreY, sy, ny, 8, h);
+        const bool onImage = C.image() != nullptr && C.pen.width <= 1;
+        for (int y : ys) {
+            for (int x : xs) {
+                if (onImage) {
+                    C.setPixel(x, y, clBlack);
+                } else {
+                    C.moveTo(x, y);
+                    C.lineTo(x + 1, y + 1);
                 }
             }
         }

@@ -83,3 +83,60 @@ TEST_F(PanelTest, PartViewIsCentredByItsMeasure) {
     EXPECT_EQ(v.OffsetX, -50);
     EXPECT_EQ(v.OffsetY, -150);
 }
+
+namespace {
+
+// The grid dots written out as the loops over every row and column.
+std::vector<bool> plainGridDots(int w, int h, double sx, double sy, float offX, float offY) {
+    std::vector<bool> dots(std::size_t(w) * h, false);
+    const int cx = w / 2, cy = h / 2;
+    const int nx = int(w * 0.5 / sx + 10), ny = int(h * 0.5 / sy + 10);
+    const int ex = int(offX - int(offX / (10 * sx)) * 10 * sx);
+    const int ey = int(offY - int(offY / (10 * sy)) * 10 * sy);
+    for (int i = 0; i <= ny; ++i)
+        for (int j = 0; j <= nx; ++j)
+            for (int x : {int(ex + cx - sx * j), int(ex + cx + sx * j)})
+                for (int y : {int(ey + cy - sy * i), int(ey + cy + sy * i)})
+                    if (x >= 8 && y >= 8 && x < w && y < h)
+                        dots[std::size_t(y) * w + x] = true;
+    return dots;
+}
+
+} // namespace
+
+TEST_F(PanelTest, GridMatchesThePlainLoopsForCoarseAndFineSpacings) {
+    struct Case {
+        float zoom, grid, offX, offY;
+        bool metric;
+    } cases[] = {{2.075f, 10, 0, 0, true},
+                 {2.075f, 10, -137.5f, 61.25f, true},
+                 {0.275f, 1, 33.3f, -12.0f, true},
+                 {0.5f, 1, 7, 7, false},
+                 {1.3f, 0.7f, -400, 250, true}};
+    for (const Case& c : cases) {
+        const int w = 160, h = 120;
+        TCanvas small(w, h);
+        P_PANEL& p = app->DesignView;
+        app->Metric = c.metric;
+        p.Canvas = &small;
+        p.SetClientSize(w, h);
+        p.Zoom = c.zoom;
+        p.GridX = p.GridY = c.grid;
+        p.OffsetX = c.offX;
+        p.OffsetY = c.offY;
+        p.ClearCanvas();
+        p.DrawGrid();
+        small.flush();
+        const double step = c.grid * c.zoom * (c.metric ? 1.0 : 2.54);
+        const std::vector<bool> expected = plainGridDots(w, h, step, step, c.offX, c.offY);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const TColor got = small.pixel(x, y);
+                if (got == clRed)
+                    continue; // the origin cross
+                ASSERT_EQ(got == clBlack, bool(expected[std::size_t(y) * w + x]))
+                    << x << "," << y << " zoom " << c.zoom << " grid " << c.grid;
+            }
+    }
+    app->Metric = true;
+}
