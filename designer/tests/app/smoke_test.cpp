@@ -54,8 +54,7 @@ TEST(Smoke, MainWindowShowsCaptionAndQuits) {
 }
 
 TEST(Smoke, ShippedLibraryStarts) {
-    if (!QFile::exists(QString(DATA_DIR) + "/Plandor.df3"))
-        GTEST_SKIP() << "no library shipped yet";
+    ASSERT_TRUE(QFile::exists(QString(DATA_DIR) + "/Plandor.df3"));
     const ProgramRun run = start(QString());
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("caption: untitled.tr3 - Plandor 2000 V2.0a - "));
