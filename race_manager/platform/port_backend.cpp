@@ -39,10 +39,11 @@ QString portSpecification(const QString& setting) {
     return value.isEmpty() ? QStringLiteral("sim") : value;
 }
 
-std::unique_ptr<PortIO> openPortBackend(const QString& spec, quint16 parallelBase, QString* error) {
-    const qsizetype colon = spec.indexOf(QLatin1Char(':'));
-    const QString kind = (colon < 0 ? spec : spec.left(colon)).trimmed().toLower();
-    const QString device = colon < 0 ? QString() : spec.mid(colon + 1).trimmed();
+std::unique_ptr<PortIO> openPortBackend(const QString& choice, quint16 parallelBase,
+                                        QString* error) {
+    const qsizetype colon = choice.indexOf(QLatin1Char(':'));
+    const QString kind = (colon < 0 ? choice : choice.left(colon)).trimmed().toLower();
+    const QString device = colon < 0 ? QString() : choice.mid(colon + 1).trimmed();
     QString reason;
     std::unique_ptr<PortIO> port;
     if (kind == QLatin1String("sim")) {
@@ -58,8 +59,8 @@ std::unique_ptr<PortIO> openPortBackend(const QString& spec, quint16 parallelBas
     } else if (kind == QLatin1String("evdev")) {
         port = EvdevPort::open(device, &reason);
     } else {
-        reason =
-            QStringLiteral("unknown port backend \"%1\" (use sim, ppdev, raw or evdev)").arg(spec);
+        reason = QStringLiteral("unknown port backend \"%1\" (use sim, ppdev, raw or evdev)")
+                     .arg(choice);
     }
     if (!port && error)
         *error = reason;

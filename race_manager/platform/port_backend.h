@@ -11,7 +11,7 @@
 void installPort(std::unique_ptr<PortIO> port);
 PortIO& currentPort();
 
-// Backend specifications:
+// Backend choices:
 //   "sim"                    the simulated track (the default)
 //   "ppdev" / "ppdev:/dev/parport0"
 //   "raw"                    ioperm with inb/outb (x86, raw-I/O capability)
@@ -20,8 +20,9 @@ PortIO& currentPort();
 // setting; an empty setting means "sim".
 QString portSpecification(const QString& setting);
 
-// Opens the backend that spec names. On failure returns nullptr and sets
+// Opens the backend that choice names. On failure returns nullptr and sets
 // error to a one-line reason (the caller shows its own start-up message).
 // parallelBase is the configured parallel address (ppdev looks its device up
 // by it when no device is named; raw grants access to its three registers).
-std::unique_ptr<PortIO> openPortBackend(const QString& spec, quint16 parallelBase, QString* error);
+std::unique_ptr<PortIO> openPortBackend(const QString& choice, quint16 parallelBase,
+                                        QString* error);
