@@ -45,10 +45,14 @@ QString readPath(const QString& fileName) {
 
 QString writePath(const QString& fileName) {
     const QString dir = programDir();
-    if (overridden() || QFileInfo(dir).isWritable())
+    if (overridden())
+        return dir + fileName;
+    // Once the user has a copy of the file, it is the one read: keep it so.
+    const QString user = userDataDir() + fileName;
+    if (!QFileInfo::exists(user) && QFileInfo(dir).isWritable())
         return dir + fileName;
     QDir().mkpath(userDataDir());
-    return userDataDir() + fileName;
+    return user;
 }
 
 } // namespace ProgramDirs

@@ -19,8 +19,9 @@ QString userDataDir();
 // directory's.
 QString readPath(const QString& fileName);
 
-// The file to write: the program directory when it is writable, else the
-// user's data folder (created on demand).
+// The file to write: the user's copy when there is one (it is the one read),
+// else the program directory when it is writable, else the user's data
+// folder (created on demand).
 QString writePath(const QString& fileName);
 
 } // namespace ProgramDirs
