@@ -1,6 +1,10 @@
 #include "main_form_fixture.h"
 
 #include <QAction>
+#include <QTabWidget>
+
+#include "ui/about_box.h"
+#include "ui/new_design_wizard.h"
 #include <QFileInfo>
 #include <QLabel>
 
@@ -137,4 +141,31 @@ TEST_F(MainFormTest, SnapFollowsTheCurrentView) {
     form->SnapToGrid(x, y);
     EXPECT_NEAR(x, 5.08f, 1e-5);
     EXPECT_NEAR(y, -5.08f, 1e-5);
+}
+
+TEST_F(MainFormTest, TabsSwitchTheCurrentView) {
+    ASSERT_TRUE(create());
+    struct Case {
+        int index, tab;
+        P_PANEL* panel;
+    } cases[] = {{2, TAB_ROOM, &app->RoomView},
+                 {3, TAB_DEFINE, &app->DefineView},
+                 {1, TAB_INFO, nullptr},
+                 {0, TAB_DESIGN, &app->DesignView}};
+    for (const Case& c : cases) {
+        form->MainTab->setCurrentIndex(c.index);
+        EXPECT_EQ(app->CurrentTab, c.tab);
+        EXPECT_EQ(app->CurrentPanel, c.panel);
+    }
+    EXPECT_EQ(app->RoomView.Shapes, &app->RoomView.Outline);
+    EXPECT_EQ(view().Shapes, &view().Sketch);
+    EXPECT_EQ(form->MainTab->tabText(1), "Info ");
+}
+
+TEST_F(MainFormTest, SmallFormsCarryTheirCaptions) {
+    ASSERT_TRUE(create());
+    EXPECT_EQ(form->AboutBox->windowTitle(), "About Plandor 2000");
+    EXPECT_EQ(form->NewDesignWizard->windowTitle(), "New Design Wizard");
+    form->AboutMenuClick();
+    EXPECT_EQ(form->ExitMenu->text(), "&Exit");
 }
