@@ -129,6 +129,50 @@ TEST_F(DesignTest, AnchoredInsertAfterShiftsOnlyInTheFrontHalf) {
     }
 }
 
+// Where each anchored edit starts to move the track's start: the first
+// position on either side of the boundary for each rule.
+TEST_F(DesignTest, AnchoredEditsShiftUpToTheMiddle) {
+    enum Op { After, Before, Delete };
+    struct Case {
+        Op op;
+        int count;
+        int first;
+        int last;
+        bool shifts;
+    } cases[] = {
+        {After, 6, 2, 2, true},   {After, 6, 3, 3, false},  {After, 3, 0, 0, true},
+        {After, 3, 1, 1, false},  {Before, 6, 3, 3, true},  {Before, 6, 4, 4, false},
+        {Before, 1, 0, 0, true},  {Before, 2, 1, 1, true},  {Before, 3, 2, 2, false},
+        {Delete, 6, 2, 2, true},  {Delete, 6, 3, 3, false}, {Delete, 6, 1, 2, true},
+        {Delete, 6, 2, 3, false}, {Delete, 1, 0, 0, false},
+    };
+    const T_SECTION templ{0, 0, t.s30};
+    for (const Case& c : cases) {
+        design->Clear();
+        T_TRACK* track = straights(c.count);
+        // The section after the edit keeps its place exactly when the start moves.
+        const T_POSE far = track->StartPose(c.last + 1);
+        switch (c.op) {
+        case After:
+            ASSERT_NE(track->InsertAfterAnchored(&track->Sections[c.first], templ), nullptr);
+            break;
+        case Before:
+            ASSERT_NE(track->InsertBeforeAnchored(&track->Sections[c.first], templ), nullptr);
+            break;
+        case Delete:
+            ASSERT_TRUE(track->DeleteRangeAnchored(c.first, c.last));
+            break;
+        }
+        const int movedFrom = c.op == Delete ? c.first : c.last + 2;
+        const float sectionY = track->StartPose(movedFrom).Y;
+        EXPECT_EQ(track->Y != 0.0f, c.shifts) << c.op << " " << c.count << " " << c.first;
+        if (c.shifts)
+            EXPECT_NEAR(sectionY, far.Y, 1e-3) << c.op << " " << c.count << " " << c.first;
+        else
+            EXPECT_NEAR(track->Y, 0.0f, 1e-6);
+    }
+}
+
 TEST_F(DesignTest, AnchoredDeleteMovesTheStartOnlyOutsideTheGroup) {
     T_TRACK* track = straights(4);
     EXPECT_TRUE(track->DeleteRangeAnchored(0, 0));
