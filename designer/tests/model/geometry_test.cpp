@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 T_DISPLAYITEM itemAt(const T_SECTION& s, float x, float y, int heading) {
@@ -208,6 +210,50 @@ TEST(Geometry, StraightBorderStripesAlternateFromRed) {
     EXPECT_EQ(canvas.pixel(68, 150), clWhite); // past the part: the background
     EXPECT_EQ(canvas.pixel(40, 80), clBlue);   // the body in the item colour
     EXPECT_EQ(canvas.pixel(10, 80), clWhite);  // no outer border without its bit
+}
+
+TEST(Geometry, CurveBorderStripesLieOnTheirSidesOfTheBendInBothHands) {
+    TestLibrary t;
+    t.c45->InnerBorderStep = 2;
+    t.c45->InnerBorderWidth = 4;
+    t.c45->OuterBorderStep = 3;
+    t.c45->OuterBorderWidth = 4;
+    const int s = 4;
+    for (const bool left : {false, true}) {
+        SCOPED_TRACE(left ? "left" : "right");
+        TCanvas canvas(400, 300);
+        canvas.brush.color = clGreen;
+        canvas.fillRect(0, 0, 400, 300);
+        P_RENDER R;
+        R.Canvas = &canvas;
+        R.Scale = s;
+        const T_SECTION sec{0,
+                            std::uint8_t((left ? SECTION_LEFT : SECTION_RIGHT) |
+                                         SECTION_INNERBORDER | SECTION_OUTERBORDER),
+                            t.c45};
+        T_DISPLAYITEM item = itemAt(sec, 200, 100, 0);
+        item.Colour = clBlue;
+        item.Draw(R);
+        // Centre of the bend: 20 cm to the right curve's side, 30 cm to the left one's.
+        const double cx = left ? 200 + 30 * s : 200 - 20 * s;
+        const double side = left ? -1 : 1;
+        auto at = [&](double radius, int k) {
+            const double a = k * M_PI / 720.0;
+            return canvas.pixel(int(cx + side * s * radius * std::cos(a)),
+                                int(100 + s * radius * std::sin(a)));
+        };
+        // Inner band (radius 16 to 20): two stripes from the start.
+        EXPECT_EQ(at(18, 45), clRed);
+        EXPECT_EQ(at(18, 135), clWhite);
+        // Outer band (radius 30 to 34): three stripes.
+        EXPECT_EQ(at(32, 30), clRed);
+        EXPECT_EQ(at(32, 90), clWhite);
+        EXPECT_EQ(at(32, 150), clRed);
+        EXPECT_EQ(at(25, 90), clBlue);   // the body between them
+        EXPECT_EQ(at(36, 90), clGreen);  // nothing beyond the outer band
+        EXPECT_EQ(at(14, 90), clGreen);  // nor inside the inner one
+        EXPECT_EQ(at(32, 200), clGreen); // nor past the end of the curve
+    }
 }
 
 TEST(Geometry, PartCodeLabelsSkipThePlaceholder) {
