@@ -89,6 +89,61 @@ TEST(LibraryFile, ReadsTheFixtureValues) {
     EXPECT_EQ(p.Silkscreen, nullptr);
 }
 
+TEST(LibraryFile, WrittenLineByLine) {
+    auto lib = std::make_unique<L_DEFINITIONS>();
+    L_BRAND* b = lib->AddBrand();
+    b->Code = "TST";
+    b->Description = "Test";
+    b->DefaultWidth = 10;
+    L_PARTDEF* c = b->AddPart();
+    c->Code = "C";
+    c->Description = "Curve";
+    c->Type = PART_CURVE;
+    c->InnerBorderStep = 2;
+    c->OuterBorderWidth = 1.5f;
+    c->TravelLane2 = -2.54f;
+    c->CrossTrack = true;
+    c->CurveAngle = 45;
+    c->CurveWidth = 10;
+    c->CurveInnerRadius = 20;
+    c->CurveOuterRadius = 30;
+    L_PARTDEF* f = b->AddPart();
+    f->Code = "F";
+    f->Description = "";
+    f->Type = PART_FREEFORM;
+    f->FreeformNextY = 12.5f;
+    f->FreeformAngle = -2;
+    f->Silkscreen = std::make_unique<F_FREEHAND>();
+    F_SHAPE* shape = f->Silkscreen->AddShape();
+    shape->Type = SHAPE_RECTANGLE;
+    shape->Colour = 255;
+    shape->AddPoint(0, 1);
+    shape->AddPoint(2, 3);
+    QByteArray expected;
+    for (const char* line :
+         {"# PLANDOR 2000 Definition File", "#", "# Number of BRANDS", "1", "#", "# BRAND DEF",
+          "TST", "Test", "# Number of lanes", "2", "# METRIC?", "1", "# PartSelector zoom factor",
+          "1.000000", "# Default Width", "10.000000", "# Number of parts", "2", "#",
+          // the curve
+          "#", "# PART DEF", "C", "Curve", "# Type", "1", "# InnerBorderStep", "2",
+          "# InnerBorderWidth", "0.000000", "# OuterBorderStep", "0", "# OuterBorderWidth",
+          "1.500000", "# LaneDistance", "0.000000", "# TravelLane1", "0.000000", "# TravelLane2",
+          "-2.540000", "# CrossTrack", "1", "# Curve Angle", "11.250000", "# Curve Width",
+          "10.000000", "# Curve InnerRadius", "20.000000", "# Curve OuterRadius", "30.000000",
+          "# NO SILKSCREEN", "0",
+          // the freeform part with its silkscreen
+          "#", "# PART DEF", "F", "", "# Type", "4", "# InnerBorderStep", "0", "# InnerBorderWidth",
+          "0.000000", "# OuterBorderStep", "0", "# OuterBorderWidth", "0.000000", "# LaneDistance",
+          "0.000000", "# TravelLane1", "0.000000", "# TravelLane2", "0.000000", "# CrossTrack", "0",
+          "# Freeform Width", "0.000000", "# Freeform Length", "0.000000", "# Freeform NextX",
+          "0.000000", "# Freeform NextY", "12.500000", "# Freeform Angle", "-0.500000",
+          "# SILKSCREEN", "1", "# FREEHAND", "#", "# Number of SHAPES", "1", "# Shape", "6",
+          "# Color", "255", "# Penwidth", "1", "# Num of points", "2", "# x", "0.000000", "# y",
+          "1.000000", "# x", "2.000000", "# y", "3.000000"})
+        expected += QByteArray(line) + "\r\n";
+    EXPECT_EQ(written(*lib), expected);
+}
+
 TEST(LibraryFile, RoundTripKeepsEverything) {
     TestLibrary t;
     fillLibrary(t);
