@@ -99,10 +99,10 @@ QString ImportTr2(C_PLANDOR& view, L_DEFINITIONS& library, const QString& path) 
         room->Type = SHAPE_RECTANGLE;
         room->Colour = rgbColour(0, 128, 0);
         room->PenWidth = 2;
-        room->AddPoint(static_cast<float>(-width * 2.54 * 0.5),
-                       static_cast<float>(-depth * 2.54 * 0.5));
-        room->AddPoint(static_cast<float>(width * 2.54 * 0.5),
-                       static_cast<float>(depth * 2.54 * 0.5));
+        const double halfWidth = width * 2.54 * 0.5;
+        const double halfDepth = depth * 2.54 * 0.5;
+        room->AddPoint(static_cast<float>(-halfWidth), static_cast<float>(-halfDepth));
+        room->AddPoint(static_cast<float>(halfWidth), static_cast<float>(halfDepth));
     }
     if (file.readInt() != 0)
         readDrawing(file, view.Sketch);

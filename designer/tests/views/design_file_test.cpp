@@ -263,3 +263,14 @@ TEST_F(DesignFileTest, HugeCountsInATruncatedFileEndTheRead) {
     // Read as an old design the same lines name an unknown part; it ends all the same.
     EXPECT_TRUE(ImportTr2(view(), app->Library, path("short.tr3")).startsWith("Part number"));
 }
+
+TEST_F(DesignFileTest, Tr2RoomOfExtremeSizeIsStillARectangle) {
+    QFile f(path("huge.tr2"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("-99999999999\n99999999999\n0\n");
+    f.close();
+    EXPECT_EQ(ImportTr2(view(), app->Library, path("huge.tr2")), "");
+    ASSERT_EQ(view().Sketch.ShapeCount, 1);
+    EXPECT_GT(view().Sketch.ShapeList[0].Points[0].X, 0.0f);
+    EXPECT_LT(view().Sketch.ShapeList[0].Points[0].Y, 0.0f);
+}
