@@ -1,3 +1,4 @@
+#include "model/capacity_messages.h"
 #include "model/l_definitions.h"
 #include "model/placeholder_part.h"
 #include "model/t_section.h"
@@ -150,4 +151,14 @@ TEST(Library, PlaceholderFollowsTheActiveBrand) {
     EXPECT_EQ(p.StraightWidth, 12.5f);
     EXPECT_EQ(p.StraightLength, 12.5f);
     EXPECT_EQ(p.Silkscreen, nullptr);
+}
+
+TEST(Library, CapacityMessagesNameTheirMaximum) {
+    EXPECT_EQ(TracksFullMessage(), "You cannot add any more tracks (max 32) !");
+    EXPECT_EQ(TrackSectionsFullMessage(),
+              "You cannot add any more parts to this track (max 2000) !");
+    EXPECT_EQ(BrandsFullMessage(), "You cannot add any more track definitions (max 32) !");
+    EXPECT_EQ(PartsFullMessage(), "You cannot add any more parts (max 256) !");
+    EXPECT_EQ(ShapesFullMessage(), "You cannot add any more shapes (max 128) !");
+    EXPECT_EQ(PointsFullMessage(), "You cannot add any more points to this shape (max 32) !");
 }
