@@ -138,8 +138,12 @@ void TVeramoForm::FormActualize() {
     setWindowTitle(QStringLiteral("Veramo - ") + Circuit.CircuitName);
 
     MinZoom = ComputeMinZoom(WorkWidth, WorkHeight);
-    if (MinZoom > Circuit.Zoom)
+    if (MinZoom > Circuit.Zoom) {
         Circuit.Zoom = MinZoom;
+        // The outlines in pixels belong to the old zoom.
+        if (Circuit.Count() > 0)
+            Circuit.Relayout(0);
+    }
 
     drawCircuit();
 

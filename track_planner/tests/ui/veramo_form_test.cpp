@@ -7,6 +7,7 @@
 #include <QStatusTipEvent>
 
 #include "files/stock/stock_file.h"
+#include "model/rounding.h"
 #include "ui/image_view.h"
 #include "ui/notes_form.h"
 
@@ -69,6 +70,25 @@ TEST_F(FormTest, ZoomBelowTheMinimumIsRaisedAtTheRefresh) {
     form->FormActualize();
     EXPECT_EQ(MinZoom, 7);
     EXPECT_EQ(form->Image1->size(), QSize(480, 480));
+}
+
+// A circuit read with a zoom below the minimum is drawn at the raised zoom:
+// its outlines in pixels follow the new scale.
+TEST_F(FormTest, RaisedZoomRescalesThePieces) {
+    Circuit.Zoom = 1;
+    addPiece();
+    addPiece();
+    ASSERT_EQ(Circuit.Piece(2).ScreenPoints[9],
+              QPoint(800, 0) + QPoint(rnd(Circuit.StartX), rnd(Circuit.StartY)));
+    form->FormActualize();
+    ASSERT_EQ(Circuit.Zoom, 3);
+    for (int i = 1; i <= Circuit.Count(); ++i) {
+        const TTrack& p = Circuit.Piece(i);
+        for (int k = 1; k <= OutlinePointCount; ++k) {
+            EXPECT_EQ(p.ScreenPoints[k].x(), rnd(p.WorldPoints[k].x() / 3)) << i << " " << k;
+            EXPECT_EQ(p.ScreenPoints[k].y(), rnd(p.WorldPoints[k].y() / 3)) << i << " " << k;
+        }
+    }
 }
 
 TEST_F(FormTest, NewCircuitsAreNumbered) {
