@@ -39,6 +39,8 @@ void TMainForm::buildMenus() {
     PrintMenu = item(DesignMenu, "&Print Design...");
     DesignMenu->addSeparator();
     ShowTracklistMenu = item(DesignMenu, "Show &Tracklist (HTML)...");
+    // The report page enables it when it is there.
+    ShowTracklistMenu->setEnabled(false);
     DesignMenu->addSeparator();
     for (int k = 0; k < 4; ++k) {
         LastFileMenus[k] = DesignMenu->addAction(QString());
