@@ -194,6 +194,8 @@ void TVeramoForm::buildWorkArea() {
     Image4 = new QWidget(m_canvas);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setAutoFillBackground(true);
+    // Its own role: it would otherwise take the scroll box's dark grey.
+    Image4->setBackgroundRole(QPalette::Window);
     QPalette pal = Image4->palette();
     pal.setColor(QPalette::Window, Qt::black);
     Image4->setPalette(pal);

@@ -40,6 +40,10 @@ TEST_F(FormTest, StartsWithTheDefaultWorkArea) {
     EXPECT_EQ(MinZoom, 3);
     EXPECT_EQ(form->Image1->size(), QSize(600, 400));
     EXPECT_EQ(form->Image4->geometry(), QRect(595, 395, 5, 5));
+    // The corner handle is a black square, not a hole in the drawing.
+    form->show();
+    const QImage handle = form->Image4->grab().toImage();
+    EXPECT_EQ(handle.pixelColor(2, 2), QColor(Qt::black));
 }
 
 TEST_F(FormTest, CaptionAndStatusOfEmptyAndOnePieceCircuits) {
