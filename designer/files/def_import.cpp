@@ -66,7 +66,7 @@ QString ReadDefList(ValueLineReader& f, L_BRAND& brand) {
     int dropped = 0;
     L_PARTDEF surplus;
     while (f.ReadValueLine()) {
-        const QString code = QString::fromUtf8(f.line());
+        const QString code = decodeText(f.line());
         L_PARTDEF* part = brand.AddPart();
         if (!part) {
             readRecord(f, surplus, factor);

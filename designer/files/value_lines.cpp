@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -59,7 +60,16 @@ bool ValueLineReader::ReadValueLine() {
 
 QString ValueLineReader::readString() {
     ReadValueLine();
-    return QString::fromUtf8(m_line);
+    return decodeText(m_line);
+}
+
+QString decodeText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    // Files written on older systems hold their texts in a single-byte code
+    // page; reading those as Latin-1 keeps every character instead of
+    // replacing it, so the next save does not lose it.
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
 int ValueLineReader::readInt() {

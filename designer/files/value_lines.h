@@ -47,6 +47,10 @@ inline bool ReadValueLine(ValueLineReader& file, QByteArray& buffer) {
     return found;
 }
 
+// A text from a file: UTF-8 as the program writes it, or, when the bytes are
+// not UTF-8, a single-byte text from an older file read as Latin-1.
+QString decodeText(const QByteArray& bytes);
+
 // Number reading as the files need it: leading blanks, an optional sign and
 // the leading decimal number count, the rest of the line is ignored; no
 // number reads as 0; out-of-range values saturate. Never locale dependent.

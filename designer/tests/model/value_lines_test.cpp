@@ -42,6 +42,18 @@ TEST(ValueLines, LongLinesAreReadWhole) {
     EXPECT_EQ(r2.readInt(), 7);
 }
 
+TEST(ValueLines, TextsFromOlderFilesKeepTheirCharacters) {
+    ValueLineReader r("Curva 45\xBA\r\nStra\xC3\x9F"
+                      "e\r\n");
+    const QString old = r.readString();
+    EXPECT_EQ(old, QString::fromUtf8("Curva 45\xC2\xBA"));
+    EXPECT_EQ(r.readString(), QString::fromUtf8("Stra\xC3\x9F"
+                                                "e"));
+    ValueLineWriter w;
+    w.writeString(old);
+    EXPECT_EQ(w.data(), "Curva 45\xC2\xBA\r\n");
+}
+
 TEST(ValueLines, NumbersReadTheirLeadingNumber) {
     struct IntCase {
         const char* text;
