@@ -100,10 +100,16 @@ QString C_PLANDOR::Print(QPaintDevice* device) {
     Render.OriginX = static_cast<float>(pageWidth / 2 + a * OffsetX);
     Render.OriginY = static_cast<float>(pageHeight / 2 + a * OffsetY);
     drawContents();
+    // A device that would not start painting has printed nothing.
+    const bool printed = device->paintingActive();
+    const bool anything = (App && App->DisplayList.Count > 0) || Sketch.ShapeCount > 0 ||
+                          (App && App->RoomView.Outline.ShapeCount > 0);
     printer.pen.width = 1;
     printer.flush();
     // Back to the screen: later ghosts and hits use this context.
     Render = saved;
+    if (anything && !printed)
+        return QStringLiteral("Cannot print the design !");
     return QString();
 }
 

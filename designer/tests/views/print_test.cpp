@@ -71,3 +71,9 @@ TEST_F(PrintTest, PrintsToAPdfFile) {
     EXPECT_TRUE(data.startsWith("%PDF"));
     EXPECT_GT(data.size(), 500);
 }
+
+TEST_F(PrintTest, AFileThatCannotBeWrittenIsReported) {
+    QPdfWriter pdf(path("no-such-folder/design.pdf"));
+    EXPECT_EQ(app->DesignView.Print(&pdf), "Cannot print the design !");
+    EXPECT_EQ(app->DesignView.Render.Canvas, &screen);
+}
