@@ -48,6 +48,7 @@ std::unique_ptr<PortIO> openPortBackend(const QString& choice, quint16 parallelB
     std::unique_ptr<PortIO> port;
     if (kind == QLatin1String("sim")) {
         auto track = std::make_unique<SimulatedTrack>();
+        track->setJitterMs(SimulatedTrack::PersonJitterMs);
         // The drivers race while the timing runs: they wait on the grid
         // during the start lights, as people do.
         track->setDriversGo([] { return PollingRunning(); });

@@ -16,9 +16,8 @@ bool validLane(int lane) {
 } // namespace
 
 SimulatedTrack::SimulatedTrack(Clock* clock) : m_clock(clock), m_updatedTo(now()) {
-    const int defaults[kLanes + 1] = {0, 4000, 4300, 4600, 4900, 5200, 5500, 5800, 6100};
     for (int lane = 1; lane <= kLanes; ++lane)
-        m_cars[lane].lapMs = defaults[lane];
+        m_cars[lane].lapMs = DefaultLapMs + 300 * (lane - 1);
     resetCars();
 }
 

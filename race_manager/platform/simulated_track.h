@@ -48,6 +48,11 @@ public:
     bool sensorsActiveLow() const { return m_activeLow; }
 
     // --- Cars -------------------------------------------------------------
+    // What a person gets: laps a little apart from lane to lane, all longer
+    // than the usual five-second sensor reset delay even at the most jitter,
+    // so that no crossing falls inside the hold-off of the one before.
+    static constexpr int DefaultLapMs = 6000;  // lane 1; each further lane 300 ms more
+    static constexpr int PersonJitterMs = 250; // the program's track; tests keep 0
     void setLapTimeMs(int lane, int ms);
     int lapTimeMs(int lane) const;
     void setJitterMs(int ms) { m_jitterMs = qMax(0, ms); }
@@ -112,8 +117,8 @@ public:
 
 private:
     struct Car {
-        int lapMs = 4000;
-        int currentLapMs = 4000;
+        int lapMs = DefaultLapMs;
+        int currentLapMs = DefaultLapMs;
         qint64 position = 0; // ms of driving since the sensor, < currentLapMs
         bool stopped = false;
         bool stuck = false;

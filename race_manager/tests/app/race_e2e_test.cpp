@@ -154,6 +154,7 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
     script.sim = dynamic_cast<SimulatedTrack*>(&currentPort());
     ASSERT_NE(script.sim, nullptr);
     script.sim->setGridGapMs(100);
+    script.sim->setJitterMs(0); // exact laps, so the finishing order is known
     windows->lights->setTimeScale(0.02);
 
     ModalScript modal([&](QWidget* w) { script.answer(w); });

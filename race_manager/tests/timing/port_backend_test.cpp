@@ -7,6 +7,7 @@
 #include "platform/evdev_port.h"
 #include "platform/ppdev_port.h"
 #include "platform/simulated_track.h"
+#include "race/settings/settings_values.h"
 
 namespace {
 
@@ -54,6 +55,14 @@ TEST(PortBackend, SimulatedTrackOpensAndUnknownBackendsDoNot) {
     ASSERT_TRUE(sim);
     EXPECT_TRUE(dynamic_cast<SimulatedTrack*>(sim.get()));
     EXPECT_TRUE(error.isEmpty());
+
+    // A person's track: the laps vary, yet none comes inside the default
+    // sensor reset delay, so no crossing of a new user's race is dropped.
+    auto* track = static_cast<SimulatedTrack*>(sim.get());
+    EXPECT_GT(track->jitterMs(), 0);
+    const double resetDelayMs = *xlqsettings::parseDecimal(XlqSettings().resetDelay) * 1000.0;
+    for (int lane = 1; lane <= 8; ++lane)
+        EXPECT_GT(track->lapTimeMs(lane) - track->jitterMs(), resetDelayMs + 500) << lane;
 
     EXPECT_FALSE(openPortBackend("parallel", 0x378, &error));
     EXPECT_EQ(error, "unknown port backend \"parallel\" (use sim, ppdev, raw or evdev)");

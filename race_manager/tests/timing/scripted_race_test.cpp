@@ -77,6 +77,7 @@ protected:
         // Long pulses and wide bounds keep the checks steady on a busy machine.
         sim->setPulseMs(250);
         sim->setGridGapMs(100);
+        sim->setJitterMs(0);
         for (int lane = 1; lane <= 4; ++lane)
             sim->setLapTimeMs(lane, kLapMs[lane]);
         sim->resetCars();
