@@ -50,7 +50,10 @@ void UpdateResults(const LaneArray& lanes, const TSessionFacts& session) {
         const bool paid = session.multipleSignals; // the power cut was the penalty
         if (!session.timeLimited) {
             const qint64 penalty = paid ? 0 : l.FalseStartFlag * session.falseStartDelayMs;
-            if (!l.Finished)
+            // A practice has no finish to miss: it normally ends by Space
+            // with every lane still running, and its laps and best lap count
+            // but must not mark the driver "DNF" in the races that follow.
+            if (!l.Finished && session.isRace)
                 r.DNF = true;
             // A lane that never crossed has no heat time to add.
             const qint64 heatTime = l.Laps > 0 ? l.LastCrossing - session.raceStartTick : 0;

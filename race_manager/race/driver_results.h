@@ -19,7 +19,7 @@ struct TDriverResult {
     qint64 PointsTotal = 0;     // points from the finish dialog
     qint64 LastAverage = 0;     // average lap of the driver's latest session, ms
     qint32 Heats = 0;           // sessions recorded
-    bool DNF = false;           // failed to finish a lap-limited session
+    bool DNF = false;           // failed to finish a lap-limited race heat
 };
 
 inline constexpr int ResultNameLength = 20;

@@ -109,6 +109,30 @@ TEST(Results, UnfinishedDriverIsDnfAndSortsLast) {
     EXPECT_EQ(rows[3].cells[ColPosn], "4");
 }
 
+TEST(Results, PracticeEndedWithLanesRunningIsNoDnf) {
+    InitResults({"Ann", "Bob"});
+    LaneArray practice = noLanes();
+    practice[1] = lane(1, 7, 1000 + 70000, false, 9000, 10000);
+    practice[2] = lane(2, 6, 1000 + 66000, false, 9500, 11000);
+    UpdateResults(practice, {false, false, 1000, 5000, false});
+    EXPECT_FALSE(DriverResults[1].DNF);
+    EXPECT_FALSE(DriverResults[2].DNF);
+    EXPECT_EQ(DriverResults[1].Laps, 7) << "practice laps still count";
+    EXPECT_EQ(DriverResults[2].BestLap, 9500);
+
+    // The race that follows: Ann finishes, Bob does not.
+    LaneArray race = noLanes();
+    race[1] = lane(1, 5, 2000 + 50000, true, 8800, 9800);
+    race[2] = lane(2, 3, 2000 + 40000, false, 9300, 10100);
+    UpdateResults(race, lapRace(2000));
+    EXPECT_FALSE(DriverResults[1].DNF);
+    EXPECT_TRUE(DriverResults[2].DNF);
+    const auto rows = DisplayOverallResults({true, false});
+    EXPECT_EQ(names(rows), (QStringList{"Ann", "Bob"}));
+    EXPECT_NE(rows[0].cells[ColTime], "DNF");
+    EXPECT_EQ(rows[1].cells[ColTime], "DNF");
+}
+
 TEST(Results, SortsByValueNotText) {
     InitResults({"Ann", "Bob", "Cy"});
     DriverResults[1].BestLap = 61000; // 01.01.000
