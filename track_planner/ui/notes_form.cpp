@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TForm11::TForm11(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("TForm11"));
     Memo1 = new QPlainTextEdit(this);
@@ -25,7 +27,9 @@ QString TForm11::notesText() const {
 }
 
 void TForm11::setNotesText(const QString& text) {
-    Memo1->setPlainText(text.left(MaxLength));
+    const QSignalBlocker block(Memo1);
+    Memo1->setPlainText(text);
+    m_limit = std::max<int>(MaxLength, int(text.size()));
 }
 
 void TForm11::Button1Click() {
@@ -33,14 +37,18 @@ void TForm11::Button1Click() {
 }
 
 void TForm11::enforceLength() {
-    const QString text = Memo1->toPlainText();
-    if (text.size() <= MaxLength)
+    const int size = int(Memo1->toPlainText().size());
+    if (size <= m_limit) {
+        m_limit = std::max(MaxLength, size);
         return;
+    }
+    // Take back what was just typed or pasted: it ends at the cursor.
+    const int excess = size - m_limit;
     const QSignalBlocker block(Memo1);
     QTextCursor cursor = Memo1->textCursor();
-    const int pos = std::min(cursor.position(), MaxLength);
-    Memo1->setPlainText(text.left(MaxLength));
-    cursor = Memo1->textCursor();
-    cursor.setPosition(pos);
+    const int end = std::max(cursor.position(), excess);
+    cursor.setPosition(end - excess);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
     Memo1->setTextCursor(cursor);
 }

@@ -7,6 +7,8 @@ class QPushButton;
 
 // The circuit's notes: a tool window over the main window. Its text is saved
 // and loaded with the circuit and kept while the window is hidden.
+// Typing stops at MaxLength characters; notes read from a file are kept
+// whole even when longer, so that saving them again loses nothing.
 class TForm11 : public QDialog {
     Q_OBJECT
 public:
@@ -25,4 +27,8 @@ public slots:
 
 private:
     void enforceLength();
+
+    // The longest text typing may leave: MaxLength, or the length of longer
+    // notes that were loaded, shrinking as the user deletes.
+    int m_limit = MaxLength;
 };

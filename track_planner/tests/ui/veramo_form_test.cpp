@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QStatusTipEvent>
 
 #include "files/stock/stock_file.h"
@@ -306,11 +307,30 @@ TEST_F(FormTest, NotesWindowShowsAndHides) {
     form->show();
     form->ToolButton55Click();
     EXPECT_TRUE(form->Form11->isVisible());
-    form->Form11->setNotesText(QString(600, u'x'));
-    EXPECT_EQ(form->Form11->notesText().size(), TForm11::MaxLength);
+    // Typing stops at the limit; what was typed last is taken back.
+    QPlainTextEdit* memo = form->Form11->Memo1;
+    memo->insertPlainText(QString(TForm11::MaxLength - 1, u'x'));
+    memo->insertPlainText(QStringLiteral("abc"));
+    EXPECT_EQ(form->Form11->notesText(), QString(TForm11::MaxLength - 1, u'x') + u'a');
     form->Form11->Button1Click();
     EXPECT_FALSE(form->Form11->isVisible());
     EXPECT_EQ(form->Form11->notesText().size(), TForm11::MaxLength);
+}
+
+// Longer notes from a file are kept whole; typing cannot make them longer.
+TEST_F(FormTest, LongNotesFromAFileAreKept) {
+    const QString notes = QString(600, u'x');
+    form->Form11->setNotesText(notes);
+    EXPECT_EQ(form->Form11->notesText(), notes);
+    QPlainTextEdit* memo = form->Form11->Memo1;
+    memo->moveCursor(QTextCursor::Start);
+    memo->insertPlainText(QStringLiteral("y"));
+    EXPECT_EQ(form->Form11->notesText(), notes);
+    memo->moveCursor(QTextCursor::End);
+    memo->textCursor().deletePreviousChar();
+    memo->insertPlainText(QStringLiteral("yz"));
+    // What was deleted cannot be typed back while the notes are too long.
+    EXPECT_EQ(form->Form11->notesText(), QString(599, u'x'));
 }
 
 TEST_F(FormTest, RefreshAppliesTheEnablingTableToTheControlsPresent) {
