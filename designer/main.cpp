@@ -34,7 +34,7 @@ public:
 
     static void report(const QString& text) {
         QMessageBox::critical(nullptr, "Plandor 2000", text);
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(1); // a failure, not a normal end
     }
 };
 
@@ -120,5 +120,5 @@ int main(int argc, char** argv) {
     } catch (...) {
         PlandorApplication::report("Unexpected error");
     }
-    return 0;
+    return 1;
 }
