@@ -227,6 +227,8 @@ void TVeramoForm::buildStatusBar() {
     }
 }
 
+// The dialogs match the pattern without regard to case, so lower-case
+// file names are offered too.
 void TVeramoForm::installDefaultDialogs() {
     dialogs.askSave = [this] { return Form9->exec(); };
     dialogs.chooseSaveFile = [this](const QString& proposed) {
@@ -234,7 +236,7 @@ void TVeramoForm::installDefaultDialogs() {
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(QStringLiteral("Veramo Circuits File (*.VMC *.vmc)"));
+        dialog.setNameFilter(QStringLiteral("Veramo Circuits File (*.VMC)"));
         dialog.setDefaultSuffix(QStringLiteral("VMC"));
         const QFileInfo info(proposed);
         dialog.setDirectory(info.isAbsolute() ? info.absolutePath() : m_lastFolder);
@@ -248,7 +250,7 @@ void TVeramoForm::installDefaultDialogs() {
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilter(QStringLiteral("Veramo Circuit (*.VMC *.vmc)"));
+        dialog.setNameFilter(QStringLiteral("Veramo Circuit (*.VMC)"));
         dialog.setDirectory(m_lastFolder);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
