@@ -34,45 +34,38 @@ int T_TRACK::IndexOf(const T_SECTION* section) const {
     return int(section - Sections.data());
 }
 
-T_SECTION* T_TRACK::InsertAfter(const T_SECTION* section) {
+// Where an insertion next to the section may go: its index, or -1 when the
+// track is full or the section is not this track's. An empty track's
+// placeholder is dropped here, so that the new section replaces it.
+int T_TRACK::insertionIndex(const T_SECTION* section, bool after) {
     if (SectionCount >= MaxSections)
-        return nullptr;
-    int a = -1;
-    if (section) {
-        a = IndexOf(section);
-        if (a < 0)
-            return nullptr;
-    }
-    if (IsEmpty())
-        SectionCount = 0;
-    Changed = true;
-    if (section && SectionCount > 0) {
-        for (int i = SectionCount - 1; i > a; --i)
-            Sections[i + 1] = Sections[i];
-        ++SectionCount;
-        return &Sections[a + 1];
-    }
-    return &Sections[SectionCount++];
-}
-
-T_SECTION* T_TRACK::InsertBefore(const T_SECTION* section) {
-    if (SectionCount >= MaxSections)
-        return nullptr;
-    int a = 0;
-    if (section) {
-        a = IndexOf(section);
-        if (a < 0)
-            return nullptr;
-    }
+        return -1;
+    const int a = section ? IndexOf(section) : -1;
+    if (section && a < 0)
+        return -1;
     if (IsEmpty())
         SectionCount = 0;
     if (!section || SectionCount == 0)
-        a = 0;
-    for (int i = SectionCount - 1; i >= a; --i)
+        return after ? SectionCount : 0;
+    return after ? a + 1 : a;
+}
+
+T_SECTION* T_TRACK::openSlot(int index) {
+    if (index < 0)
+        return nullptr;
+    for (int i = SectionCount - 1; i >= index; --i)
         Sections[i + 1] = Sections[i];
     ++SectionCount;
     Changed = true;
-    return &Sections[a];
+    return &Sections[index];
+}
+
+T_SECTION* T_TRACK::InsertAfter(const T_SECTION* section) {
+    return openSlot(insertionIndex(section, true));
+}
+
+T_SECTION* T_TRACK::InsertBefore(const T_SECTION* section) {
+    return openSlot(insertionIndex(section, false));
 }
 
 bool T_TRACK::rangeFits(int first, int last) const {

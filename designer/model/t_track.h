@@ -46,6 +46,8 @@ public:
     std::array<T_SECTION, MaxSections> Sections;
 
 private:
+    int insertionIndex(const T_SECTION* section, bool after);
+    T_SECTION* openSlot(int index);
     bool rangeFits(int first, int last) const;
     void walkBack(int from);
     void setStart(const T_POSE& pose);
