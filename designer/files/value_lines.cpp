@@ -20,6 +20,19 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Skips leading blanks and an optional sign; returns where the digits start.
+qsizetype skipBlanksAndSign(QByteArrayView text, bool& negative) {
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    return i;
+}
+
 } // namespace
 
 bool ValueLineReader::open(const QString& path) {
@@ -95,15 +108,9 @@ int ValueLineReader::readTruncated() {
 }
 
 int parseInt(QByteArrayView text) {
-    qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && isBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    bool negative;
+    qsizetype i = skipBlanksAndSign(text, negative);
     std::int64_t value = 0;
     for (; i < n && isDigit(text[i]); ++i) {
         value = value * 10 + (text[i] - '0');
@@ -118,15 +125,9 @@ int parseInt(QByteArrayView text) {
 }
 
 double parseReal(QByteArrayView text) {
-    qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && isBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    bool negative;
+    qsizetype i = skipBlanksAndSign(text, negative);
     const qsizetype start = i;
     qsizetype digits = 0;
     while (i < n && isDigit(text[i])) {
