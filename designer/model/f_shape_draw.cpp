@@ -20,15 +20,20 @@ void closedOutline(TCanvas& cv, const QPoint* corners, int n) {
     cv.polyline(closed, n + 1);
 }
 
-} // namespace
-
-QPoint F_SHAPE::ScreenPoint(const P_RENDER& R, int i, bool mirror) const {
-    const double x = mirror ? -double(Points[i].X) : double(Points[i].X);
-    const double y = Points[i].Y;
+// A drawing's point (x, y) in centimetres on screen, placed by the render context.
+QPoint placed(const P_RENDER& R, double x, double y, bool mirror) {
+    if (mirror)
+        x = -x;
     const double c = TrigCos(R.Rotation);
     const double s = TrigSin(R.Rotation);
     return QPoint(screenCoord(R.OriginX + double(R.Scale) * (x * c - y * s)),
                   screenCoord(R.OriginY + double(R.Scale) * (x * s + y * c)));
+}
+
+} // namespace
+
+QPoint F_SHAPE::ScreenPoint(const P_RENDER& R, int i, bool mirror) const {
+    return placed(R, Points[i].X, Points[i].Y, mirror);
 }
 
 int F_SHAPE::PointAt(const P_RENDER& R, int x, int y) const {
@@ -65,14 +70,12 @@ void F_SHAPE::DrawAs(P_RENDER& R, bool mirror, TColor colour) const {
 
     // Rectangle corners, each placed like a point so that they turn with the frame.
     auto corners = [&](QPoint(&out)[4]) {
-        F_SHAPE box;
-        box.PointCount = 4;
-        box.Points[0] = {Points[0].X, Points[0].Y};
-        box.Points[1] = {Points[0].X, Points[1].Y};
-        box.Points[2] = {Points[1].X, Points[1].Y};
-        box.Points[3] = {Points[1].X, Points[0].Y};
-        for (int i = 0; i < 4; ++i)
-            out[i] = box.ScreenPoint(R, i, mirror);
+        const F_POINT& a = Points[0];
+        const F_POINT& b = Points[1];
+        out[0] = placed(R, a.X, a.Y, mirror);
+        out[1] = placed(R, a.X, b.Y, mirror);
+        out[2] = placed(R, b.X, b.Y, mirror);
+        out[3] = placed(R, b.X, a.Y, mirror);
     };
 
     switch (Type) {

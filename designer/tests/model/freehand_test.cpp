@@ -185,6 +185,34 @@ TEST(Freehand, MonoPrintingAndPenWidths) {
     }
 }
 
+TEST(Freehand, RectanglesTurnAndMirrorWithTheirFrame) {
+    for (const bool mirror : {false, true}) {
+        TCanvas canvas(100, 100);
+        F_SHAPE s;
+        s.Type = SHAPE_FILLEDRECTANGLE;
+        s.Colour = clRed;
+        s.AddPoint(0, 0);
+        s.AddPoint(10, 5);
+        P_RENDER R;
+        R.Canvas = &canvas;
+        R.Scale = 2;
+        R.OriginX = 50;
+        R.OriginY = 50;
+        R.Rotation = 360; // a quarter turn: x runs down the screen, y to the left
+        s.Draw(R, mirror);
+        const int down = mirror ? -1 : 1;
+        EXPECT_EQ(canvas.pixel(45, 50 + 10 * down), clRed) << mirror;
+        EXPECT_EQ(canvas.pixel(55, 50 + 10 * down), clWhite) << mirror;
+        EXPECT_EQ(canvas.pixel(45, 50 - 10 * down), clWhite) << mirror;
+        R.Filled = false;
+        canvas.brush.color = clWhite;
+        canvas.fillRect(0, 0, 100, 100);
+        s.Draw(R, mirror);
+        EXPECT_EQ(canvas.pixel(45, 50 + 10 * down), clWhite) << mirror; // outline only
+        EXPECT_EQ(canvas.pixel(40, 50 + 10 * down), clRed) << mirror;
+    }
+}
+
 TEST(Freehand, OnePointPolygonShowsOnlyItsMarker) {
     TCanvas canvas(40, 40);
     F_SHAPE s;
