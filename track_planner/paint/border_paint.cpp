@@ -1,6 +1,7 @@
 #include "paint/border_paint.h"
 
 #include "model/rounding.h"
+#include "paint/palette.h"
 #include "paint/piece_geometry.h"
 #include "platform/canvas.h"
 
@@ -8,26 +9,10 @@
 
 namespace {
 
-constexpr Colour Black = 0x000000;
-constexpr Colour White = 0xFFFFFF;
-constexpr Colour Red = 0x0000FF;
-constexpr Colour Blue = 0xFF0000;
-constexpr Colour Green = 0x008000;
+using namespace PaintPalette;
+
 constexpr Colour OuterBarrier = 0x0000C0;
 constexpr Colour InnerBarrier = 0x0000B0;
-
-Colour terrainColour(int terrain) {
-    switch (terrain) {
-    case 1:
-        return 0x6EA5D3; // sand
-    case 2:
-        return 0xD9D9D9; // snow
-    case 3:
-        return 0xF1CF8B; // water
-    default:
-        return NoColour;
-    }
-}
 
 // The flags of one side of a piece.
 struct Side {

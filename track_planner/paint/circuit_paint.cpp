@@ -2,6 +2,7 @@
 
 #include "model/circuit.h"
 #include "model/rounding.h"
+#include "paint/palette.h"
 #include "paint/piece_geometry.h"
 #include "paint/track_paint.h"
 #include "platform/canvas.h"
@@ -11,10 +12,8 @@
 
 namespace {
 
-constexpr Colour Black = 0x000000;
-constexpr Colour White = 0xFFFFFF;
-constexpr Colour Red = 0x0000FF;
-constexpr Colour ScxGrey = 0x404040;
+using namespace PaintPalette;
+
 constexpr Colour PrintGrid = 0x8F8F8F;
 constexpr Colour CutoutGrey = 0xC0C0C0;
 // A single-racing circuit holds two eight-piece turn loops and at least one

@@ -1,18 +1,13 @@
 #include "paint/piece_markings.h"
 
 #include "model/rounding.h"
+#include "paint/palette.h"
 #include "paint/piece_geometry.h"
 #include "platform/canvas.h"
 
 namespace {
 
-constexpr Colour Black = 0x000000;
-constexpr Colour White = 0xFFFFFF;
-constexpr Colour Red = 0x0000FF;
-constexpr Colour Green = 0x008000;
-constexpr Colour DarkGrey = 0x404040;
-constexpr Colour MidGrey = 0x808080;
-constexpr Colour Yellow = 0x00FFFF;
+using namespace PaintPalette;
 
 QPointF lerp(QPointF a, QPointF b, double t) {
     return a + (b - a) * t;

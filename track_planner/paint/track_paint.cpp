@@ -3,6 +3,7 @@
 #include "model/circuit.h"
 #include "model/rounding.h"
 #include "paint/border_paint.h"
+#include "paint/palette.h"
 #include "paint/piece_geometry.h"
 #include "paint/piece_markings.h"
 #include "platform/canvas.h"
@@ -12,15 +13,7 @@
 
 namespace {
 
-constexpr Colour Black = 0x000000;
-constexpr Colour White = 0xFFFFFF;
-constexpr Colour Blue = 0xFF0000;
-constexpr Colour ScxGrey = 0x404040;
-
-Colour terrainColour(int terrain) {
-    constexpr std::array<Colour, 4> colours{NoColour, 0x6EA5D3, 0xD9D9D9, 0xF1CF8B};
-    return terrain >= 1 && terrain <= 3 ? colours[terrain] : NoColour;
-}
+using namespace PaintPalette;
 
 int bodyPenWidth(const PieceFrame& f) {
     if (f.detail <= 1)
