@@ -1,14 +1,14 @@
-// Chaining 64,000 sections (32 full tracks) with Advance, and hit tests
-// against all of them the way the display list searches them.
+// Chaining 64,000 sections (32 full tracks) with Advance into a display
+// list, and hit tests against all of them from the top.
 #include "model/l_partdef.h"
 #include "model/p_render.h"
 #include "model/t_design.h"
 #include "model/t_displayitem.h"
+#include "model/views/t_displaylist.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -17,7 +17,8 @@ struct FullDesign {
     L_PARTDEF curve;
     L_PARTDEF freeform;
     std::unique_ptr<T_DESIGN> design = std::make_unique<T_DESIGN>();
-    std::vector<T_DISPLAYITEM> items;
+    P_RENDER render;
+    std::unique_ptr<T_DISPLAYLIST> list = std::make_unique<T_DISPLAYLIST>();
 
     FullDesign() {
         straight.StraightWidth = 15.6f;
@@ -42,26 +43,15 @@ struct FullDesign {
                 s->Status = kind == 3 ? SECTION_LEFT : SECTION_RIGHT | SECTION_INNERBORDER;
             }
         }
-        items.reserve(64000);
-        place(2.0f, items);
+        render.Scale = 2.0f;
+        render.OriginX = 500.0f;
+        render.OriginY = 400.0f;
+        place();
     }
 
-    void place(float scale, std::vector<T_DISPLAYITEM>& out) const {
-        out.clear();
-        for (const T_TRACK& t : design->Tracks) {
-            float x = t.X * scale + 500.0f;
-            float y = t.Y * scale + 400.0f;
-            int h = t.Angle;
-            for (int i = 0; i < t.SectionCount; ++i) {
-                T_DISPLAYITEM item;
-                item.X = x;
-                item.Y = y;
-                item.Heading = h;
-                item.Section = &t.Sections[i];
-                out.push_back(item);
-                item.Advance(x, y, h, scale);
-            }
-        }
+    void place() {
+        list->Clear();
+        list->AddDesign(render, *design);
     }
 };
 
@@ -72,11 +62,9 @@ FullDesign& full() {
 
 void BM_Advance64000(benchmark::State& state) {
     FullDesign& d = full();
-    std::vector<T_DISPLAYITEM> items;
-    items.reserve(64000);
     for (auto _ : state) {
-        d.place(2.0f, items);
-        benchmark::DoNotOptimize(items.back().X);
+        d.place();
+        benchmark::DoNotOptimize(d.list->Items[63999].X);
     }
     state.SetItemsProcessed(state.iterations() * 64000);
 }
@@ -85,17 +73,8 @@ BENCHMARK(BM_Advance64000)->Unit(benchmark::kMillisecond);
 // A point that no section covers: every item is tested.
 void BM_HitTestMiss64000(benchmark::State& state) {
     FullDesign& d = full();
-    P_RENDER R;
-    R.Scale = 2.0f;
-    for (auto _ : state) {
-        int hits = 0;
-        for (int n = int(d.items.size()) - 1; n >= 0; --n)
-            if (d.items[std::size_t(n)].HitTest(R, -100000, -100000) != HIT_NONE) {
-                ++hits;
-                break;
-            }
-        benchmark::DoNotOptimize(hits);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d.list->HitTest(d.render, -100000, -100000));
     state.SetItemsProcessed(state.iterations() * 64000);
 }
 BENCHMARK(BM_HitTestMiss64000)->Unit(benchmark::kMillisecond);
@@ -103,21 +82,11 @@ BENCHMARK(BM_HitTestMiss64000)->Unit(benchmark::kMillisecond);
 // Points on sections spread over the design: the search stops at the topmost hit.
 void BM_HitTestSpread(benchmark::State& state) {
     FullDesign& d = full();
-    P_RENDER R;
-    R.Scale = 2.0f;
     std::size_t k = 0;
     for (auto _ : state) {
-        const T_DISPLAYITEM& target = d.items[(k * 7919) % d.items.size()];
+        const T_DISPLAYITEM& target = d.list->Items[(k * 7919) % T_DISPLAYLIST::MaxItems];
         ++k;
-        const int x = int(target.X) + 1;
-        const int y = int(target.Y) + 1;
-        int found = -1;
-        for (int n = int(d.items.size()) - 1; n >= 0; --n)
-            if (d.items[std::size_t(n)].HitTest(R, x, y) != HIT_NONE) {
-                found = n;
-                break;
-            }
-        benchmark::DoNotOptimize(found);
+        benchmark::DoNotOptimize(d.list->HitTest(d.render, int(target.X) + 1, int(target.Y) + 1));
     }
 }
 BENCHMARK(BM_HitTestSpread)->Unit(benchmark::kMillisecond);

@@ -3,15 +3,14 @@
 #include "model/placeholder_part.h"
 #include "model/t_design.h"
 #include "model/t_displayitem.h"
+#include "model/views/t_displaylist.h"
 #include "platform/canvas.h"
 
 #include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -28,36 +27,6 @@ struct Picture {
         s->Height = height;
     }
 };
-
-// Places and draws every section the way the design view does: chained from
-// each track's start, lower sections first.
-void drawDesign(T_DESIGN& design, P_RENDER& R) {
-    std::vector<T_DISPLAYITEM> items;
-    for (const T_TRACK& t : design.Tracks) {
-        if (!t.InUse)
-            continue;
-        float x = t.X * R.Scale + R.OriginX;
-        float y = t.Y * R.Scale + R.OriginY;
-        int h = t.Angle;
-        for (int i = 0; i < t.SectionCount; ++i) {
-            T_DISPLAYITEM item;
-            item.X = x;
-            item.Y = y;
-            item.Heading = h;
-            item.Section = &t.Sections[i];
-            const bool selected = &t == R.SelectedTrack && i >= R.SelectFirst && i <= R.SelectLast;
-            item.Colour = selected ? R.HighlightColour : R.Colour;
-            items.push_back(item);
-            item.Advance(x, y, h, R.Scale);
-        }
-    }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const T_DISPLAYITEM& a, const T_DISPLAYITEM& b) {
-                         return a.Section->Height < b.Section->Height;
-                     });
-    for (const T_DISPLAYITEM& item : items)
-        item.Draw(R);
-}
 
 int count(const QImage& image, QRgb colour) {
     int n = 0;
@@ -117,7 +86,12 @@ TEST(RenderPicture, SmallDesignThroughTheCanvas) {
     R.SelectFirst = 4;
     R.SelectLast = 4;
     R.ShowPartCodes = true;
-    drawDesign(*p.design, R);
+    // Placed and drawn the way the design view does: chained from each
+    // track's start, lower sections first.
+    auto list = std::make_unique<T_DISPLAYLIST>();
+    list->AddDesign(R, *p.design);
+    list->SortByHeight();
+    list->DrawAll(R);
     canvas.flush();
 
     const QString path = QDir::temp().filePath("plandor_design_picture.png");
