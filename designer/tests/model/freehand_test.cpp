@@ -1,6 +1,7 @@
 #include "files/value_lines.h"
 #include "model/f_freehand.h"
 #include "model/p_render.h"
+#include "model_fixtures.h"
 #include "platform/canvas.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray lines(std::initializer_list<const char*> values) {
-    QByteArray data;
-    for (const char* v : values)
-        data += QByteArray(v) + "\n";
-    return data;
-}
 
 QByteArray saved(const F_FREEHAND& drawing) {
     ValueLineWriter w;

@@ -9,13 +9,6 @@
 
 namespace {
 
-QByteArray lines(std::initializer_list<const char*> values) {
-    QByteArray data;
-    for (const char* v : values)
-        data += QByteArray(v) + "\n";
-    return data;
-}
-
 QByteArray written(const L_DEFINITIONS& lib) {
     ValueLineWriter w;
     WriteDefinitions(lib, w);

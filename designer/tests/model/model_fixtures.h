@@ -4,6 +4,8 @@
 #include "model/placeholder_part.h"
 #include "model/t_design.h"
 
+#include <QByteArray>
+#include <initializer_list>
 #include <memory>
 
 // A small brand "TST": a straight S30 (10 x 30), a 45-degree curve C45
@@ -59,4 +61,12 @@ inline T_SECTION* append(T_TRACK& t, L_PARTDEF* part, std::uint8_t status = 0,
         s->Height = height;
     }
     return s;
+}
+
+// A line file holding the values, one per line.
+inline QByteArray lines(std::initializer_list<const char*> values) {
+    QByteArray data;
+    for (const char* v : values)
+        data += QByteArray(v) + "\n";
+    return data;
 }
