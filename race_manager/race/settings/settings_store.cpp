@@ -1,8 +1,11 @@
 #include "race/settings/settings_store.h"
 
+#include "race/settings/ini_file.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -129,27 +132,29 @@ QString settingsFilePath() {
         .filePath("XLQ.ini");
 }
 
+namespace {
+IniFile readIniFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? IniFile::parse(file.readAll()) : IniFile();
+}
+} // namespace
+
 XlqSettings loadSettingsFile(const QString& path) {
-    QSettings ini(path, QSettings::IniFormat);
-    return readSettings([&](const QString& section, const QString& name) -> std::optional<QString> {
-        const QVariant v = ini.value(section + "/" + name);
-        if (!v.isValid())
-            return std::nullopt;
-        // An unquoted comma in a hand-edited file makes a list: keep the text.
-        if (v.typeId() == QMetaType::QStringList)
-            return v.toStringList().join(",");
-        return v.toString();
-    });
+    const IniFile ini = readIniFile(path);
+    return readSettings(
+        [&](const QString& section, const QString& name) { return ini.value(section, name); });
 }
 
 bool saveSettingsFile(const XlqSettings& settings, const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings ini(path, QSettings::IniFormat);
+    // Entries of the file that are not ours are kept.
+    IniFile ini = readIniFile(path);
     writeSettings(settings, [&](const QString& section, const QString& name, const QString& value) {
-        ini.setValue(section + "/" + name, value);
+        ini.setValue(section, name, value);
     });
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    QSaveFile file(path);
+    const QByteArray text = ini.text();
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }
 
 } // namespace xlqsettings

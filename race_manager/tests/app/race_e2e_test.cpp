@@ -176,8 +176,7 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
     EXPECT_EQ(script.settingsShown, 2);
     EXPECT_EQ(script.messages, 1);
     EXPECT_FALSE(readFile(script.path("XLQ.ini")).contains("abc"));
-    EXPECT_TRUE(readFile(script.path("XLQ.ini")).contains("Reset%20Delay=0.2") ||
-                readFile(script.path("XLQ.ini")).contains("Reset Delay=0.2"));
+    EXPECT_TRUE(readFile(script.path("XLQ.ini")).contains("\nReset Delay=0.2\n"));
 
     EXPECT_EQ(script.startCaptions, (std::vector<QString>{"Start Heat 1 of 4", "Start Heat 2 of 4",
                                                           "Start Heat 3 of 4"}));

@@ -104,6 +104,41 @@ TEST(SettingsStore, IniFileRoundTripKeepsTextsAndSections) {
     const QByteArray text = f.readAll();
     for (const char* section : {"[Track]", "[Interface]", "[Display]", "[Sounds]", "[Points]"})
         EXPECT_TRUE(text.contains(section)) << section;
+    // Key names as they are, spaces and all, and plain texts.
+    EXPECT_TRUE(text.startsWith("[Track]\nRace Length=5\nLapMode=1\nShow Settings=1\n"
+                                "Length=12,5, wide\nScale=1\nReset Delay=5\n"
+                                "False Start Delay=5\n\n[Interface]\nPort=0\n"
+                                "Port Address=$378\n"))
+        << text.toStdString();
+    for (const char* line :
+         {"\nColourL8=12632256\n", "\nSize Full Screen=0\n", "\nSound4=/tmp/a b/lap.wav\n",
+          "\n1st Position=5\n", "\nLane rotation=1\n"})
+        EXPECT_TRUE(text.contains(line)) << line;
+}
+
+TEST(SettingsStore, ReadsHandEditedAndQtWrittenFilesAndKeepsForeignEntries) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("XLQ.ini");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("; hand-edited\r\n[Track]\r\nRace%20Length=12\r\n Reset Delay = 2.5 \r\n"
+                "[Display]\r\nFont=\"  Courier \\\"New\\\"\"\r\n"
+                "[Mine]\r\nNote=keep me\r\n");
+    }
+    XlqSettings s = loadSettingsFile(path);
+    EXPECT_EQ(s.raceLength, 12);
+    EXPECT_EQ(s.resetDelay, "2.5");
+    EXPECT_EQ(s.font, "  Courier \"New\"");
+    EXPECT_EQ(s.falseStartDelay, "5") << "missing values are the defaults";
+
+    ASSERT_TRUE(saveSettingsFile(s, path));
+    EXPECT_EQ(loadSettingsFile(path), s) << "blanks and quotes read back the same";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.contains("[Mine]\nNote=keep me\n"));
+    EXPECT_FALSE(text.contains("%20"));
 }
 
 TEST(SettingsValues, IntegerAndDecimalTexts) {
