@@ -72,7 +72,11 @@ bool ValueLineReader::ReadValueLine() {
 }
 
 QString ValueLineReader::readString() {
-    ReadValueLine();
+    // A missing value reads as an empty text, never as the comment line the
+    // file ended on: written back, that would turn into a comment itself and
+    // shift every later value of the file.
+    if (!ReadValueLine())
+        return QString();
     return decodeText(m_line);
 }
 

@@ -23,7 +23,8 @@ public:
     // No line left to read.
     bool atEnd() const { return m_pos >= m_data.size(); }
 
-    // Each reads the next value line and converts it.
+    // Each reads the next value line and converts it; a value missing at the
+    // end of the file reads as 0, false or an empty text.
     QString readString();
     int readInt();
     double readReal();

@@ -197,6 +197,20 @@ TEST(LibraryFile, StepsTruncateAndCountsBelowOneReadNothing) {
     }
 }
 
+TEST(LibraryFile, TruncatedFileSavesAndReadsBackTheSame) {
+    auto lib = std::make_unique<L_DEFINITIONS>();
+    ValueLineReader r("1\nB\n# Description of the brand\n");
+    EXPECT_EQ(ReadDefinitions(*lib, r), "");
+    ASSERT_EQ(lib->BrandCount, 1);
+    EXPECT_EQ(lib->Brands[0].Code, "B");
+    EXPECT_EQ(lib->Brands[0].Description, "");
+    const QByteArray data = written(*lib);
+    ValueLineReader again(data);
+    auto back = std::make_unique<L_DEFINITIONS>();
+    ReadDefinitions(*back, again);
+    EXPECT_EQ(written(*back), data);
+}
+
 TEST(LibraryFile, AnglesAreBroughtIntoRange) {
     auto lib = std::make_unique<L_DEFINITIONS>();
     ValueLineReader r(lines(

@@ -29,6 +29,11 @@ TEST(ValueLines, EndOfFileKeepsTheLastCommentRead) {
     EXPECT_EQ(r.line(), "# trailing comment");
     EXPECT_EQ(r.readInt(), 0);
     EXPECT_EQ(r.readString(), "");
+
+    // A text missing at the end is empty, not the comment the file ended on.
+    ValueLineReader text("5\n# trailing comment\n");
+    EXPECT_EQ(text.readInt(), 5);
+    EXPECT_EQ(text.readString(), "");
 }
 
 TEST(ValueLines, LongLinesAreReadWhole) {
