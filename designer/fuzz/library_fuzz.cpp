@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the definition library reader (and so to the line
-// reader and the freehand block), then writes the result back.
+// reader and the freehand block), then writes the result back: whatever was
+// read, what is written must read back to the same library.
 #include "files/library_file.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
@@ -17,5 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ValueLineReader again(writer.data());
     auto copy = std::make_unique<L_DEFINITIONS>();
     ReadDefinitions(*copy, again);
+    ValueLineWriter rewritten;
+    WriteDefinitions(*copy, rewritten);
+    if (rewritten.data() != writer.data())
+        __builtin_trap();
     return 0;
 }
