@@ -49,11 +49,11 @@ QImage Canvas::createImage(int width, int height) {
 }
 
 QColor Canvas::toQColor(Colour colour) {
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+    return ::toQColor(colour);
 }
 
 Canvas::Colour Canvas::fromQRgb(QRgb rgb) {
-    return Colour(qRed(rgb)) | (Colour(qGreen(rgb)) << 8) | (Colour(qBlue(rgb)) << 16);
+    return bgr(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
 Canvas::Colour Canvas::pixel(const QImage& image, int x, int y) {

@@ -6,7 +6,8 @@
 #include <QPoint>
 #include <QString>
 
-#include <cstdint>
+
+#include "model/colour.h"
 
 // The planner's drawing surface: a painter with persistent pen, brush and
 // font state, like the classic Windows canvas the drawing code was written
@@ -24,8 +25,8 @@
 // - polygons fill with the even-odd rule and are outlined with the pen.
 class Canvas {
 public:
-    using Colour = std::uint32_t;
-    static constexpr Colour NoColour = 0x1FFFFFFF;
+    using Colour = ::Colour;
+    static constexpr Colour NoColour = ::NoColour;
     static constexpr Colour Black = 0x000000;
     static constexpr Colour White = 0xFFFFFF;
 
