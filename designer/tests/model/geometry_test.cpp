@@ -342,6 +342,35 @@ TEST(Geometry, MeasuredBoxesOfInterfaceAndFreeform) {
     EXPECT_EQ(R.BoundsLeft, 10000000);
 }
 
+TEST(Geometry, BodyAndSlotColoursOnScreenAndInMonochromePrint) {
+    TestLibrary t;
+    const T_SECTION s{0, 0, t.s30}; // 10 x 30, slots 5 apart
+    struct Case {
+        bool printing;
+        bool filled;
+        TColor edge;
+        TColor slot;
+    } cases[] = {{false, true, clGray, clSilver},
+                 {true, true, clWhite, clWhite},
+                 {true, false, clBlue, clBlack},
+                 {false, false, clBlue, clSilver}};
+    for (const Case& c : cases) {
+        TCanvas canvas(100, 160);
+        P_RENDER R;
+        R.Canvas = &canvas;
+        R.Scale = 4;
+        R.Printing = c.printing;
+        R.PrintMono = true;
+        R.Filled = c.filled;
+        T_DISPLAYITEM item = itemAt(s, 20, 20, 0);
+        item.Colour = clBlue;
+        item.Draw(R);
+        EXPECT_EQ(canvas.pixel(20, 80), c.edge) << c.printing << c.filled;
+        EXPECT_EQ(canvas.pixel(30, 80), c.slot) << c.printing << c.filled;
+        EXPECT_EQ(canvas.pixel(40, 80), c.filled ? clBlue : clWhite) << c.printing << c.filled;
+    }
+}
+
 TEST(Geometry, OutlinesInTheItemColourWhenNotFilled) {
     TestLibrary t;
     TCanvas canvas(100, 100);
