@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QString>
 
-
 #include "model/colour.h"
 
 // The planner's drawing surface: a painter with persistent pen, brush and
