@@ -41,13 +41,6 @@ private:
     QByteArray m_line;
 };
 
-// The line reader under the name the file code uses everywhere.
-inline bool ReadValueLine(ValueLineReader& file, QByteArray& buffer) {
-    const bool found = file.ReadValueLine();
-    buffer = file.line();
-    return found;
-}
-
 // A text from a file: UTF-8 as the program writes it, or, when the bytes are
 // not UTF-8, a single-byte text from an older file read as Latin-1.
 QString decodeText(const QByteArray& bytes);
