@@ -30,6 +30,13 @@ QString capacityMessage() {
     return QStringLiteral("A circuit holds at most %1 pieces.").arg(MaxPieces);
 }
 
+QString SizeText(const CircuitBounds& b) {
+    // Subtracted as reals: far-off bounds may span more than an int holds.
+    return QStringLiteral("%1 x %2 cm")
+        .arg(rnd((double(b.Right) - b.Left) / 10.0))
+        .arg(rnd((double(b.Bottom) - b.Top) / 10.0));
+}
+
 TCircuit::TCircuit(int x, int y, int workWidth, int workHeight)
     : StartX(Round(x / 200.0) * 200.0), StartY(Round(y / 200.0) * 200.0), AreaWidth(workWidth),
       AreaHeight(workHeight) {

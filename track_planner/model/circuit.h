@@ -133,3 +133,7 @@ private:
 
 // Message shown when an edit would take the circuit past 300 pieces.
 QString capacityMessage();
+
+// The size of a bounding rectangle in whole centimetres, "W x H cm", as the
+// status bar and the printout caption show it.
+QString SizeText(const CircuitBounds& bounds);

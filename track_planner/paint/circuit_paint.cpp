@@ -71,10 +71,8 @@ QString withoutFolder(const QString& path) {
 }
 
 void caption(const Layers& l) {
-    const CircuitBounds b = l.c.GetBounds();
-    const QString text = withoutFolder(l.c.CircuitName) + QStringLiteral("  ") +
-                         QString::number(rnd((b.Right - b.Left) / 10.0)) + QStringLiteral(" x ") +
-                         QString::number(rnd((b.Bottom - b.Top) / 10.0)) + QStringLiteral(" cm");
+    const QString text =
+        withoutFolder(l.c.CircuitName) + QStringLiteral("  ") + SizeText(l.c.GetBounds());
     l.canvas.setFont(QStringLiteral("Arial"), 14);
     l.canvas.setFontColour(Black);
     l.canvas.setBrushColour(NoColour);

@@ -83,10 +83,7 @@ std::array<double, 8> CircuitLaneLengths(const TCircuit& circuit) {
 }
 
 QString CircuitSizeText(const TCircuit& circuit) {
-    const CircuitBounds b = circuit.GetBounds();
-    return QStringLiteral("%1 x %2 cm")
-        .arg(rnd((b.Right - b.Left) / 10.0))
-        .arg(rnd((b.Bottom - b.Top) / 10.0));
+    return SizeText(circuit.GetBounds());
 }
 
 QString LaneLengthsText(const TCircuit& circuit) {

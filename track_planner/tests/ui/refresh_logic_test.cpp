@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/circuit.h"
 #include "texts/text_table.h"
 
@@ -72,6 +74,21 @@ TEST(StatusTexts, EmptyAndOnePieceCircuits) {
     const TCircuit one = straights(1);
     EXPECT_EQ(CircuitSizeText(one), QStringLiteral("40 x 18 cm"));
     EXPECT_EQ(LaneLengthsText(one), QStringLiteral("40 + 40 cm"));
+}
+
+// A damaged file can place the drawing at the far end of the number range
+// with a border rounding to the origin: the size is still a plain number.
+TEST(StatusTexts, SizeOfABoundsSpanningTheWholeRange) {
+    TCircuit c(0, 0);
+    c.StartX = -1e300;
+    c.Zoom = 1e301;
+    c.DefaultOuterBorder = 1;
+    c.AppendPiece(StandardCurve, 0, BrandNinco);
+    c.Relayout(0);
+    ASSERT_EQ(c.Bounds.Left, std::numeric_limits<int>::min());
+    ASSERT_EQ(c.Bounds.Right, 0);
+    EXPECT_TRUE(CircuitSizeText(c).startsWith(QStringLiteral("214748365 x ")))
+        << CircuitSizeText(c).toStdString();
 }
 
 TEST(StatusTexts, LaneLengthsOfCurvesAndChangeovers) {
