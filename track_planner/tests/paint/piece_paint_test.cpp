@@ -394,13 +394,15 @@ TEST(PiecePaint, EveryCombinationPaints) {
                         scene.circuit.DetailLevel = detail;
                         t.Selected = detail == 3;
                         const QImage image = scene.paintPieces(200, 200);
-                        if (t.Length != 0)
+                        if (t.Length != 0) {
                             EXPECT_NE(image, blank)
                                 << type << " " << brand << " " << lanes << " " << detail;
+                        }
                     }
                     const QImage shadow = scene.paintShadows(200, 200);
-                    if (t.Length != 0)
+                    if (t.Length != 0) {
                         EXPECT_NE(shadow, blank) << type;
+                    }
                 }
             }
         }
