@@ -33,6 +33,9 @@ TVeramoForm::TVeramoForm(QWidget* parent) : QMainWindow(parent) {
     Form7 = new TForm7(this);
     Form9 = new TForm9(this);
     Form11 = new TForm11(this);
+    // The notes are saved with the circuit: typing in them is a change that
+    // the save question must protect.
+    connect(Form11->Memo1, &QPlainTextEdit::textChanged, this, [] { Circuit.Modified = 1; });
     AboutBox = new TAboutBox(this);
     setInfoWindow(Form7);
 

@@ -269,6 +269,23 @@ TEST_F(FormTest, UnchangedCircuitClosesWithoutAQuestion) {
     EXPECT_TRUE(readAll(inFolder("Veramo Stock.VMs")).startsWith("2\r\n"));
 }
 
+// Notes typed by the user are a change: closing asks before they are lost.
+// Notes put in by New or Open are not.
+TEST_F(FormTest, TypedNotesAreAChangeToSave) {
+    form->Form11->setNotesText(QStringLiteral("from a file"));
+    EXPECT_EQ(Circuit.Modified, 0);
+    form->Form11->Memo1->insertPlainText(QStringLiteral(" and typed"));
+    EXPECT_EQ(Circuit.Modified, 1);
+    answer = TForm9::Cancel;
+    EXPECT_FALSE(form->FormCloseQuery());
+    EXPECT_EQ(questions, 1);
+
+    answer = TForm9::No;
+    form->FileNew1Execute();
+    EXPECT_EQ(form->Form11->notesText(), QString());
+    EXPECT_EQ(Circuit.Modified, 0);
+}
+
 TEST_F(FormTest, StockThatCannotBeWrittenIsReportedAndTheProgramCloses) {
     qputenv("VERAMO_DIR", inFolder("no-such-folder").toUtf8());
     EXPECT_TRUE(form->FormCloseQuery());
