@@ -189,10 +189,13 @@ void ValueLineWriter::rawLine(const QByteArray& text) {
 }
 
 void ValueLineWriter::writeString(const QString& text) {
-    // A line break inside a value would shift every later value of the file.
+    // A line break inside a value, or a value that begins like a comment
+    // line, would shift every later value of the file.
     QByteArray bytes = text.toUtf8();
     bytes.replace('\r', ' ');
     bytes.replace('\n', ' ');
+    if (bytes.startsWith('#'))
+        bytes.prepend(' ');
     rawLine(bytes);
 }
 

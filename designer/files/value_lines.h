@@ -56,6 +56,9 @@ double parseReal(QByteArrayView text);
 class ValueLineWriter {
 public:
     void comment(const char* text) { rawLine(QByteArray(text)); }
+    // Line breaks become blanks, and a text that begins with "#" gets a blank
+    // in front, so that the text stays one value line and is not read back
+    // as a comment.
     void writeString(const QString& text);
     void writeInt(int value);
     void writeReal(double value);

@@ -211,6 +211,22 @@ TEST(LibraryFile, TruncatedFileSavesAndReadsBackTheSame) {
     EXPECT_EQ(written(*back), data);
 }
 
+TEST(LibraryFile, TextsThatLookLikeCommentsKeepTheLaterValuesInPlace) {
+    TestLibrary t;
+    t.s30->Description = "#1 on the shelf";
+    t.c45->Code = "#C";
+    ValueLineReader r(written(*t.lib));
+    auto back = std::make_unique<L_DEFINITIONS>();
+    EXPECT_EQ(ReadDefinitions(*back, r), "");
+    ASSERT_EQ(back->BrandCount, 1);
+    ASSERT_EQ(back->Brands[0].PartCount, 3);
+    EXPECT_EQ(back->Brands[0].Parts[0].Description, " #1 on the shelf");
+    EXPECT_EQ(back->Brands[0].Parts[0].StraightLength, 30.0f);
+    EXPECT_EQ(back->Brands[0].Parts[1].Code, " #C");
+    EXPECT_EQ(back->Brands[0].Parts[1].CurveOuterRadius, 30.0f);
+    EXPECT_TRUE(back->Brands[0].Parts[2].CrossTrack);
+}
+
 TEST(LibraryFile, AnglesAreBroughtIntoRange) {
     auto lib = std::make_unique<L_DEFINITIONS>();
     ValueLineReader r(lines(

@@ -94,8 +94,9 @@ TEST(ValueLines, WritingIgnoresTheLocale) {
     w.writeReal(-2.54);
     w.writeInt(-3);
     w.writeString("two\nlines");
+    w.writeString("#3 on the list");
     std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(w.data(), "12.500000\r\n-2.540000\r\n-3\r\ntwo lines\r\n");
+    EXPECT_EQ(w.data(), "12.500000\r\n-2.540000\r\n-3\r\ntwo lines\r\n #3 on the list\r\n");
 }
 
 TEST(ValueLines, FailedSaveKeepsTheOldFile) {
