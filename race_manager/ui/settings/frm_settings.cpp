@@ -17,7 +17,6 @@
 #include <QFileDialog>
 #include <QFontComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,19 +133,23 @@ QWidget* TFrmSettings::buildDisplayTab() {
     FontSel = new QFontComboBox(page);
     ColourSel = new QComboBox(page);
     fillColourList(ColourSel);
-    auto* rows = new QGridLayout;
+    // Lanes 1 to 4 above lanes 5 to 8, each row beside its own label.
+    QHBoxLayout* rows[2] = {new QHBoxLayout, new QHBoxLayout};
     for (int i = 0; i < 8; ++i) {
         ColourL[i] = new QPushButton(QString::number(i + 1), page);
         ColourL[i]->setObjectName(QString("ColourL%1").arg(i + 1));
         ColourL[i]->setFixedSize(40, 24);
         connect(ColourL[i], &QPushButton::clicked, this, [this, i] { ColourLClick(i); });
-        rows->addWidget(ColourL[i], i / 4, i % 4);
+        rows[i / 4]->addWidget(ColourL[i]);
     }
+    for (QHBoxLayout* row : rows)
+        row->addStretch();
     ChkFullScreen = new QCheckBox(page);
     form->addRow("Lanes :", QtyLanes);
     form->addRow("Display font :", FontSel);
     form->addRow("Font colour :", ColourSel);
-    form->addRow("Lanes 1-4 :\nLanes 5-8 :", rows);
+    form->addRow("Lanes 1-4 :", rows[0]);
+    form->addRow("Lanes 5-8 :", rows[1]);
     form->addRow("  Size to full screen :", ChkFullScreen);
     return page;
 }
@@ -272,9 +275,11 @@ void TFrmSettings::selectColour(quint32 colour) {
 void TFrmSettings::setPanelColour(int lane, quint32 colour) {
     m_laneColours[lane] = colour;
     const QColor c = colourFromBgr(colour);
+    // The number stays readable: white on colours that look dark (blue, red).
+    const int brightness = (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
     ColourL[lane]->setStyleSheet(
         QString("background-color: %1; color: %2; border: 1px solid black;")
-            .arg(c.name(), c.lightness() < 128 ? "white" : "black"));
+            .arg(c.name(), brightness < 140 ? "white" : "black"));
 }
 
 void TFrmSettings::PortSelChange(int index) {
