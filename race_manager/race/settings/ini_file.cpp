@@ -13,8 +13,8 @@ QString unescapeName(const QString& name) {
     const QString plain =
         QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8())).trimmed();
     const bool unusable = plain.isEmpty() || plain.startsWith(u';') || plain.startsWith(u'#') ||
-                          plain.startsWith(u'[') || plain.contains(u'=') || plain.contains(u'\n') ||
-                          plain.contains(u'\r') || plain.contains(u']');
+                          plain.startsWith(u'[') || plain.contains(u'=') || plain.contains(u'%') ||
+                          plain.contains(u'\n') || plain.contains(u'\r') || plain.contains(u']');
     return unusable ? name : plain;
 }
 

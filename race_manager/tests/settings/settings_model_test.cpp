@@ -1,3 +1,4 @@
+#include "race/settings/ini_file.h"
 #include "race/settings/settings_apply.h"
 #include "race/settings/settings_store.h"
 
@@ -139,6 +140,19 @@ TEST(SettingsStore, ReadsHandEditedAndQtWrittenFilesAndKeepsForeignEntries) {
     const QByteArray text = f.readAll();
     EXPECT_TRUE(text.contains("[Mine]\nNote=keep me\n"));
     EXPECT_FALSE(text.contains("%20"));
+}
+
+TEST(SettingsStore, IniTextReadsBackTheSame) {
+    // Names that would not survive decoding stay as written; values that
+    // would lose blanks or brackets are quoted.
+    const IniFile ini = IniFile::parse("[Track]\nRace%25Lth=1\nA%3Db=2\n%20=3\n[a=\"b]\"\n"
+                                       "Note=  x  \nQ=\"\n");
+    EXPECT_EQ(ini.value("Track", "Race%25Lth"), "1");
+    EXPECT_EQ(ini.value("Track", "A%3Db"), "2");
+    EXPECT_EQ(ini.value("Track", "[a"), "b]");
+    EXPECT_EQ(ini.value("Track", "Note"), "x");
+    EXPECT_EQ(ini.value("Track", "Q"), "\"");
+    EXPECT_EQ(IniFile::parse(ini.text()).text(), ini.text());
 }
 
 TEST(SettingsValues, IntegerAndDecimalTexts) {
