@@ -86,7 +86,7 @@ int run(QApplication& app, int argc, char** argv) {
 
     // The splash stays long enough to be read, then gives way to the main
     // window and, on a start without a design, the new design wizard.
-    const bool wizard = appl.WizardStartup && appl.DesignView.Design.FileName == "untitled.tr3";
+    const bool wizard = form.StartsWithWizard();
     auto showMain = [&] {
         form.show();
         splash.hide();

@@ -143,6 +143,7 @@ void TMainForm::buildPages() {
 
 // Creation of the main window, in the order the program always did it.
 bool TMainForm::FormCreate() {
+    m_startedUntitled = App.DesignView.Design.FileName == "untitled.tr3";
     setDefaults();
     loadLibrary();
     if (App.Library.BrandCount == 0) {
@@ -196,6 +197,10 @@ bool TMainForm::FormCreate() {
     FormResize();
     App.RedrawActivePanel();
     return true;
+}
+
+bool TMainForm::StartsWithWizard() const {
+    return m_created && m_startedUntitled && App.WizardStartup;
 }
 
 void TMainForm::setDefaults() {

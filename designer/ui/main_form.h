@@ -39,8 +39,12 @@ public:
     bool FormCreate();
     // Writes the settings and toolbar positions (also done on destruction).
     void FormDestroy();
+    // Whether the start-up runs the new design wizard: only when it is wanted
+    // and no design was named on the command line (also when that design
+    // could not be read and was renamed untitled).
+    bool StartsWithWizard() const;
 
-    // Part 1 of the window's housekeeping.
+    // The window's own housekeeping, used by the commands and the pages.
     void UpdateCaption(const QString& fileName);
     void UpdateRecentFilesMenu();
     void UpdateUnitLabels();
@@ -176,6 +180,7 @@ private:
 
     std::unique_ptr<SettingsStore> m_settings;
     bool m_created = false;
+    bool m_startedUntitled = false;
     bool m_destroyed = false;
     bool m_closeAgreed = false;
 };

@@ -24,6 +24,7 @@ TEST_F(MainFormTest, FirstStartUsesDefaultsAndWritesEverySetting) {
     EXPECT_EQ(form->windowTitle(), "untitled.tr3 - Plandor 2000 V2.0a - TST");
     EXPECT_FALSE(form->UndoMenu->isEnabled());
     EXPECT_FALSE(form->LastFileLineMenu->isVisible());
+    EXPECT_TRUE(form->StartsWithWizard());
     EXPECT_EQ(setting("FreshInstall"), "0");
     form.reset(); // the window is destroyed: settings are written
     for (const char* key :
@@ -62,6 +63,7 @@ TEST_F(MainFormTest, LaterStartReadsTheSettings) {
     EXPECT_FALSE(form->LastFileMenus[1]->isVisible());
     EXPECT_EQ(app->RoomView.RoomFileName, file("missing.rm3"));
     EXPECT_TRUE(errors.isEmpty());
+    EXPECT_FALSE(form->StartsWithWizard());
 }
 
 TEST_F(MainFormTest, FreshInstallMarkerKeepsTheDefaults) {
@@ -70,6 +72,18 @@ TEST_F(MainFormTest, FreshInstallMarkerKeepsTheDefaults) {
     EXPECT_TRUE(app->Metric);
     EXPECT_EQ(design().ActiveBrand->Code, "TST");
     EXPECT_EQ(setting("FreshInstall"), "0");
+}
+
+TEST_F(MainFormTest, ToolbarPositionsAndWindowStateAreKept) {
+    ASSERT_TRUE(create());
+    form->addToolBar(Qt::LeftToolBarArea, form->BorderDock);
+    form->setWindowState(Qt::WindowMaximized);
+    form.reset();
+    EXPECT_EQ(setting("WindowState"), "2");
+    ASSERT_TRUE(create());
+    EXPECT_EQ(form->toolBarArea(form->BorderDock), Qt::LeftToolBarArea);
+    EXPECT_EQ(form->toolBarArea(form->DesignToolbar), Qt::TopToolBarArea);
+    EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(MainFormTest, MissingLibraryStopsTheStart) {
@@ -90,6 +104,15 @@ TEST_F(MainFormTest, CommandLineDesignIsOpened) {
     EXPECT_EQ(app->LastUsedPath, programDir.path() + "/");
     EXPECT_FALSE(design().IsChanged());
     EXPECT_FALSE(form->UndoMenu->isEnabled());
+    EXPECT_FALSE(form->StartsWithWizard());
+}
+
+TEST_F(MainFormTest, CommandLineDesignOfUnknownBrandStartsWithoutTheWizard) {
+    // The unreadable design is renamed untitled, yet a design was named.
+    ASSERT_TRUE(create(file("unknown_brand.tr3")));
+    EXPECT_EQ(errors, QStringList{"Brand ZZ is unknown!"});
+    EXPECT_EQ(design().FileName, "untitled.tr3");
+    EXPECT_FALSE(form->StartsWithWizard());
 }
 
 TEST_F(MainFormTest, QuotedCommandLineIsTakenAsItStands) {
