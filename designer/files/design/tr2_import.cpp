@@ -123,8 +123,11 @@ QString ImportTr2(C_PLANDOR& view, L_DEFINITIONS& library, const QString& path) 
             track->Y = tr2Length(y);
             track->Group = group != 0;
         }
-        for (int i = 0; i < count && !file.atEnd(); ++i) {
-            file.ReadValueLine();
+        for (int i = 0; i < count; ++i) {
+            // A file that ends early (perhaps on comment lines) ends the
+            // track, as a file that ends on its last section line does.
+            if (!file.ReadValueLine())
+                break;
             const Tr2Section line = parseSectionLine(file.line());
             L_PARTDEF* part = library.FindPart(brandCode, line.code);
             if (!part) {

@@ -136,7 +136,7 @@ TEST_F(DesignFileTest, FailedSaveKeepsOldFileAndFlags) {
     T_TRACK* t = design().NewTrack();
     append(t, "S30");
     design().FileName = path("missing-folder/x.tr3");
-    EXPECT_FALSE(SaveDesign(view()).isEmpty());
+    EXPECT_EQ(SaveDesign(view()), "Cannot create file " + path("missing-folder/x.tr3") + " !");
     EXPECT_TRUE(design().IsChanged());
     if (geteuid() == 0)
         return; // permissions do not hold back root
@@ -191,6 +191,21 @@ TEST_F(DesignFileTest, Tr2DrawingAndLetterX) {
     ASSERT_EQ(design().TrackCount(), 1);
     EXPECT_EQ(design().Tracks[0].Sections[0].Status, 0);
     EXPECT_EQ(design().Tracks[0].Sections[0].Height, 1);
+}
+
+TEST_F(DesignFileTest, Tr2TrackCutShortEndsTheImport) {
+    // Two sections announced, one there: with or without a comment after
+    // it, the one section is imported and nothing else.
+    for (const char* tail : {"", "# end of file\r\n"}) {
+        QFile f(path("short.tr2"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("100\r\n50\r\n0\r\n2\r\n0\r\n0\r\n0\r\n0\r\nS30 L 0\r\n") + tail);
+        f.close();
+        EXPECT_EQ(ImportTr2(view(), app->Library, path("short.tr2")), "") << tail;
+        ASSERT_EQ(design().TrackCount(), 1) << tail;
+        EXPECT_EQ(design().Tracks[0].SectionCount, 1) << tail;
+        EXPECT_EQ(design().Tracks[0].Sections[0].Status, SECTION_LEFT) << tail;
+    }
 }
 
 TEST_F(DesignFileTest, Tr2Errors) {
@@ -273,4 +288,25 @@ TEST_F(DesignFileTest, Tr2RoomOfExtremeSizeIsStillARectangle) {
     ASSERT_EQ(view().Sketch.ShapeCount, 1);
     EXPECT_GT(view().Sketch.ShapeList[0].Points[0].X, 0.0f);
     EXPECT_LT(view().Sketch.ShapeList[0].Points[0].Y, 0.0f);
+}
+
+TEST_F(DesignFileTest, FailedRoomSaveIsReportedAndKeepsTheOldFile) {
+    C_ROOM& room = app->RoomView;
+    room.OffsetX = 3;
+    room.RoomFileName = path("missing-folder/room.rm3");
+    EXPECT_EQ(SaveRoom(room), "Cannot create file " + path("missing-folder/room.rm3") + " !");
+    if (geteuid() == 0)
+        return; // permissions do not hold back root
+    const QString target = path("keep.rm3");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old room\n");
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    room.RoomFileName = target;
+    EXPECT_FALSE(SaveRoom(room).isEmpty());
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(contents(target), "old room\n");
 }
