@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/info_window.h"
+#include "common/recording_info_window.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -41,15 +41,3 @@ inline QByteArray withLine(const QByteArray& bytes, int number, const QByteArray
         end = bytes.size();
     return bytes.left(start) + text + bytes.mid(end);
 }
-
-// Records what the model asks the information window to show.
-class RecordingInfoWindow : public InfoWindow {
-public:
-    RecordingInfoWindow() { m_previous = setInfoWindow(this); }
-    ~RecordingInfoWindow() override { setInfoWindow(m_previous); }
-    void ShowInfo(const InfoMessage& message) override { messages.append(message); }
-    QList<InfoMessage> messages;
-
-private:
-    InfoWindow* m_previous = nullptr;
-};

@@ -46,7 +46,7 @@ TEST(CircuitInsert, NothingSelectedIsRefusedWithAMessage) {
     selectOnly(c, 0, 0);
     c.Piece(2).Selected = 0;
     c.Modified = 0;
-    RecordingInfo info;
+    RecordingInfoWindow info;
     EXPECT_FALSE(c.InsertPiece(HalfStraight, 0));
     EXPECT_EQ(c.Count(), 2);
     EXPECT_EQ(c.Modified, 0);
@@ -146,7 +146,7 @@ TEST(CircuitCapacity, PiecesPastThreeHundredAreRefused) {
     TCircuit c(0, 0);
     for (int i = 0; i < MaxPieces; ++i)
         ASSERT_TRUE(c.AppendPiece(QuarterStraight, 0, BrandNinco));
-    RecordingInfo info;
+    RecordingInfoWindow info;
     EXPECT_FALSE(c.AppendPiece(QuarterStraight, 0, BrandNinco));
     EXPECT_FALSE(c.AppendCopy(c.Piece(1)));
     selectOnly(c, 300, 300);

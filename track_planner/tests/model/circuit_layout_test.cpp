@@ -166,7 +166,7 @@ TEST(CircuitLayout, SingleRacingLoopClosesOnItself) {
     TCircuit none(0, 0);
     buildChain(none, {StandardStraight});
     selectOnly(none, 0, 0);
-    RecordingInfo info;
+    RecordingInfoWindow info;
     EXPECT_FALSE(none.CloseSingleRacing());
     EXPECT_EQ(none.Count(), 1);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/recording_info_window.h"
 #include "model/circuit.h"
-#include "model/info_window.h"
 
 #include <QList>
 #include <initializer_list>
@@ -26,14 +26,3 @@ inline void selectOnly(TCircuit& c, int first, int last) {
     c.SelFirst = first;
     c.SelLast = last;
 }
-
-class RecordingInfo : public InfoWindow {
-public:
-    RecordingInfo() { m_previous = setInfoWindow(this); }
-    ~RecordingInfo() override { setInfoWindow(m_previous); }
-    void ShowInfo(const InfoMessage& m) override { messages.append(m); }
-    QList<InfoMessage> messages;
-
-private:
-    InfoWindow* m_previous = nullptr;
-};
