@@ -44,7 +44,7 @@ void paintBarrier(const PieceFrame& f, Canvas& canvas, bool outer) {
         canvas.setPenColour(Black);
     canvas.setPenWidth(outer && f.detail >= 3 ? f.p(7) : 1);
     const std::vector<QPoint> line = barrierLine(f, outer);
-    canvas.polyline(line.data(), int(line.size()));
+    canvas.polyline(line);
 }
 
 // Integer halves, towards zero (summed wide so far-off points cannot overflow).
@@ -78,7 +78,7 @@ void paintScxKerbFill(Canvas& canvas, const Side& side) {
             const QPoint b = side.points[19 - k];
             white.push_back(side.inner ? halfwayRounded(a, b) : halfway(a, b));
         }
-        canvas.polygon(white.data(), int(white.size()));
+        canvas.polygon(white);
     }
     canvas.setBrushColour(Green);
 }
@@ -191,7 +191,7 @@ void paintBorder(const PieceFrame& f, Canvas& canvas, const Side& side) {
     const bool wedge = scx && side.half();
     const std::vector<QPoint> strip =
         wedge ? scxWedge(side.points, side.halfB) : borderPolygon(side.points);
-    canvas.polygon(strip.data(), int(strip.size()));
+    canvas.polygon(strip);
 
     const bool chicane = t.TrackType == StartingChicane || t.TrackType == StraightChicane ||
                          t.TrackType == CurvedChicane;

@@ -143,7 +143,7 @@ void shadows(const Layers& l, std::uint8_t mode) {
     for (std::vector<QPoint> pts : islands(l)) {
         for (QPoint& q : pts)
             q += QPoint(-d, d);
-        l.canvas.polygon(pts.data(), int(pts.size()));
+        l.canvas.polygon(pts);
     }
 }
 
@@ -195,7 +195,7 @@ void singleRacingIslands(const Layers& l) {
             canvas.setPenColour(Black);
             canvas.setPenWidth(1);
             canvas.setBrushColour(White);
-            canvas.polygon(q.data(), int(q.size()));
+            canvas.polygon(q);
             if (c.DetailLevel < 5)
                 continue;
             // q[0] is the first island point.

@@ -22,7 +22,7 @@ void polygon(const PieceFrame& f, Canvas& canvas, std::initializer_list<QPointF>
     px.reserve(mm.size());
     for (const QPointF& p : mm)
         px.push_back(f.pixel(p));
-    canvas.polygon(px.data(), int(px.size()));
+    canvas.polygon(px);
 }
 
 // A strip between two fractions along the whole piece, through the nine
@@ -34,7 +34,7 @@ void stripPolygon(const PieceFrame& f, Canvas& canvas, double f0, double f1) {
         px.push_back(f.at(k, f0));
     for (int k = 9; k >= 1; --k)
         px.push_back(f.at(k, f1));
-    canvas.polygon(px.data(), int(px.size()));
+    canvas.polygon(px);
 }
 
 void startingStraight(const PieceFrame& f, Canvas& canvas) {
@@ -179,7 +179,7 @@ void paintLaneSymbols(const PieceFrame& f, Canvas& canvas) {
     }
     case CurvedChicane: {
         const std::vector<QPoint> middle = f.along(0.5);
-        canvas.polyline(middle.data(), int(middle.size()));
+        canvas.polyline(middle);
         break;
     }
     default:

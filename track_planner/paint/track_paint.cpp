@@ -61,7 +61,7 @@ void paintLaneSeparators(const PieceFrame& f, Canvas& canvas) {
     for (int i = 1; i < f.laneFactor; ++i) {
         if (isArcType(type)) {
             const std::vector<QPoint> pts = f.along(i / l);
-            canvas.polyline(pts.data(), int(pts.size()));
+            canvas.polyline(pts);
         } else {
             canvas.line(f.at(1, i / l), f.at(9, i / l));
         }
@@ -82,7 +82,7 @@ void polylineAt(const PieceFrame& f, Canvas& canvas,
     pts.reserve(at.size());
     for (const auto& [k, fr] : at)
         pts.push_back(f.at(k, fr));
-    canvas.polyline(pts.data(), int(pts.size()));
+    canvas.polyline(pts);
 }
 
 void paintSlots(const PieceFrame& f, Canvas& canvas) {
@@ -114,7 +114,7 @@ void paintSlots(const PieceFrame& f, Canvas& canvas) {
     case AdaptationChicane:
         for (int s = 1; s <= n; ++s) {
             const std::vector<QPoint> pts = f.along(slot(s));
-            canvas.polyline(pts.data(), int(pts.size()));
+            canvas.polyline(pts);
         }
         break;
     case ChangeoverTrack:
@@ -147,7 +147,7 @@ void paintSlots(const PieceFrame& f, Canvas& canvas) {
                     canvas.line(f.at(1, fr), f.at(9, fr));
                 } else {
                     const std::vector<QPoint> pts = f.along(fr);
-                    canvas.polyline(pts.data(), int(pts.size()));
+                    canvas.polyline(pts);
                 }
             }
         }
@@ -155,7 +155,7 @@ void paintSlots(const PieceFrame& f, Canvas& canvas) {
     case SingleRacingInnerCurve:
     case SingleRacingOuterCurve: {
         const std::vector<QPoint> pts = f.along(0.5);
-        canvas.polyline(pts.data(), int(pts.size()));
+        canvas.polyline(pts);
         break;
     }
     default:
@@ -267,7 +267,7 @@ void shadowOfSide(const PieceFrame& f, Canvas& canvas, bool full, bool halfA, bo
     else
         return;
     pts = shifted(std::move(pts), by);
-    canvas.polygon(pts.data(), int(pts.size()));
+    canvas.polygon(pts);
 }
 
 } // namespace
@@ -305,11 +305,11 @@ void PaintShadow(const TTrack& track, const TCircuit& circuit, Canvas& canvas, s
     canvas.setBrushColour(c);
 
     const std::vector<QPoint> outline = shifted(borderPolygon(track.ScreenPoints), by);
-    canvas.polygon(outline.data(), int(outline.size()));
+    canvas.polygon(outline);
     if (track.CrashBarriers[1]) {
         canvas.setPenWidth(2);
         const std::vector<QPoint> barrier = shifted(barrierLine(f, true), by);
-        canvas.polyline(barrier.data(), int(barrier.size()));
+        canvas.polyline(barrier);
     }
     shadowOfSide(f, canvas, track.InnerBorder, track.InnerHalfA, track.InnerHalfB,
                  track.InnerBorderPoints, by);

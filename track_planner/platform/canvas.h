@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <span>
+
 #include "model/colour.h"
 
 // The planner's drawing surface: a painter with persistent pen, brush and
@@ -71,6 +73,8 @@ public:
     // Shapes
     void polygon(const QPoint* points, int count);
     void polyline(const QPoint* points, int count);
+    void polygon(std::span<const QPoint> points) { polygon(points.data(), int(points.size())); }
+    void polyline(std::span<const QPoint> points) { polyline(points.data(), int(points.size())); }
     void moveTo(int x, int y);
     void lineTo(int x, int y);
     void line(QPoint from, QPoint to);
