@@ -13,6 +13,8 @@ namespace {
 constexpr TColor kRulerColour = rgbColour(255, 255, 200);
 // A spacing below this would ask for millions of ticks or dots.
 constexpr double kSmallestSpacing = 1e-3;
+// Far beyond any canvas, with room for a few pixels either way.
+constexpr int kFarAway = 1 << 24;
 
 bool usableSpacing(double a) {
     return std::isfinite(a) && a >= kSmallestSpacing;
@@ -88,7 +90,7 @@ void P_PANEL::DrawRuler() {
     {
         const int n = truncInt(h * 0.5 / a + 10);
         const int q = truncInt(OffsetY / (10 * a));
-        const int e = truncInt(OffsetY - q * 10 * a);
+        const double e = truncInt(OffsetY - q * 10.0 * a);
         for (int i = 0; i <= n; ++i) {
             const int len = i % 10 == 0 ? 9 : 4;
             const int y1 = truncInt(e + CentreY - a * i);
@@ -105,7 +107,7 @@ void P_PANEL::DrawRuler() {
     {
         const int n = truncInt(w * 0.5 / a + 10);
         const int q = truncInt(OffsetX / (10 * a));
-        const int e = truncInt(OffsetX - q * 10 * a);
+        const double e = truncInt(OffsetX - q * 10.0 * a);
         for (int i = 0; i <= n; ++i) {
             const int len = i % 10 == 0 ? 9 : 4;
             const int x1 = truncInt(e + CentreX - a * i);
@@ -165,8 +167,8 @@ void P_PANEL::DrawGrid() {
         const int h = ClientHeight;
         const int nx = truncInt(w * 0.5 / sx + 10);
         const int ny = truncInt(h * 0.5 / sy + 10);
-        const int ex = truncInt(OffsetX - truncInt(OffsetX / (10 * sx)) * 10 * sx);
-        const int ey = truncInt(OffsetY - truncInt(OffsetY / (10 * sy)) * 10 * sy);
+        const int ex = truncInt(OffsetX - truncInt(OffsetX / (10 * sx)) * 10.0 * sx);
+        const int ey = truncInt(OffsetY - truncInt(OffsetY / (10 * sy)) * 10.0 * sy);
         // Dots stay clear of the ruler bands, and those beyond the canvas
         // cannot be seen.
         const std::vector<int> xs = gridCoordinates(double(ex) + CentreX, sx, nx, 8, w);
@@ -183,8 +185,10 @@ void P_PANEL::DrawGrid() {
             }
         }
     }
-    const int x = truncInt(CentreX + OffsetX);
-    const int y = truncInt(CentreY + OffsetY);
+    // A cross panned far off the canvas is drawn where it is just as
+    // invisible, so that its arms cannot overflow.
+    const int x = std::clamp(truncInt(CentreX + OffsetX), -kFarAway, kFarAway);
+    const int y = std::clamp(truncInt(CentreY + OffsetY), -kFarAway, kFarAway);
     C.pen.color = clRed;
     C.moveTo(x, y - 2);
     C.lineTo(x, y + 3);

@@ -140,3 +140,17 @@ TEST_F(PanelTest, GridMatchesThePlainLoopsForCoarseAndFineSpacings) {
     }
     app->Metric = true;
 }
+
+TEST_F(PanelTest, FarPanStillDrawsTheBands) {
+    // A pan read from a file can be anything; the tick and dot phases must
+    // not overflow.
+    P_PANEL& p = app->DesignView;
+    for (float offset : {1e14f, -1e14f, 3e38f}) {
+        p.OffsetX = p.OffsetY = offset;
+        p.ClearCanvas();
+        p.DrawRuler();
+        p.DrawGrid();
+        EXPECT_EQ(at(20, 3), rgbColour(255, 255, 200)) << offset;
+        EXPECT_EQ(at(20, 8), clBlack) << offset;
+    }
+}
