@@ -1,0 +1,105 @@
+// Feeds arbitrary bytes to the design, older-design and room readers, then
+// saves, reads back and draws what was read. The first byte picks the reader.
+#include "files/design/design_file.h"
+#include "model/app/a_appl.h"
+#include "platform/canvas.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+A_APPL* app = nullptr;
+QTemporaryDir* dir = nullptr;
+
+void makeLibrary(L_DEFINITIONS& lib) {
+    L_BRAND* brand = lib.AddBrand();
+    brand->Code = "TST";
+    brand->DefaultWidth = 10;
+    L_PARTDEF* straight = brand->AddPart();
+    straight->Code = "S30";
+    straight->Type = PART_STRAIGHT;
+    straight->StraightWidth = 10;
+    straight->StraightLength = 30;
+    straight->LaneDistance = 5;
+    L_PARTDEF* curve = brand->AddPart();
+    curve->Code = "C90";
+    curve->Type = PART_CURVE;
+    curve->CurveAngle = 360;
+    curve->CurveWidth = 10;
+    curve->CurveInnerRadius = 30;
+    curve->CurveOuterRadius = 40;
+    curve->LaneDistance = 5;
+}
+
+QString writeInput(const std::uint8_t* data, std::size_t size) {
+    const QString path = dir->path() + "/input";
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(reinterpret_cast<const char*>(data), qint64(size));
+    return path;
+}
+
+void drawDesign(C_PLANDOR& view, TCanvas& canvas) {
+    view.Canvas = &canvas;
+    view.SetClientSize(canvas.width(), canvas.height());
+    view.Grid = true;
+    app->CurrentPanel = &view;
+    app->RedrawActivePanel();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication guiApp(*argc, *argv);
+    static QTemporaryDir tempDir;
+    dir = &tempDir;
+    static std::unique_ptr<A_APPL> application = std::make_unique<A_APPL>();
+    app = application.get();
+    app->DesignView.Init();
+    makeLibrary(app->Library);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const QString input = writeInput(data + 1, size - 1);
+    const QString output = dir->path() + "/output";
+    C_PLANDOR& view = app->DesignView;
+    static TCanvas canvas(96, 64);
+    view.Design.ActiveBrand = &app->Library.Brands[0];
+
+    switch (data[0] % 3) {
+    case 0:
+        view.Design.FileName = input;
+        LoadDesign(view, app->Library);
+        break;
+    case 1:
+        ImportTr2(view, app->Library, input);
+        break;
+    default: {
+        C_ROOM& room = app->RoomView;
+        room.RoomFileName = input;
+        LoadRoom(room);
+        room.RoomFileName = output;
+        SaveRoom(room);
+        LoadRoom(room);
+        break;
+    }
+    }
+    // What was read can be written and read again, and drawn.
+    if (!view.Design.ActiveBrand)
+        view.Design.ActiveBrand = &app->Library.Brands[0];
+    view.Design.FileName = output;
+    SaveDesign(view);
+    LoadDesign(view, app->Library);
+    drawDesign(view, canvas);
+    return 0;
+}
