@@ -1,6 +1,9 @@
 #include "race/finish_order.h"
 
 #include "race/result_log.h"
+#include "race/settings/settings_values.h"
+
+#include <limits>
 
 std::array<int, 9> EnteredDriver{};
 
@@ -58,20 +61,12 @@ bool hasDuplicateDriver(const FinishSelection& rows) {
 }
 
 std::optional<qint32> parsePointsText(const QString& text) {
-    QString t = text.trimmed();
-    bool ok = false;
-    qint64 value = 0;
-    if (t.startsWith('$'))
-        value = t.mid(1).toLongLong(&ok, 16);
-    else if (t.startsWith("0x", Qt::CaseInsensitive))
-        value = t.mid(2).toLongLong(&ok, 16);
-    else
-        value = t.toLongLong(&ok, 10);
-    if (!ok || t.isEmpty())
+    // The same reading as the settings check, so a text the settings took is
+    // one the award takes.
+    const std::optional<std::int64_t> value = xlqsettings::parseInteger(text);
+    if (!value || *value > std::numeric_limits<qint32>::max())
         return std::nullopt;
-    if (value < INT32_MIN || value > INT32_MAX)
-        return std::nullopt;
-    return qint32(value);
+    return qint32(*value);
 }
 
 QString awardPoints(const FinishSelection& rows, const std::array<QString, 8>& pointTexts,

@@ -15,17 +15,21 @@ qint64 SessionTime() {
     return TickCount() - TickOffset;
 }
 
-void InitLaneForSession(int lane) {
-    if (!isLane(lane))
-        return;
-    TLaneData& l = Lanes[lane];
+void ClearLapCount(TLaneData& l) {
     l.Laps = 0;
-    l.Driver = 0;
     l.LastCrossing = 0;
     l.PrevCrossing = 0;
     l.BestLap = NoBestLap;
     l.LapPending = 0;
     l.Latched = 0;
+}
+
+void InitLaneForSession(int lane) {
+    if (!isLane(lane))
+        return;
+    TLaneData& l = Lanes[lane];
+    ClearLapCount(l);
+    l.Driver = 0;
     l.PenaltyRunning = 0;
     l.Finished = 1;
     // A driver who never crosses must not inherit the previous session's

@@ -48,6 +48,10 @@ extern quint8 IsRace;
 // The session time now: tick count less the paused time.
 qint64 SessionTime();
 
+// Clears what a session start and a lane reset both clear: the lap count,
+// both crossings, the best lap and the pending and latched flags.
+void ClearLapCount(TLaneData& lane);
+
 // The record and lap list of one lane as at a session start: no driver,
 // finished, no best lap, no penalty, empty lap list. The caller then runs
 // ResetL and gives the lanes with a driver their Driver and Finished = 0.

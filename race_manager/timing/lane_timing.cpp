@@ -206,12 +206,7 @@ void ResetL(int lane) {
     if (!isLane(lane))
         return;
     TLaneData& l = Lanes[lane];
-    l.Laps = 0;
-    l.LastCrossing = 0;
-    l.PrevCrossing = 0;
-    l.BestLap = NoBestLap;
-    l.LapPending = 0;
-    l.Latched = 0;
+    ClearLapCount(l);
     l.FalseStartFlag = 0;
     TimingHost& host = timingHost();
     host.setLaneCell(lane, LaneCell::Lap, QStringLiteral("0"));

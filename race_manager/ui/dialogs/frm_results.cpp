@@ -42,6 +42,27 @@ void fillView(QTreeWidget* view, const QList<QStringList>& rows, bool centreLane
 }
 
 enum Tab { OverallTab = 0, EventTab = 1, LapTab = 2 };
+
+// The save dialog of an export, in the program folder; empty when cancelled.
+QString askExportName(QWidget* parent, const QString& title, const QString& filter,
+                      const QString& suffix) {
+    FileChoice choice;
+    choice.title = title;
+    choice.filter = filter;
+    choice.defaultSuffix = suffix;
+    choice.folder = programDir();
+    return dialogPrompts().saveFileName(parent, choice);
+}
+
+// An export that failed is reported and the window stays; otherwise, and
+// when nothing was chosen, the window closes.
+void closeAfterExport(QDialog* window, const QString& error) {
+    if (!error.isEmpty()) {
+        dialogPrompts().error(window, error);
+        return;
+    }
+    window->reject();
+}
 } // namespace
 
 TFrmResults::TFrmResults(QWidget* parent) : QDialog(parent) {
@@ -152,12 +173,8 @@ void TFrmResults::DisplayLapTimes() {
 }
 
 void TFrmResults::CmdSaveAsClick() {
-    FileChoice choice;
-    choice.title = "Save as";
-    choice.filter = "CSV (comma delimited) (*.csv *.CSV);;All files (*)";
-    choice.defaultSuffix = "CSV";
-    choice.folder = programDir();
-    const QString fileName = dialogPrompts().saveFileName(this, choice);
+    const QString fileName =
+        askExportName(this, "Save as", "CSV (comma delimited) (*.csv *.CSV);;All files (*)", "CSV");
     QString error;
     if (!fileName.isEmpty()) {
         if (PageControl->currentIndex() == OverallTab)
@@ -165,26 +182,14 @@ void TFrmResults::CmdSaveAsClick() {
         else if (PageControl->currentIndex() == LapTab)
             error = SaveLapTimes(fileName, ::DisplayLapTimes());
     }
-    if (!error.isEmpty()) {
-        dialogPrompts().error(this, error);
-        return;
-    }
-    reject();
+    closeAfterExport(this, error);
 }
 
 void TFrmResults::cmdORSClick() {
-    FileChoice choice;
-    choice.title = "ORS";
-    choice.filter = "Text files (*.txt *.TXT);;All files (*)";
-    choice.defaultSuffix = "TXT";
-    choice.folder = programDir();
-    const QString fileName = dialogPrompts().saveFileName(this, choice);
-    if (!fileName.isEmpty()) {
-        const QString error = SaveORSfile(fileName, LaneSel->currentIndex() + 1);
-        if (!error.isEmpty()) {
-            dialogPrompts().error(this, error);
-            return;
-        }
-    }
-    reject();
+    const QString fileName =
+        askExportName(this, "ORS", "Text files (*.txt *.TXT);;All files (*)", "TXT");
+    QString error;
+    if (!fileName.isEmpty())
+        error = SaveORSfile(fileName, LaneSel->currentIndex() + 1);
+    closeAfterExport(this, error);
 }
