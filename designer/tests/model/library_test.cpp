@@ -46,6 +46,13 @@ TEST(Library, DeletingBrandsKeepsOrder) {
     EXPECT_EQ(&lib.Brands[0], a);
     EXPECT_EQ(&lib.Brands[1], c);
     EXPECT_FALSE(lib.DeleteBrand(b));
+    // The deleted brand stays what it was; a new one is a fresh definition.
+    b->Code = "KEPT";
+    L_BRAND* fresh = lib.AddBrand();
+    EXPECT_NE(fresh, b);
+    EXPECT_EQ(fresh->Code, "BRAND");
+    EXPECT_EQ(b->Code, "KEPT");
+    EXPECT_TRUE(lib.DeleteBrand(fresh));
     EXPECT_TRUE(lib.DeleteBrand(a));
     EXPECT_EQ(&lib.Brands[0], c);
     EXPECT_EQ(lib.BrandIndex(c), 0);
