@@ -4,6 +4,8 @@
 #include "model/t_design.h"
 #include "model/views/height_order.h"
 
+#include <algorithm>
+
 T_DISPLAYLIST::T_DISPLAYLIST() : Items(MaxItems) {}
 
 void T_DISPLAYLIST::AddTrack(const P_RENDER& R, const T_TRACK& track) {
@@ -32,6 +34,9 @@ void T_DISPLAYLIST::SortByHeight() {
     std::vector<std::int8_t> heights(Count);
     for (int i = 0; i < Count; ++i)
         heights[i] = Items[i].Section ? Items[i].Section->Height : 0;
+    // The usual flat design is in order already: nothing to move.
+    if (std::is_sorted(heights.begin(), heights.end()))
+        return;
     const std::vector<int> order = ExchangeSortOrder(heights);
     std::vector<T_DISPLAYITEM> sorted(Count);
     for (int i = 0; i < Count; ++i)
