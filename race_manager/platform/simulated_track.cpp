@@ -32,18 +32,21 @@ QString SimulatedTrack::description() const {
 // ---------------------------------------------------------------- registers
 
 quint8 SimulatedTrack::in8(quint16 address) {
-    advanceTo(now());
+    // One look at the clock per read: every lane of a register is sampled at
+    // the same moment, and the sweep's hot path brings the cars up once.
+    const qint64 t = now();
+    advanceTo(t);
     if ((address & ~0x7) == 0x200)
-        return address == 0x201 ? gamePort() : 0xFF;
+        return address == 0x201 ? gamePort(t) : 0xFF;
     if (address == 0)
         return 0xFF; // no port configured
     switch (address & 3) {
     case 0:
         return m_data;
     case 1:
-        return statusRegister();
+        return statusRegister(t);
     case 2:
-        return controlRegister();
+        return controlRegister(t);
     default:
         return 0xFF;
     }
@@ -61,41 +64,41 @@ void SimulatedTrack::out8(quint16 address, quint8 value) {
 // Pin levels with the PC's polarities: status bits 3-6 follow their pins,
 // bit 7 (busy) reads inverted; control bits 0, 1 and 3 read inverted, bit 2
 // follows its pin.
-quint8 SimulatedTrack::statusRegister() {
+quint8 SimulatedTrack::statusRegister(qint64 t) const {
     quint8 status = 0x07;
     for (int lane = 1; lane <= 4; ++lane) {
-        if (laneLevelHigh(lane))
+        if (laneLevelHigh(lane, t))
             status |= quint8(0x08 << (lane - 1));
     }
-    if (!laneLevelHigh(5))
+    if (!laneLevelHigh(5, t))
         status |= 0x80;
     return status;
 }
 
-quint8 SimulatedTrack::controlRegister() {
+quint8 SimulatedTrack::controlRegister(qint64 t) const {
     // Select-in (bit 3, inverted) is no lane; its line idles like the others.
     quint8 control = m_activeLow ? 0xC0 : 0xC8;
-    if (!laneLevelHigh(6))
+    if (!laneLevelHigh(6, t))
         control |= 0x01;
-    if (!laneLevelHigh(7))
+    if (!laneLevelHigh(7, t))
         control |= 0x02;
-    if (laneLevelHigh(8))
+    if (laneLevelHigh(8, t))
         control |= 0x04;
     return control;
 }
 
 // Buttons 1-4 on bits 4-7; the axis bits read 0.
-quint8 SimulatedTrack::gamePort() {
+quint8 SimulatedTrack::gamePort(qint64 t) const {
     quint8 buttons = 0;
     for (int lane = 1; lane <= 4; ++lane) {
-        if (laneLevelHigh(lane))
+        if (laneLevelHigh(lane, t))
             buttons |= quint8(0x10 << (lane - 1));
     }
     return buttons;
 }
 
-bool SimulatedTrack::laneLevelHigh(int lane) {
-    return sensorActive(lane) != m_activeLow;
+bool SimulatedTrack::laneLevelHigh(int lane, qint64 t) const {
+    return sensorAt(lane, t) != m_activeLow;
 }
 
 // ------------------------------------------------------------------- wiring
@@ -261,6 +264,11 @@ bool SimulatedTrack::sensorActive(int lane) {
         return false;
     const qint64 t = now();
     advanceTo(t);
+    return sensorAt(lane, t);
+}
+
+// The cars must already be brought up to t.
+bool SimulatedTrack::sensorAt(int lane, qint64 t) const {
     const Car& car = m_cars[lane];
     return car.stuck || car.position < m_pulseMs || pulseActive(lane, t);
 }

@@ -131,13 +131,14 @@ private:
 
     qint64 now() const;
     bool driving(int lane) const;
-    bool laneLevelHigh(int lane);
+    bool laneLevelHigh(int lane, qint64 t) const;
+    bool sensorAt(int lane, qint64 t) const;
     bool pulseActive(int lane, qint64 t) const;
     void drive(int lane, qint64 from, qint64 to);
     int drawLapMs(int lane);
-    quint8 statusRegister();
-    quint8 controlRegister();
-    quint8 gamePort();
+    quint8 statusRegister(qint64 t) const;
+    quint8 controlRegister(qint64 t) const;
+    quint8 gamePort(qint64 t) const;
     quint8 powerBit(int lane) const;
     quint8 laneMask() const;
 

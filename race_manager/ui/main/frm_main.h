@@ -42,7 +42,6 @@ public:
     void setDialogs(const MainDialogs& dialogs) { m_dialogs = dialogs; }
     // Skips the modal start-up dialogs (smoke runs).
     void setQuietStart(bool quiet) { m_quietStart = quiet; }
-    bool firstActivationDone() const { return !FirstActivation; }
 
     LanePanel* lanes() const { return m_panel; }
     QColor laneColour(int lane) const;
