@@ -263,6 +263,18 @@ TEST_F(FormTest, CloseQueryYesSavesCircuitAndStock) {
     EXPECT_TRUE(QFile::exists(inFolder("Veramo Stock.VMs")));
 }
 
+// A save that fails is reported and the program stays open with the circuit.
+TEST_F(FormTest, CloseQueryYesWithAFailedSaveStaysOpen) {
+    addPiece();
+    answer = TForm9::Yes;
+    savePath = inFolder("no-such-folder/last.VMC");
+    EXPECT_FALSE(form->FormCloseQuery());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("last.VMC")));
+    EXPECT_EQ(Circuit.Count(), 1);
+    EXPECT_EQ(Circuit.Modified, 1);
+}
+
 TEST_F(FormTest, UnchangedCircuitClosesWithoutAQuestion) {
     EXPECT_TRUE(form->FormCloseQuery());
     EXPECT_EQ(questions, 0);
