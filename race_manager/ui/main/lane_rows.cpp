@@ -117,12 +117,12 @@ void LanePanel::placeFooter() {
     FooterPanel->setGeometry(0, top, width(), height() - top);
     FooterPanel->raise();
     // The gauges take a third; the race clock needs the rest for its digits.
-    const int half = width() / 3;
-    ProgressPanel->setGeometry(0, 0, half, FooterPanel->height());
+    const int gaugeWidth = width() / 3;
+    ProgressPanel->setGeometry(0, 0, gaugeWidth, FooterPanel->height());
     const int gauge = FooterPanel->height() / m_lanes;
     for (int lane = 1; lane <= 8; ++lane)
-        ProgL[lane]->setGeometry(0, (lane - 1) * gauge, half, gauge);
-    TimerPanel->setGeometry(half, 0, width() - half, FooterPanel->height());
+        ProgL[lane]->setGeometry(0, (lane - 1) * gauge, gaugeWidth, gauge);
+    TimerPanel->setGeometry(gaugeWidth, 0, width() - gaugeWidth, FooterPanel->height());
 }
 
 void LanePanel::SetupQtyLanes(int laneCount) {
@@ -144,8 +144,6 @@ void LanePanel::applyFonts() {
     QFont font(m_face);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(24 * textScale))));
     font.setBold(true);
-    QPalette pal;
-    pal.setColor(QPalette::WindowText, m_fontColour);
     for (int lane = 1; lane <= 8; ++lane)
         for (int c = 1; c <= 6; ++c) {
             Cell[lane][c]->setFont(font);
