@@ -1,13 +1,12 @@
 #include "ui/about_box.h"
 
 #include "ui/product_labels.h"
+#include "ui/screen_centre.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -66,8 +65,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(Button1, 0, Qt::AlignCenter);
-    if (QScreen* screen = QApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(180, 120));
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnScreen(this);
 }
 
 void TAboutBox::Label4Click() {

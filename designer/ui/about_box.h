@@ -21,4 +21,8 @@ public:
 
     void Label4Click();
     void Label5Click();
+
+protected:
+    // Centred on the screen, with the size the labels gave it.
+    void showEvent(QShowEvent* event) override;
 };

@@ -1,5 +1,7 @@
 #include "ui/new_design_wizard.h"
 
+#include "ui/screen_centre.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -65,4 +67,9 @@ int TNewDesignWizard::TrackCount() const {
 
 void TNewDesignWizard::BrandBoxDblClick() {
     accept();
+}
+
+void TNewDesignWizard::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnScreen(this);
 }

@@ -26,4 +26,8 @@ public:
     int TrackCount() const;
 
     void BrandBoxDblClick();
+
+protected:
+    // Centred on the screen, not on the main window.
+    void showEvent(QShowEvent* event) override;
 };

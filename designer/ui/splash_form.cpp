@@ -1,10 +1,10 @@
 #include "ui/splash_form.h"
 
 #include "ui/product_labels.h"
+#include "ui/screen_centre.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TSplashForm::TSplashForm(QWidget* parent)
@@ -23,8 +23,7 @@ TSplashForm::TSplashForm(QWidget* parent)
 }
 
 void TSplashForm::ShowAndPaint() {
-    if (QScreen* screen = QApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    CentreOnScreen(this);
     show();
     raise();
     repaint();

@@ -7,6 +7,7 @@
 #include "ui/new_design_wizard.h"
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 
 TEST_F(MainFormTest, FirstStartUsesDefaultsAndWritesEverySetting) {
     ASSERT_FALSE(QFileInfo::exists(settingsFile()));
@@ -191,4 +192,14 @@ TEST_F(MainFormTest, SmallFormsCarryTheirCaptions) {
     EXPECT_EQ(form->NewDesignWizard->windowTitle(), "New Design Wizard");
     form->AboutMenuClick();
     EXPECT_EQ(form->ExitMenu->text(), "&Exit");
+    // Both are centred on the screen, not on the main window.
+    for (QDialog* dialog :
+         {static_cast<QDialog*>(form->AboutBox), static_cast<QDialog*>(form->NewDesignWizard)}) {
+        form->move(0, 0);
+        dialog->show();
+        const QPoint centre = dialog->screen()->availableGeometry().center();
+        EXPECT_NEAR(dialog->frameGeometry().center().x(), centre.x(), 1);
+        EXPECT_NEAR(dialog->frameGeometry().center().y(), centre.y(), 1);
+        dialog->hide();
+    }
 }
