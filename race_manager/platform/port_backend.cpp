@@ -4,7 +4,6 @@
 #include "platform/ppdev_port.h"
 #include "platform/raw_port.h"
 #include "platform/simulated_track.h"
-#include "timing/poll_thread.h"
 
 namespace {
 
@@ -49,9 +48,6 @@ std::unique_ptr<PortIO> openPortBackend(const QString& choice, quint16 parallelB
     if (kind == QLatin1String("sim")) {
         auto track = std::make_unique<SimulatedTrack>();
         track->setJitterMs(SimulatedTrack::PersonJitterMs);
-        // The drivers race while the timing runs: they wait on the grid
-        // during the start lights, as people do.
-        track->setDriversGo([] { return PollingRunning(); });
         port = std::move(track);
     } else if (kind == QLatin1String("ppdev")) {
         port = PpdevPort::open(device, parallelBase, &reason);

@@ -49,7 +49,8 @@ void wireSimulatedTrack(XlqWindows* w) {
     auto* sim = dynamic_cast<SimulatedTrack*>(&currentPort());
     if (!sim)
         return;
-    // Drivers wait on the grid until the timing runs (green light, practice).
+    // The drivers race while the timing runs: they wait on the grid during
+    // the start lights, as people do, and stop when the session ends.
     sim->setDriversGo([] { return PollingRunning(); });
     w->simTrack = new TFrmSimTrack(sim);
     w->simTrack->setKeyTarget(w->main);
