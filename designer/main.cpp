@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "model/app/a_appl.h"
+#include "model/views/untitled_names.h"
 #include "ui/main_form.h"
 #include "ui/splash_form.h"
 
@@ -57,7 +58,7 @@ int run(QApplication& app, int argc, char** argv) {
     QElapsedTimer splashClock;
     splashClock.start();
     if (tail.isEmpty()) {
-        appl.DesignView.Design.FileName = "untitled.tr3";
+        appl.DesignView.Design.FileName = UntitledDesignName;
         if (!smoke)
             splash.ShowAndPaint();
     } else {

@@ -3,6 +3,7 @@
 #include "files/design/design_file.h"
 #include "model/app/a_appl.h"
 #include "model/placeholder_part.h"
+#include "model/views/untitled_names.h"
 #include "ui/about_box.h"
 #include "ui/canvas_panel.h"
 #include "ui/new_design_wizard.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-const char* const kUntitled = "untitled.tr3";
 const char* const kDesignFilter = "Plandor designs (*.tr3 *.TR3);;All files (*.*)";
 const char* const kTr2Filter = "Plandor V2 designs (*.tr2 *.TR2);;All files (*.*)";
 
@@ -123,7 +123,7 @@ void TMainForm::NewMenuClick() {
                 view.SelectedTrack = track;
         }
         SetEditMode(1);
-        UpdateCaption(kUntitled);
+        UpdateCaption(UntitledDesignName);
         view.Design.SetChanged(false);
         view.SelectedShape = nullptr;
         view.SelectedPoint = 0;
@@ -154,7 +154,7 @@ void TMainForm::ImportTr2MenuClick() {
     const QString error = ImportTr2(App.DesignView, App.Library, path);
     if (!error.isEmpty())
         ShowError(error);
-    UpdateCaption(kUntitled);
+    UpdateCaption(UntitledDesignName);
     RefreshAfterNewDesign(false);
 }
 
@@ -176,7 +176,7 @@ void TMainForm::saveDesign() {
 }
 
 void TMainForm::SaveButtonClick() {
-    if (App.DesignView.Design.FileName == kUntitled && !askSaveName())
+    if (App.DesignView.Design.FileName == UntitledDesignName && !askSaveName())
         return;
     saveDesign();
 }

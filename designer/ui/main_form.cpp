@@ -7,6 +7,7 @@
 #include "model/app/settings_store.h"
 #include "model/app/window_texts.h"
 #include "model/placeholder_part.h"
+#include "model/views/untitled_names.h"
 #include "ui/about_box.h"
 #include "ui/canvas_panel.h"
 #include "ui/cursors.h"
@@ -76,11 +77,10 @@ void TMainForm::setUpCanvas(TCanvasPanel* canvas, int panelIndex) {
             return;
         App.RedrawActivePanel();
     };
-    canvas->OnMouseMove = [this, canvas](QMouseEvent* e) {
+    canvas->OnMouseMove = [this](QMouseEvent* e) {
         if (!m_created)
             return;
         const QPoint p = e->position().toPoint();
-        Q_UNUSED(canvas);
         ShowCursorPosition(p.x(), p.y());
     };
 }
@@ -143,7 +143,7 @@ void TMainForm::buildPages() {
 
 // Creation of the main window, in the order the program always did it.
 bool TMainForm::FormCreate() {
-    m_startedUntitled = App.DesignView.Design.FileName == "untitled.tr3";
+    m_startedUntitled = App.DesignView.Design.FileName == UntitledDesignName;
     setDefaults();
     loadLibrary();
     if (App.Library.BrandCount == 0) {
@@ -182,15 +182,15 @@ bool TMainForm::FormCreate() {
     define.DefinitionsChanged = false;
     view.Design.SetChanged(false);
     m_created = true;
-    if (view.Design.FileName != "untitled.tr3")
+    if (view.Design.FileName != UntitledDesignName)
         OpenDesign(view.Design.FileName);
     else
-        UpdateCaption("untitled.tr3");
+        UpdateCaption(UntitledDesignName);
     view.Design.SetChanged(false);
     SetEditMode(1);
     view.ResetUndo();
 
-    if (!remembered.Room.isEmpty() && remembered.Room != "untitled.rm3") {
+    if (!remembered.Room.isEmpty() && remembered.Room != UntitledRoomName) {
         App.RoomView.RoomFileName = remembered.Room;
         LoadRoom(App.RoomView);
     }

@@ -5,10 +5,9 @@
 #include "model/placeholder_part.h"
 #include "model/trig_tables.h"
 #include "model/views/c_plandor.h"
+#include "model/views/untitled_names.h"
 
 namespace {
-
-const char* const kUntitled = "untitled.tr3";
 
 QString unknownPartText(const QString& code) {
     return "Part number " + code + " is unknown in current active brand! SKIPPED!";
@@ -66,7 +65,7 @@ QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library) {
     if (!brand) {
         // Keep a later plain Save from writing this empty design over the
         // good file.
-        design.FileName = kUntitled;
+        design.FileName = UntitledDesignName;
         return "Brand " + brandCode + " is unknown!";
     }
     design.ActiveBrand = brand;

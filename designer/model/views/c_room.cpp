@@ -1,10 +1,11 @@
 #include "model/views/c_room.h"
 
 #include "model/app/a_appl.h"
+#include "model/views/untitled_names.h"
 
 void C_ROOM::Reset() {
     Outline.Clear();
-    RoomFileName = QStringLiteral("untitled.rm3");
+    RoomFileName = QString::fromLatin1(UntitledRoomName);
     Render.Rotation = 0;
 }
 
