@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -184,4 +185,33 @@ TEST(StartUp, StoredValuesThatCannotBeUsedAreReportedAndTheDefaultsRun) {
     qunsetenv("XLQ_SETTINGS");
     qunsetenv("XLQ_DIR");
     qunsetenv("XLQ_PORT");
+}
+
+TEST_F(MainWindow, SizeFullScreenFillsTheScreenAtTheFirstShowing) {
+    {
+        QFile f(dir.filePath("XLQ.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Track]\nShow Settings=0\n[Display]\nSize Full Screen=1\n");
+    }
+    auto w = createXlqWindows();
+    bool started = false;
+    QObject::connect(w->main, &TFrmMain::startedUp, [&] { started = true; });
+    w->main->show();
+    QElapsedTimer t;
+    t.start();
+    while (!started && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(started);
+    const QRect screen = w->main->screen()->geometry();
+    // The window with its frame covers the screen edge to edge.
+    const QRect frame = w->main->frameGeometry();
+    EXPECT_EQ(frame.topLeft(), screen.topLeft());
+    EXPECT_NEAR(frame.width(), screen.width(), 1);
+    EXPECT_NEAR(frame.height(), screen.height(), 1);
+    // The lanes grew with the screen, and the clock's digits still fit.
+    LanePanel* p = w->main->lanes();
+    EXPECT_GT(p->Cell[1][1]->height(), 40);
+    EXPECT_LE(QFontMetrics(p->TimerPanel->font()).horizontalAdvance("00:00:00"),
+              p->TimerPanel->width());
+    w.reset();
 }

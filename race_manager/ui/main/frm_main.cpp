@@ -157,10 +157,13 @@ void TFrmMain::FormShowFirst() {
         move(area.center() - QPoint(width() / 2, height() / 2));
         return;
     }
-    // The lane display takes what the menu and toolbar leave of the screen.
+    // The lane display takes what the window frame, the menu and the toolbar
+    // leave of the screen, so that the window covers it edge to edge.
+    const int frameWidth = frameGeometry().width() - width();
+    const int frameHeight = frameGeometry().height() - height();
     const int chrome = height() - m_panel->height();
-    m_panel->setScale(area.width() / 640.0,
-                      double(area.height() - chrome) / LanePanel::DesignHeight);
+    m_panel->setScale(double(area.width() - frameWidth) / LanePanel::DesignWidth,
+                      double(area.height() - frameHeight - chrome) / LanePanel::DesignHeight);
     move(area.topLeft());
 }
 
