@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include "ui/about_box.h"
+#include "ui/cursors.h"
 #include "ui/new_design_wizard.h"
 #include <QFileInfo>
 #include <QLabel>
@@ -202,4 +203,12 @@ TEST_F(MainFormTest, SmallFormsCarryTheirCaptions) {
         EXPECT_NEAR(dialog->frameGeometry().center().y(), centre.y(), 1);
         dialog->hide();
     }
+}
+
+TEST_F(MainFormTest, WindowRegistersTheTwoScreenCursors) {
+    ASSERT_TRUE(create());
+    EXPECT_EQ(ScreenCursor(crMover).shape(), Qt::BitmapCursor);
+    EXPECT_EQ(ScreenCursor(crDrag).shape(), Qt::BitmapCursor);
+    EXPECT_NE(ScreenCursor(crMover).pixmap().toImage(), ScreenCursor(crDrag).pixmap().toImage());
+    EXPECT_EQ(ScreenCursor(-29).shape(), Qt::ArrowCursor);
 }
