@@ -88,8 +88,17 @@ QString C_PLANDOR::Print(QPaintDevice* device) {
     if (a < 1)
         a = std::min(double(pageWidth) / viewWidth, double(pageHeight) / viewHeight);
 
-    const P_RENDER saved = Render;
+    // The job starts with a blank page, so that a printer or file that
+    // cannot be started is known before anything is drawn, and an empty
+    // design still prints its (empty) page.
     TCanvas printer(device);
+    printer.brush.color = clWhite;
+    printer.brush.style = TCanvas::bsSolid;
+    printer.fillRect(0, 0, pageWidth, pageHeight);
+    if (!device->paintingActive())
+        return QStringLiteral("Cannot print the design !");
+
+    const P_RENDER saved = Render;
     Render.Printing = true;
     Render.PrintMono = App ? App->PrintMono : false;
     Render.Canvas = &printer;
@@ -100,16 +109,10 @@ QString C_PLANDOR::Print(QPaintDevice* device) {
     Render.OriginX = static_cast<float>(pageWidth / 2 + a * OffsetX);
     Render.OriginY = static_cast<float>(pageHeight / 2 + a * OffsetY);
     drawContents();
-    // A device that would not start painting has printed nothing.
-    const bool printed = device->paintingActive();
-    const bool anything = (App && App->DisplayList.Count > 0) || Sketch.ShapeCount > 0 ||
-                          (App && App->RoomView.Outline.ShapeCount > 0);
     printer.pen.width = 1;
     printer.flush();
     // Back to the screen: later ghosts and hits use this context.
     Render = saved;
-    if (anything && !printed)
-        return QStringLiteral("Cannot print the design !");
     return QString();
 }
 

@@ -73,7 +73,23 @@ TEST_F(PrintTest, PrintsToAPdfFile) {
 }
 
 TEST_F(PrintTest, AFileThatCannotBeWrittenIsReported) {
-    QPdfWriter pdf(path("no-such-folder/design.pdf"));
-    EXPECT_EQ(app->DesignView.Print(&pdf), "Cannot print the design !");
-    EXPECT_EQ(app->DesignView.Render.Canvas, &screen);
+    for (bool empty : {false, true}) {
+        if (empty)
+            design().Clear();
+        QPdfWriter pdf(path("no-such-folder/design.pdf"));
+        EXPECT_EQ(app->DesignView.Print(&pdf), "Cannot print the design !") << empty;
+        EXPECT_EQ(app->DesignView.Render.Canvas, &screen);
+    }
+}
+
+TEST_F(PrintTest, AnEmptyDesignPrintsAnEmptyPage) {
+    design().Clear();
+    const QString file = path("empty.pdf");
+    {
+        QPdfWriter pdf(file);
+        EXPECT_EQ(app->DesignView.Print(&pdf), "");
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
 }
