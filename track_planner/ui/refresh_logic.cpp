@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/circuit.h"
+#include "model/lanes.h"
 #include "model/rounding.h"
 #include "texts/text_table.h"
 
@@ -26,68 +27,12 @@ QPoint EmptyStartPoint(const TCircuit& circuit, int workWidth, int workHeight, Q
             axis(workHeight, viewport.height(), scroll.y())};
 }
 
-std::array<double, 8> CircuitLaneLengths(const TCircuit& circuit) {
-    std::array<double, 8> lanes{};
-    const int n = std::clamp(2 * int(circuit.LaneFactor), 2, 8);
-    bool swapped = false;
-    // Adds contribution j (1-based) of a curve to its lane, pairs exchanged
-    // after an odd number of changeovers.
-    auto addCurve = [&](const TTrack& p, int count) {
-        for (int j = 1; j <= count; ++j) {
-            const double offset = (2 * j - 1) * p.Width / (2 * n);
-            const double radius =
-                p.Mirror == 0 ? p.InnerRadius + offset : p.InnerRadius + p.Width - offset;
-            int lane = j;
-            if (swapped)
-                lane = (j % 2 == 1) ? j + 1 : j - 1;
-            lanes[lane - 1] += radius * p.Length;
-        }
-    };
-    for (int i = 1; i <= circuit.Count(); ++i) {
-        const TTrack& p = circuit.Piece(i);
-        switch (p.TrackType) {
-        case StandardCurve:
-        case InnerCurve:
-        case OuterCurve:
-        case SuperOuterCurve:
-            addCurve(p, n);
-            break;
-        case ChangeoverTrack: {
-            swapped = !swapped;
-            const double d = std::sqrt(p.Length * p.Length + (p.Width / n) * (p.Width / n));
-            for (int j = 0; j < n; ++j)
-                lanes[j] += d;
-            break;
-        }
-        case CurvedChicane: {
-            const double c = (p.Width / 2 + p.InnerRadius) * p.Length;
-            lanes[0] += c;
-            lanes[1] += c;
-            break;
-        }
-        case SingleRacingInnerCurve:
-        case SingleRacingOuterCurve:
-            lanes[0] += p.Length * (p.InnerRadius + p.Width / 4);
-            break;
-        default:
-            for (int j = 0; j < n; ++j)
-                lanes[j] += p.Length;
-            break;
-        }
-    }
-    if (circuit.SingleRacing) {
-        lanes[0] += lanes[1];
-        lanes[1] = 0;
-    }
-    return lanes;
-}
-
 QString CircuitSizeText(const TCircuit& circuit) {
     return SizeText(circuit.GetBounds());
 }
 
 QString LaneLengthsText(const TCircuit& circuit) {
-    const std::array<double, 8> lanes = CircuitLaneLengths(circuit);
+    const std::array<double, 8> lanes = LaneLengths(circuit);
     auto cm = [](double mm) { return QString::number(rnd(mm / 10)); };
     if (circuit.SingleRacing)
         return cm(lanes[0]) + QStringLiteral(" cm");

@@ -23,9 +23,6 @@ int ComputeMinZoom(int workWidth, int workHeight);
 QPoint EmptyStartPoint(const TCircuit& circuit, int workWidth, int workHeight, QSize viewport,
                        QPoint scroll);
 
-// Length of every lane in mm; the first 2 x LaneFactor values are used.
-std::array<double, 8> CircuitLaneLengths(const TCircuit& circuit);
-
 // Status panel 2: "W x H cm" of the circuit's bounds.
 QString CircuitSizeText(const TCircuit& circuit);
 // Status panel 3: the lane lengths in cm.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/circuit.h"
+#include "model/lanes.h"
 #include "texts/text_table.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST(StatusTexts, LaneLengthsOfCurvesAndChangeovers) {
     TCircuit c(1600, 1000);
     c.AppendPiece(StandardCurve, 0, BrandNinco);
     c.Relayout(0);
-    auto lanes = CircuitLaneLengths(c);
+    auto lanes = LaneLengths(c);
     EXPECT_NEAR(lanes[0], 225.0166, 1e-3);
     EXPECT_NEAR(lanes[1], 295.7024, 1e-3);
     // After a changeover the lanes of the pair swap their curve lengths.
@@ -103,7 +104,7 @@ TEST(StatusTexts, LaneLengthsOfCurvesAndChangeovers) {
     s.AppendPiece(ChangeoverTrack, 0, BrandNinco);
     s.AppendPiece(StandardCurve, 0, BrandNinco);
     s.Relayout(0);
-    lanes = CircuitLaneLengths(s);
+    lanes = LaneLengths(s);
     EXPECT_NEAR(lanes[0], 410.0 + 295.7024, 1e-3);
     EXPECT_NEAR(lanes[1], 410.0 + 225.0166, 1e-3);
     EXPECT_EQ(LaneLengthsText(s), QStringLiteral("71 + 64 cm"));
