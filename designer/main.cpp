@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "model/app/a_appl.h"
-#include "model/views/untitled_names.h"
+#include "model/app/start_up.h"
 #include "ui/main_form.h"
 #include "ui/splash_form.h"
 
@@ -39,34 +39,16 @@ public:
     }
 };
 
-// The whole command tail is the path of a design: the arguments joined by
-// single blanks, quotes kept.
-QString commandTail(int argc, char** argv) {
-    QStringList parts;
-    for (int i = 1; i < argc; ++i)
-        parts << QString::fromLocal8Bit(argv[i]);
-    return parts.join(' ');
-}
-
-int run(QApplication& app, int argc, char** argv) {
+int run(QApplication& app) {
     // The smoke test starts the program, reads the caption and lets it quit;
     // nothing modal may wait for a person then.
     const bool smoke = qEnvironmentVariableIsSet("SLOTSUITE_SMOKE");
     TSplashForm splash;
     A_APPL& appl = Appl();
-    const QString tail = commandTail(argc, argv);
     QElapsedTimer splashClock;
     splashClock.start();
-    if (tail.isEmpty()) {
-        appl.DesignView.Design.FileName = UntitledDesignName;
-        if (!smoke)
-            splash.ShowAndPaint();
-    } else {
-        appl.DesignView.Design.FileName = tail;
-    }
-    appl.CurrentTab = 1;
-    appl.CurrentPanel = &appl.DesignView;
-    appl.DesignView.Shapes = &appl.DesignView.Sketch;
+    if (PrepareStartUp(appl, CommandTail(app.arguments().mid(1))) && !smoke)
+        splash.ShowAndPaint();
     app.setApplicationName("plandor2000");
 
     MainDialogs dialogs = MainDialogs::Interactive();
@@ -115,7 +97,7 @@ int run(QApplication& app, int argc, char** argv) {
 int main(int argc, char** argv) {
     PlandorApplication app(argc, argv);
     try {
-        return run(app, argc, argv);
+        return run(app);
     } catch (const std::exception& e) {
         PlandorApplication::report(e.what());
     } catch (...) {

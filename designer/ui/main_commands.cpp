@@ -2,6 +2,7 @@
 
 #include "files/design/design_file.h"
 #include "model/app/a_appl.h"
+#include "model/new_design.h"
 #include "model/placeholder_part.h"
 #include "model/views/untitled_names.h"
 #include "ui/about_box.h"
@@ -109,19 +110,7 @@ void TMainForm::NewMenuClick() {
         const int row = wizard.BrandBox->currentRow();
         if (row >= 0 && row < App.Library.BrandCount)
             ActivateBrand(&App.Library.Brands[row]);
-        const int tracks = wizard.TrackCount();
-        const float width = view.Design.ActiveBrand ? view.Design.ActiveBrand->DefaultWidth : 0;
-        for (int k = 0; k < tracks; ++k) {
-            T_TRACK* track = view.Design.NewTrack();
-            if (!track)
-                break;
-            track->X = k * width;
-            track->Y = 0;
-            track->Angle = 0;
-            track->Group = tracks > 1;
-            if (k == 0)
-                view.SelectedTrack = track;
-        }
+        view.SelectedTrack = MakeNewDesignTracks(view.Design, wizard.TrackCount());
         SetEditMode(1);
         UpdateCaption(UntitledDesignName);
         view.Design.SetChanged(false);

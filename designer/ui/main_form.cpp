@@ -285,7 +285,8 @@ void TMainForm::FormDestroy() {
     m_destroyed = true;
     m_settings->writeToolbars("MainWindow", saveState());
     WriteRegistrySettings(App, *m_settings, windowStateValue());
-    m_settings->sync();
+    if (!m_settings->sync())
+        ShowError("Cannot write settings file " + m_settings->fileName() + " !");
 }
 
 void TMainForm::UpdateCaption(const QString& fileName) {
@@ -322,8 +323,8 @@ void TMainForm::ShowCursorPosition(int x, int y) {
         dx = (x - MeasureStart.x()) / double(view->Zoom);
         dy = (y - MeasureStart.y()) / double(view->Zoom);
     } else {
-        dx = (x - view->CentreX - view->OffsetX) / view->Zoom;
-        dy = (y - view->CentreY - view->OffsetY) / view->Zoom;
+        dx = view->WorldX(x);
+        dy = view->WorldY(y);
     }
     StatusPanels[1]->setText(CursorPositionText(dx, dy, App.Metric));
     StatusPanels[2]->setText(MeasureActive ? MeasuredDistanceText(dx, dy, App.Metric) : QString());

@@ -51,7 +51,7 @@ void C_DEFINE::Draw() {
         DrawGrid();
     if (!CurrentPart)
         return;
-    item.X = CentreX + OffsetX;
-    item.Y = CentreY + OffsetY;
+    item.X = OriginX();
+    item.Y = OriginY();
     item.Draw(Render);
 }

@@ -34,8 +34,8 @@ void C_PLANDOR::Draw() {
     if (Grid)
         DrawGrid();
     Render.Rotation = 0;
-    Render.OriginX = CentreX + OffsetX;
-    Render.OriginY = CentreY + OffsetY;
+    Render.OriginX = OriginX();
+    Render.OriginY = OriginY();
     drawContents();
 }
 

@@ -21,8 +21,8 @@ void C_ROOM::Draw() {
         Render.Filled = App->DesignView.Filled;
         Ruler = App->DesignView.Ruler;
     }
-    Render.OriginX = CentreX + OffsetX;
-    Render.OriginY = CentreY + OffsetY;
+    Render.OriginX = OriginX();
+    Render.OriginY = OriginY();
     if (Ruler)
         DrawRuler();
     if (Grid)

@@ -187,8 +187,8 @@ void P_PANEL::DrawGrid() {
     }
     // A cross panned far off the canvas is drawn where it is just as
     // invisible, so that its arms cannot overflow.
-    const int x = std::clamp(truncInt(CentreX + OffsetX), -kFarAway, kFarAway);
-    const int y = std::clamp(truncInt(CentreY + OffsetY), -kFarAway, kFarAway);
+    const int x = std::clamp(truncInt(OriginX()), -kFarAway, kFarAway);
+    const int y = std::clamp(truncInt(OriginY()), -kFarAway, kFarAway);
     C.pen.color = clRed;
     C.moveTo(x, y - 2);
     C.lineTo(x, y + 3);

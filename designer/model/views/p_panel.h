@@ -51,4 +51,14 @@ public:
 
     // Sets ClientWidth/Height and the centre from a control size.
     void SetClientSize(int width, int height);
+
+    // The view's one screen/world mapping: world centimetres to canvas
+    // pixels and back, through the centre, the pan offset and the zoom.
+    // Every tool, painter and ruler goes through these.
+    float OriginX() const { return CentreX + OffsetX; } // screen x of world x 0
+    float OriginY() const { return CentreY + OffsetY; }
+    float ScreenX(float worldX) const { return OriginX() + worldX * Zoom; }
+    float ScreenY(float worldY) const { return OriginY() + worldY * Zoom; }
+    float WorldX(double screenX) const { return float((screenX - CentreX - OffsetX) / Zoom); }
+    float WorldY(double screenY) const { return float((screenY - CentreY - OffsetY) / Zoom); }
 };

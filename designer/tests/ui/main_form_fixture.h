@@ -2,6 +2,7 @@
 
 #include "model/app/a_appl.h"
 #include "model/app/settings_store.h"
+#include "model/app/start_up.h"
 #include "ui/canvas_panel.h"
 #include "ui/main_form.h"
 
@@ -55,10 +56,7 @@ protected:
     // What the main routine does before and while creating the window.
     bool create(const QString& commandTail = QString()) {
         app = std::make_unique<A_APPL>();
-        app->DesignView.Design.FileName = commandTail.isEmpty() ? "untitled.tr3" : commandTail;
-        app->CurrentTab = 1;
-        app->CurrentPanel = &app->DesignView;
-        app->DesignView.Shapes = &app->DesignView.Sketch;
+        PrepareStartUp(*app, commandTail);
         form = std::make_unique<TMainForm>(*app, dialogs());
         form->resize(900, 600);
         form->show();

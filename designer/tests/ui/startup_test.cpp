@@ -6,6 +6,7 @@
 #include "ui/about_box.h"
 #include "ui/cursors.h"
 #include "ui/new_design_wizard.h"
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
@@ -211,4 +212,15 @@ TEST_F(MainFormTest, WindowRegistersTheTwoScreenCursors) {
     EXPECT_EQ(ScreenCursor(crDrag).shape(), Qt::BitmapCursor);
     EXPECT_NE(ScreenCursor(crMover).pixmap().toImage(), ScreenCursor(crDrag).pixmap().toImage());
     EXPECT_EQ(ScreenCursor(-29).shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MainFormTest, SettingsThatCannotBeWrittenAreReported) {
+    ASSERT_TRUE(create());
+    // A folder where the settings file should be: nothing can be written,
+    // also for a user who may write anywhere.
+    QFile::remove(settingsFile());
+    ASSERT_TRUE(QDir().mkpath(settingsFile()));
+    form->FormDestroy();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "Cannot write settings file " + settingsFile() + " !");
 }

@@ -154,3 +154,19 @@ TEST_F(PanelTest, FarPanStillDrawsTheBands) {
         EXPECT_EQ(at(20, 8), clBlack) << offset;
     }
 }
+
+// Every tool and painter maps through the view's one mapping: world
+// centimetres to pixels through centre, pan and zoom, and back.
+TEST_F(PanelTest, ScreenAndWorldMapBothWays) {
+    P_PANEL& p = app->DesignView;
+    p.OffsetX = 30;
+    p.OffsetY = -20;
+    p.Zoom = 2.5f;
+    EXPECT_FLOAT_EQ(p.OriginX(), 330);
+    EXPECT_FLOAT_EQ(p.OriginY(), 180);
+    EXPECT_FLOAT_EQ(p.ScreenX(10), 355);
+    EXPECT_FLOAT_EQ(p.ScreenY(-4), 170);
+    EXPECT_FLOAT_EQ(p.WorldX(355), 10);
+    EXPECT_FLOAT_EQ(p.WorldY(170), -4);
+    EXPECT_FLOAT_EQ(p.WorldX(p.OriginX()), 0);
+}

@@ -1,7 +1,7 @@
 #include "files/library_file.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
-#include "model_fixtures.h"
+#include "model/model_fixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>

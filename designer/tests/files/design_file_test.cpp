@@ -1,5 +1,5 @@
 #include "files/design/design_file.h"
-#include "views_fixture.h"
+#include "views/views_fixture.h"
 
 #include <QFileInfo>
 
