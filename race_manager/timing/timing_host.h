@@ -39,6 +39,8 @@ public:
     virtual void playFinishSound(int lane) { Q_UNUSED(lane) }
     virtual void playCountdownSound() {}
     virtual void playStartSound() {}
+    // A session starts: sounds still playing or waiting are dropped.
+    virtual void flushSounds() {}
 
     // Session steps of the main window.
     virtual void setDisplayTimerEnabled(bool enabled) { Q_UNUSED(enabled) } // UpdateDisp

@@ -59,6 +59,7 @@ void Practice1Click() {
 }
 
 void SetupLanes(const std::array<int, MaxLanes + 1>& laneDrivers) {
+    timingHost().flushSounds();
     for (int lane = 1; lane <= MaxLanes; ++lane)
         InitLaneForSession(lane);
     if (g_windows)

@@ -1,8 +1,10 @@
 #include "ui/main/frm_main.h"
 
 #include "platform/port_backend.h"
+#include "platform/sdl_wave_device.h"
 #include "race/heat_schedule.h"
 #include "race/settings/settings_store.h"
+#include "race/sound/sound_effects.h"
 #include "timing/lane_timing.h"
 #include "timing/poll_thread.h"
 #include "ui/main/frm_pause.h"
@@ -10,6 +12,7 @@
 #include "ui/settings/settings_widgets.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -28,7 +31,11 @@ using namespace settingsui;
 
 TFrmMain* FrmMain = nullptr;
 
-TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
+TFrmMain::TFrmMain(QWidget* parent, std::unique_ptr<WaveDevice> waveDevice)
+    : QMainWindow(parent), m_waveDevice(std::move(waveDevice)) {
+    if (!m_waveDevice)
+        m_waveDevice = std::make_unique<SdlWaveDevice>();
+    m_sounds = std::make_unique<SoundEffects>(*m_waveDevice);
     FormCreate();
 }
 
@@ -72,6 +79,14 @@ void TFrmMain::FormCreate() {
     UpdateDisp->setObjectName("UpdateDisp");
     UpdateDisp->setInterval(100);
     connect(UpdateDisp, &QTimer::timeout, this, [] { UpdateDispTimer(); });
+
+    // The mixer plays while the program is active: the start lights and the
+    // simulated track are windows of their own, and their sounds must be heard.
+    m_sounds->setActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                m_sounds->setActive(state == Qt::ApplicationActive);
+            });
 
     setTimingHost(this);
     setSessionWindows(this);
@@ -188,6 +203,8 @@ void TFrmMain::FormActivateFirst() {
                                              "settings are corrected.");
             settings->applyDefaults();
         }
+        if (!applied && !m_quietStart && !settings->lastSoundErrors().isEmpty())
+            QMessageBox::warning(this, "Sound effects", settings->lastSoundErrors().join("\n"));
     }
     const QString driverMessage = LoadRosterAndResults();
     if (!driverMessage.isEmpty() && !m_quietStart)
@@ -288,6 +305,25 @@ void TFrmMain::setDisplayTimerEnabled(bool enabled) {
 
 void TFrmMain::endSession(bool timedEnd) {
     EndSession(timedEnd);
+}
+
+void TFrmMain::playLaneSound(int lane) {
+    m_sounds->PlayLaneSound(lane);
+}
+void TFrmMain::playFastestLapSound(int lane) {
+    m_sounds->PlayFastestLapSound(lane);
+}
+void TFrmMain::playFinishSound(int lane) {
+    m_sounds->PlayFinishSound(lane);
+}
+void TFrmMain::playCountdownSound() {
+    m_sounds->PlayCountdownSound();
+}
+void TFrmMain::playStartSound() {
+    m_sounds->PlayStartSound();
+}
+void TFrmMain::flushSounds() {
+    m_sounds->FlushChannels();
 }
 
 // --- SettingsLayoutTarget ---

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/wave_device.h"
 #include "race/session/session_flow.h"
+#include "race/sound/sound_effects.h"
 #include "timing/timing_host.h"
 #include "ui/settings/frm_settings.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class LanePanel;
 class QAction;
@@ -32,7 +35,8 @@ class TFrmMain : public QMainWindow,
                  public SessionWindows {
     Q_OBJECT
 public:
-    explicit TFrmMain(QWidget* parent = nullptr);
+    // Without a wave device the main window opens the audio output itself.
+    explicit TFrmMain(QWidget* parent = nullptr, std::unique_ptr<WaveDevice> waveDevice = {});
     ~TFrmMain() override;
 
     // False when the port could not be opened; the program must then end.
@@ -44,6 +48,7 @@ public:
     void setQuietStart(bool quiet) { m_quietStart = quiet; }
 
     LanePanel* lanes() const { return m_panel; }
+    SoundEffects& sounds() const { return *m_sounds; }
     QColor laneColour(int lane) const;
 
     // Handlers of the menu and toolbar.
@@ -77,6 +82,12 @@ public:
     void showRaceClock(const QString& text) override;
     void setDisplayTimerEnabled(bool enabled) override;
     void endSession(bool timedEnd) override;
+    void playLaneSound(int lane) override;
+    void playFastestLapSound(int lane) override;
+    void playFinishSound(int lane) override;
+    void playCountdownSound() override;
+    void playStartSound() override;
+    void flushSounds() override;
 
     // SettingsLayoutTarget
     void SetupQtyLanes(int laneCount) override;
@@ -109,6 +120,8 @@ private:
     void buildMenuAndToolbar();
 
     LanePanel* m_panel = nullptr;
+    std::unique_ptr<WaveDevice> m_waveDevice;
+    std::unique_ptr<SoundEffects> m_sounds;
     MainDialogs m_dialogs;
     bool FirstActivation = true;
     bool m_portOpened = false;

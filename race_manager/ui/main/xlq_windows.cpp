@@ -83,6 +83,7 @@ std::unique_ptr<XlqWindows> createXlqWindows() {
     w->settings = new TFrmSettings(w->main);
     FrmSettings = w->settings;
     w->settings->setLayoutTarget(w->main);
+    w->settings->setSoundEffects(&w->main->sounds());
     w->drivers = new TFrmDrivers(nullptr, w->main);
     w->finish = new TFrmFinish(w->main);
     w->start = new TFrmStart(w->main);

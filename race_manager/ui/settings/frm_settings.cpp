@@ -4,6 +4,7 @@
 #include "race/settings/current_settings.h"
 #include "race/settings/settings_apply.h"
 #include "race/settings/settings_store.h"
+#include "race/sound/sound_effects.h"
 #include "timing/outputs.h"
 #include "ui/settings/settings_widgets.h"
 
@@ -35,6 +36,11 @@ namespace {
 const char* kPositionLabels[8] = {
     "1st position :", "2nd position :", "3rd position :", "4th position :",
     "5th position :", "6th position :", "7th position :", "8th position :"};
+
+// The sound slots in the order of the settings "Sound1" to "Sound8".
+const char* kSoundLabels[8] = {
+    "Start sound :",   "Finish sound :",  "Countdown :",     "L1 / L5 sound :",
+    "L2 / L6 sound :", "L3 / L7 sound :", "L4 / L8 sound :", "Fastest  lap :"};
 
 } // namespace
 
@@ -165,8 +171,13 @@ QWidget* TFrmSettings::buildSoundTab() {
         auto* row = new QHBoxLayout;
         row->addWidget(Sound[i]);
         row->addWidget(pick);
-        form->addRow(QString("Sound %1 :").arg(i + 1), row);
+        form->addRow(kSoundLabels[i], row);
     }
+    SoundState = new QLabel(page);
+    SoundState->setObjectName("SoundState");
+    SoundState->setWordWrap(true);
+    SoundState->hide();
+    form->addRow(SoundState);
     return page;
 }
 
@@ -181,6 +192,14 @@ QWidget* TFrmSettings::buildPointsTab() {
     ChkRotation = new QCheckBox(page);
     form->addRow("Automatic lane : rotation  ", ChkRotation);
     return page;
+}
+
+void TFrmSettings::setSoundEffects(SoundEffects* sounds) {
+    m_sounds = sounds;
+    const QString failure = sounds ? sounds->failure() : QString();
+    SoundState->setText(failure.isEmpty() ? QString()
+                                          : QString("No sound can be played (%1).").arg(failure));
+    SoundState->setVisible(!failure.isEmpty());
 }
 
 void TFrmSettings::showEvent(QShowEvent* event) {
@@ -318,6 +337,8 @@ bool TFrmSettings::CmdOKClick(bool showMessage) {
         return false;
     }
     applyValues(s, true);
+    if (showMessage && !m_soundErrors.isEmpty())
+        QMessageBox::warning(this, "Sound effects", m_soundErrors.join("\n"));
     return true;
 }
 
@@ -337,10 +358,21 @@ void TFrmSettings::applyValues(const XlqSettings& s, bool save) {
         QMessageBox::information(
             this, "Settings",
             QString("The settings could not be saved in %1.").arg(xlqsettings::settingsFilePath()));
-    // Sound effects are loaded here once the sound slots exist.
+    loadSounds(s);
     setCurrentSettings(s);
     applyTimingGlobals(v);
     SetOutputSettings();
     if (m_layout)
         m_layout->SetProgressMaxValues(v.progressMax);
+}
+
+void TFrmSettings::loadSounds(const XlqSettings& s) {
+    m_soundErrors.clear();
+    if (!m_sounds)
+        return;
+    // A bare name is a file in the program directory (the shipped sounds).
+    std::array<QString, 8> files;
+    for (int i = 0; i < 8; ++i)
+        files[i] = s.sounds[i].isEmpty() ? QString() : QDir(programDir()).filePath(s.sounds[i]);
+    m_soundErrors = m_sounds->LoadSoundEffects(files);
 }

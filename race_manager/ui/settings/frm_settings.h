@@ -14,6 +14,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QLabel;
+class SoundEffects;
 
 // The main window's part of the apply step: its lane layout, fonts, colours
 // and lap gauges follow the settings.
@@ -34,6 +35,8 @@ public:
     explicit TFrmSettings(QWidget* parent = nullptr);
 
     void setLayoutTarget(SettingsLayoutTarget* target) { m_layout = target; }
+    // The sound slots that every apply loads; without them no sound is loaded.
+    void setSoundEffects(SoundEffects* sounds);
 
     // Copies the settings file into the controls (defaults where missing).
     void FormShow();
@@ -41,6 +44,8 @@ public:
     // value is reported and the dialog stays open; silent returns the refusal.
     bool CmdOKClick(bool showMessage = true);
     QString lastRefusal() const { return m_refusal; }
+    // The wave files the last apply could not open (their slots stay empty).
+    QStringList lastSoundErrors() const { return m_soundErrors; }
     // Runs the program on the default settings without storing them (when
     // the stored ones cannot be used).
     void applyDefaults();
@@ -68,6 +73,7 @@ public:
     std::array<QPushButton*, 8> ColourL{};
     QCheckBox* ChkFullScreen = nullptr;
     std::array<QLineEdit*, 8> Sound{};
+    QLabel* SoundState = nullptr; // why nothing can be heard, when so
     std::array<QLineEdit*, 8> Posn{};
     QCheckBox* ChkRotation = nullptr;
     QTabWidget* Tabs = nullptr;
@@ -91,10 +97,13 @@ private:
     void setPanelColour(int lane, quint32 colour);
     void selectColour(quint32 colour);
     void applyValues(const XlqSettings& settings, bool save);
+    void loadSounds(const XlqSettings& settings);
 
     std::array<quint32, 8> m_laneColours{};
     SettingsLayoutTarget* m_layout = nullptr;
+    SoundEffects* m_sounds = nullptr;
     QString m_refusal;
+    QStringList m_soundErrors;
 };
 
 // The program's settings dialog (created at start-up by the main window).

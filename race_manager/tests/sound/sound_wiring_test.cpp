@@ -1,0 +1,104 @@
+// The sounds in the program's windows: the main window plays the timing's
+// sounds and flushes them when a session starts; the settings dialog loads
+// the slots at every apply and reports the files it cannot open.
+#include "platform/port_backend.h"
+#include "race/session/session_flow.h"
+#include "race/settings/current_settings.h"
+#include "sound/recording_wave_device.h"
+#include "timing/settings_globals.h"
+#include "ui/main/frm_main.h"
+#include "ui/settings/frm_settings.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Started = std::vector<std::pair<int, QString>>;
+
+class SoundWiring : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("XLQ_SETTINGS", dir.filePath("XLQ.ini").toUtf8());
+        qputenv("XLQ_DIR", dir.path().toUtf8());
+        qputenv("XLQ_PORT", "sim");
+        for (const char* name : {"start.wav", "lap.wav"}) {
+            QFile f(dir.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+    }
+    void TearDown() override {
+        qunsetenv("XLQ_SETTINGS");
+        qunsetenv("XLQ_DIR");
+        qunsetenv("XLQ_PORT");
+        installPort(nullptr);
+        setCurrentSettings(XlqSettings{});
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SoundWiring, TheMainWindowPlaysTheTimingsSoundsAndASessionStartFlushesThem) {
+    auto owned = std::make_unique<RecordingWaveDevice>();
+    RecordingWaveDevice& device = *owned;
+    TFrmMain main(nullptr, std::move(owned));
+    std::array<QString, 8> files;
+    files[3] = dir.filePath("lap.wav");
+    main.sounds().LoadSoundEffects(files);
+    main.sounds().setActive(true);
+
+    TimingHost& host = main;
+    host.playLaneSound(5);
+    host.playLaneSound(1);
+    host.playStartSound();
+    EXPECT_EQ(device.started, (Started{{3, "lap.wav"}}));
+    EXPECT_EQ(device.beeps, 1) << "the start slot is empty";
+
+    // The start dialog's OK sets the lanes up: what played or waited is gone.
+    SetupLanes({});
+    EXPECT_FALSE(device.isPlaying(3));
+    device.reportLate(3);
+    EXPECT_EQ(device.started.size(), 1u);
+}
+
+TEST_F(SoundWiring, EveryApplyLoadsTheSlotsAndABadFileKeepsTheRestOfTheSettings) {
+    RecordingWaveDevice device;
+    SoundEffects sounds(device);
+    TFrmSettings dlg;
+    dlg.setSoundEffects(&sounds);
+    EXPECT_TRUE(dlg.SoundState->isHidden());
+    dlg.FormShow();
+    dlg.Sound[0]->setText("start.wav"); // a bare name: in the program directory
+    dlg.Sound[2]->setText(dir.filePath("gone.wav"));
+    dlg.Sound[3]->setText(dir.filePath("lap.wav"));
+    dlg.Posn[0]->setText("9");
+    ASSERT_TRUE(dlg.CmdOKClick(false));
+    EXPECT_EQ(dlg.lastSoundErrors(),
+              QStringList{"Failed to open wave file " + dir.filePath("gone.wav")});
+    EXPECT_NE(sounds.waveHandle(1), 0);
+    EXPECT_EQ(sounds.waveHandle(3), 0);
+    EXPECT_NE(sounds.waveHandle(4), 0);
+    EXPECT_EQ(currentSettings().points[0], "9") << "the settings after the sounds still apply";
+
+    // Cleared in the settings: the slot drops its wave.
+    dlg.Sound[3]->clear();
+    ASSERT_TRUE(dlg.CmdOKClick(false));
+    EXPECT_EQ(sounds.waveHandle(4), 0);
+    EXPECT_EQ(device.freed.size(), 2u) << "the first apply's two waves are freed";
+}
+
+TEST_F(SoundWiring, TheSettingsSayWhyNothingCanBeHeard) {
+    RecordingWaveDevice device;
+    device.failureText = "No audio output: no device";
+    SoundEffects sounds(device);
+    TFrmSettings dlg;
+    dlg.setSoundEffects(&sounds);
+    EXPECT_FALSE(dlg.SoundState->isHidden());
+    EXPECT_EQ(dlg.SoundState->text(), "No sound can be played (No audio output: no device).");
+}
