@@ -6,18 +6,18 @@
 
 #include <cstdlib>
 
+#include "model/refresh_logic.h"
 #include "model/rounding.h"
 #include "texts/text_table.h"
-#include "ui/globals.h"
-#include "ui/refresh_logic.h"
 #include "ui/veramo_form.h"
 
 namespace {
 
 // 300 pieces at detail 5 with borders, barriers and 40 icons.
-void fillBusyCircuit(int workWidth, int workHeight) {
-    WorkWidth = workWidth;
-    WorkHeight = workHeight;
+void fillBusyCircuit(PlannerDocument& doc, int workWidth, int workHeight) {
+    doc.WorkWidth = workWidth;
+    doc.WorkHeight = workHeight;
+    TCircuit& Circuit = doc.Circuit;
     Circuit = TCircuit(workWidth / 2, workHeight / 2, workWidth, workHeight);
     const std::uint8_t pattern[] = {
         StandardStraight, StandardCurve,   HalfStraight,    OuterCurve,    StandardStraight,
@@ -42,13 +42,12 @@ void fillBusyCircuit(int workWidth, int workHeight) {
 }
 
 void refresh(benchmark::State& state, int workWidth, int workHeight) {
-    FillTexts();
     TVeramoForm form;
-    fillBusyCircuit(workWidth, workHeight);
+    fillBusyCircuit(form.Document, workWidth, workHeight);
     for (auto _ : state)
         form.FormActualize();
-    state.counters["pixels"] =
-        double(rnd(workWidth / Circuit.Zoom)) * double(rnd(workHeight / Circuit.Zoom));
+    state.counters["pixels"] = double(rnd(workWidth / form.Document.Circuit.Zoom)) *
+                               double(rnd(workHeight / form.Document.Circuit.Zoom));
 }
 
 void BM_RefreshLargestArea(benchmark::State& state) {

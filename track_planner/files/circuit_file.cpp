@@ -4,7 +4,7 @@
 #include "files/line_reader.h"
 #include "files/real_format.h"
 #include "model/circuit.h"
-#include "model/info_window.h"
+#include "model/info_message.h"
 #include "model/rounding.h"
 
 #include <QDir>
@@ -329,6 +329,7 @@ QString LoadFromFile(const QString& path, TCircuit& circuit, CircuitFileSide& si
 
     CircuitFileSide newSide = side;
     newSide.TemplateToLoad.clear();
+    newSide.Warning.reset();
     TCircuit fresh(side.WorkWidth / 2, side.WorkHeight / 2, side.WorkWidth, side.WorkHeight);
     const QString error = readCircuit(bytes, fileNameOnly(path), fresh, newSide);
     if (!error.isEmpty())
@@ -345,7 +346,7 @@ QString LoadFromFile(const QString& path, TCircuit& circuit, CircuitFileSide& si
             InfoMessage m;
             m.MessageText = InfoTexts::CannotFindTemplate;
             m.Suffix = name;
-            showInfo(m);
+            newSide.Warning = m;
             fresh.TemplateFile.clear();
             fresh.ShowTemplate = 0;
         }

@@ -4,6 +4,10 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
+#include "model/info_message.h"
+
 class TCircuit;
 
 constexpr int CircuitFileVersion = 5;
@@ -17,6 +21,9 @@ struct CircuitFileSide {
     // Set by LoadFromFile: the picture file to load as the template (the
     // stored path, or the same name in the current folder); empty for none.
     QString TemplateToLoad;
+    // Set by LoadFromFile: what the reader has to tell although the file
+    // was read (a stored template that cannot be found).
+    std::optional<InfoMessage> Warning;
 };
 
 // The circuit name a file gets: its name without folder and without its last
@@ -40,7 +47,7 @@ QString readCircuit(QByteArrayView bytes, const QString& fileName, TCircuit& cir
 
 // Reads the file into a fresh circuit and, only on success, replaces
 // `circuit` with it and fills `side` (notes, work area, template to load).
-// A stored template that cannot be found is reported through the
-// information window and dropped. Returns an error text, empty on success;
+// A stored template that cannot be found is dropped, with the warning in
+// side.Warning for the caller to show. Returns an error text, empty on success;
 // on an error `circuit` and `side` are left as they were.
 QString LoadFromFile(const QString& path, TCircuit& circuit, CircuitFileSide& side);

@@ -1,6 +1,6 @@
 #include "model/circuit.h"
 
-#include "model/info_window.h"
+#include "model/info_message.h"
 #include "model/rounding.h"
 
 #include <algorithm>
@@ -17,11 +17,11 @@ constexpr double FixedAngleTolerance = 0.01;
 constexpr double FixedPlaceTolerance = 0.01;
 constexpr int AreaMargin = 800;
 
-void refuseFull() {
+EditResult refuseFull() {
     InfoMessage m;
     m.CaptionText = InfoTexts::Attention;
     m.Plain = capacityMessage();
-    showInfo(m);
+    return EditResult::Refused(m);
 }
 
 } // namespace
@@ -71,11 +71,9 @@ void TCircuit::ClampSelection() {
     SelFirst = std::min(SelFirst, SelLast);
 }
 
-bool TCircuit::AppendPiece(std::uint8_t trackType, std::uint8_t mirror, std::uint8_t brand) {
-    if (IsFull()) {
-        refuseFull();
-        return false;
-    }
+EditResult TCircuit::AppendPiece(std::uint8_t trackType, std::uint8_t mirror, std::uint8_t brand) {
+    if (IsFull())
+        return refuseFull();
     double x = StartX;
     double y = StartY;
     double angle = 0;
@@ -86,19 +84,17 @@ bool TCircuit::AppendPiece(std::uint8_t trackType, std::uint8_t mirror, std::uin
         angle = LastPiece().EndHeading();
     }
     m_pieces.push_back(TTrack::Create(*this, trackType, x, y, angle, mirror, brand));
-    return true;
+    return {};
 }
 
-bool TCircuit::AppendCopy(const TTrack& piece) {
-    if (IsFull()) {
-        refuseFull();
-        return false;
-    }
+EditResult TCircuit::AppendCopy(const TTrack& piece) {
+    if (IsFull())
+        return refuseFull();
     m_pieces.push_back(piece);
-    return true;
+    return {};
 }
 
-bool TCircuit::InsertPiece(std::uint8_t trackType, std::uint8_t mirror) {
+EditResult TCircuit::InsertPiece(std::uint8_t trackType, std::uint8_t mirror) {
     ClampSelection();
     if (SelLast > 1) {
         for (int i = std::max(SelFirst, 1); i <= SelLast - 1; ++i) {
@@ -113,7 +109,7 @@ bool TCircuit::InsertPiece(std::uint8_t trackType, std::uint8_t mirror) {
         Piece(1).Fixed = 1;
         Modified = 1;
         Bounds = GetBounds();
-        return true;
+        return {};
     }
 
     const int s = FirstSelected();
@@ -121,8 +117,7 @@ bool TCircuit::InsertPiece(std::uint8_t trackType, std::uint8_t mirror) {
         InfoMessage m;
         m.CaptionText = InfoTexts::Attention;
         m.MessageText = InfoTexts::NoPieceSelected;
-        showInfo(m);
-        return false;
+        return EditResult::Refused(m);
     }
 
     TTrack& selected = Piece(s);
@@ -142,13 +137,11 @@ bool TCircuit::InsertPiece(std::uint8_t trackType, std::uint8_t mirror) {
         Relayout(1);
         Modified = 1;
         Bounds = GetBounds();
-        return true;
+        return {};
     }
 
-    if (IsFull()) {
-        refuseFull();
-        return false;
-    }
+    if (IsFull())
+        return refuseFull();
     const int oldLast = Count();
     if (trackType == AdaptationChicane) {
         // The chicane adapts between brands: after an SCX piece it is the
@@ -167,7 +160,7 @@ bool TCircuit::InsertPiece(std::uint8_t trackType, std::uint8_t mirror) {
     SelFirst = SelLast = s + 1;
     Modified = 1;
     Bounds = GetBounds();
-    return true;
+    return {};
 }
 
 void TCircuit::movePiece(int from, int to) {
@@ -390,20 +383,18 @@ bool TCircuit::FitsArea(int workWidth, int workHeight) const {
            b.Bottom <= workHeight + AreaMargin;
 }
 
-bool TCircuit::CloseSingleRacing() {
+EditResult TCircuit::CloseSingleRacing() {
     constexpr int LoopPieces = 8;
-    if (Count() + LoopPieces > MaxPieces) {
-        refuseFull();
-        return false;
-    }
+    if (Count() + LoopPieces > MaxPieces)
+        return refuseFull();
     // A marked piece would be re-typed instead of followed by the loop.
     if (const int s = FirstSelected())
         Piece(s).ReplaceMark = 0;
-    if (!InsertPiece(SingleRacingOuterCurve, 1))
-        return false;
+    if (EditResult inserted = InsertPiece(SingleRacingOuterCurve, 1); !inserted)
+        return inserted;
     LastPiece().Selected = 0;
     for (int i = 0; i < 6; ++i)
         AppendPiece(SingleRacingInnerCurve, 0, BrandNinco);
     AppendPiece(SingleRacingOuterCurve, 1, BrandNinco);
-    return true;
+    return {};
 }

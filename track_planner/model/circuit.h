@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/colour.h"
+#include "model/info_message.h"
 #include "model/track.h"
 
 #include <QString>
@@ -60,14 +61,16 @@ public:
     const TTrack& LastPiece() const { return Piece(Count()); }
 
     // Appends a piece after the last one (at the start point when empty).
-    // Refused, with a message, when the circuit already holds 300 pieces.
-    bool AppendPiece(std::uint8_t trackType, std::uint8_t mirror, std::uint8_t brand);
+    // Refused, with the capacity message, when the circuit already holds
+    // 300 pieces.
+    EditResult AppendPiece(std::uint8_t trackType, std::uint8_t mirror, std::uint8_t brand);
     // Appends a copy of a piece (borders, terrain, marks) after the last one;
     // it is placed by the next Relayout. Refused like AppendPiece.
-    bool AppendCopy(const TTrack& piece);
+    EditResult AppendCopy(const TTrack& piece);
     // Inserts after the selected piece, re-types a marked piece, or starts an
-    // empty circuit. False when nothing is selected or the circuit is full.
-    bool InsertPiece(std::uint8_t trackType, std::uint8_t mirror);
+    // empty circuit. Refused, with the message to show, when pieces exist but
+    // none is selected or when the circuit is full.
+    EditResult InsertPiece(std::uint8_t trackType, std::uint8_t mirror);
     // Deletes the pieces SelFirst..SelLast (clamped to the pieces present).
     void DeleteRange();
     // Deletes the first selected piece.
@@ -85,8 +88,8 @@ public:
     bool FitsArea(int workWidth, int workHeight) const;
     // Appends the eight-piece single-racing turn loop after the selected
     // piece. Refused (false, nothing added) without room for eight pieces
-    // or when the insertion fails.
-    bool CloseSingleRacing();
+    // or when the insertion fails, with the message of the refusal.
+    EditResult CloseSingleRacing();
 
     // Index of the first selected piece, or 0.
     int FirstSelected() const;

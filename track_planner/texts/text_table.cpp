@@ -2,14 +2,18 @@
 
 #include "texts/text_data.h"
 
-QString Texts[3][TextSlots];
-int Language = LangSpanish;
-
-void FillTexts() {
+TextTable FillTexts() {
+    TextTable table;
     for (const TextEntry& e : textEntries()) {
-        Texts[LangSpanish][e.slot] = QString::fromUtf8(e.spanish);
-        Texts[LangEnglish][e.slot] = QString::fromUtf8(e.english);
+        table[LangSpanish][e.slot] = QString::fromUtf8(e.spanish);
+        table[LangEnglish][e.slot] = QString::fromUtf8(e.english);
     }
+    return table;
+}
+
+const TextTable& Texts() {
+    static const TextTable table = FillTexts();
+    return table;
 }
 
 int ValidLanguage(int value) {
@@ -19,11 +23,7 @@ int ValidLanguage(int value) {
 QString Text(int language, int slot) {
     if (slot < 0 || slot >= TextSlots)
         return QString();
-    return Texts[ValidLanguage(language)][slot];
-}
-
-QString Text(int slot) {
-    return Text(Language, slot);
+    return Texts()[ValidLanguage(language)][slot];
 }
 
 HintPair SplitHint(const QString& hint) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 // The two-language table of every text the planner shows. Language 1 is
 // Spanish, 2 English; the slots not filled stay empty in both languages.
 // A text is looked up when it is shown, so a language change reaches every
@@ -11,21 +13,20 @@ constexpr int TextSlots = 240;
 constexpr int LangSpanish = 1;
 constexpr int LangEnglish = 2;
 
-// Texts[language][slot]; row 0 is unused so that the language is the index.
-extern QString Texts[3][TextSlots];
+// [language][slot]; row 0 is unused so that the language is the index.
+using TextTable = std::array<std::array<QString, TextSlots>, 3>;
 
-// The current language. Only 1 or 2 are ever used for a lookup.
-extern int Language;
-
-// Fills the table once at start-up (Spanish then English, slot by slot).
-void FillTexts();
+// Builds the table, Spanish then English, slot by slot.
+TextTable FillTexts();
+// The table, built on first use and never changed afterwards.
+const TextTable& Texts();
 
 // A language value from outside (the stock file) made safe: 2 stays English,
 // everything else reads as Spanish.
 int ValidLanguage(int value);
 
-// Text of a slot in the current language; an unknown slot gives an empty text.
-QString Text(int slot);
+// Text of a slot in a language (made safe as above); an unknown slot gives
+// an empty text.
 QString Text(int language, int slot);
 
 // A hint pair holds a short hint (the tool tip) and a long one (the status

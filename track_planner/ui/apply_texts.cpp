@@ -30,20 +30,20 @@ bool setTabText(QWidget* page, const QString& text) {
     return true;
 }
 
-void setRadioItems(QGroupBox* group, const DialogTextBinding& b) {
+void setRadioItems(QGroupBox* group, const DialogTextBinding& b, int language) {
     const QList<QRadioButton*> buttons = group->findChildren<QRadioButton*>();
     for (int i = 0; i < 4 && i < buttons.size(); ++i) {
         if (b.items[i] == NoSlot)
             break;
-        QString text = Text(b.items[i]);
+        QString text = Text(language, b.items[i]);
         if (b.laneCountItems)
             text = QString::number(2 * (i + 1)) + text;
         buttons[i]->setText(text);
     }
 }
 
-void applyBinding(QWidget* window, const DialogTextBinding& b) {
-    const QString text = Text(b.slot);
+void applyBinding(QWidget* window, const DialogTextBinding& b, int language) {
+    const QString text = Text(language, b.slot);
     if (!b.control) {
         window->setWindowTitle(text);
         return;
@@ -53,7 +53,7 @@ void applyBinding(QWidget* window, const DialogTextBinding& b) {
         return;
     if (auto* group = qobject_cast<QGroupBox*>(control)) {
         group->setTitle(text);
-        setRadioItems(group, b);
+        setRadioItems(group, b, language);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -70,55 +70,56 @@ QString toolTipText(const QString& shortHint) {
     return t;
 }
 
-void applyMainBinding(QWidget* main, const MainTextBinding& b) {
+void applyMainBinding(QWidget* main, const MainTextBinding& b, int language) {
     const QLatin1String name(b.control);
     if (auto* menu = main->findChild<QMenu*>(name)) {
         if (b.captionSlot != NoSlot)
-            menu->setTitle(Text(b.captionSlot));
+            menu->setTitle(Text(language, b.captionSlot));
         return;
     }
     auto* action = main->findChild<QAction*>(name);
     if (!action)
         return;
     if (b.captionSlot != NoSlot)
-        action->setText(Text(b.captionSlot) + QLatin1String(b.captionSuffix));
+        action->setText(Text(language, b.captionSlot) + QLatin1String(b.captionSuffix));
     if (b.hintSlot == NoSlot)
         return;
-    const HintPair hint = SplitHint(Text(b.hintSlot));
+    const HintPair hint = SplitHint(Text(language, b.hintSlot));
     action->setToolTip(toolTipText(hint.shortHint));
     action->setStatusTip(hint.longHint);
 }
 
-void setMenuItems(QWidget* main, const char* menuName, const int* slotList, int count) {
+void setMenuItems(QWidget* main, const char* menuName, const int* slotList, int count,
+                  int language) {
     auto* menu = main->findChild<QMenu*>(QLatin1String(menuName));
     if (!menu)
         return;
     const QList<QAction*> actions = menu->actions();
     for (int i = 0; i < count && i < actions.size(); ++i)
-        actions[i]->setText(Text(slotList[i]));
+        actions[i]->setText(Text(language, slotList[i]));
 }
 
 } // namespace
 
-void ApplyTextsTo(QWidget* window) {
+void ApplyTextsTo(QWidget* window, int language) {
     if (!window)
         return;
     const QString name = window->objectName();
     for (const DialogTextBinding& b : dialogTextBindings())
         if (name == QLatin1String(b.window))
-            applyBinding(window, b);
+            applyBinding(window, b, language);
 }
 
-void ApplyTexts() {
+void ApplyTexts(int language) {
     for (QWidget* window : QApplication::topLevelWidgets())
-        ApplyTextsTo(window);
+        ApplyTextsTo(window, language);
 }
 
-void ApplyMainTexts(QWidget* main) {
+void ApplyMainTexts(QWidget* main, int language) {
     for (const MainTextBinding& b : mainTextBindings())
-        applyMainBinding(main, b);
-    setMenuItems(main, "PopupMenu1", IconMenuSlots, 5);
-    setMenuItems(main, "PopupMenu2", TerrainMenuSlots, 4);
+        applyMainBinding(main, b, language);
+    setMenuItems(main, "PopupMenu1", IconMenuSlots, 5, language);
+    setMenuItems(main, "PopupMenu2", TerrainMenuSlots, 4, language);
     if (auto* dialog = main->findChild<QWidget*>(QStringLiteral("OpenDialog1")))
-        dialog->setWindowTitle(Text(TemplateDialogTitleSlot));
+        dialog->setWindowTitle(Text(language, TemplateDialogTitleSlot));
 }

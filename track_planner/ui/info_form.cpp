@@ -37,11 +37,12 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 }
 
-void TForm7::ShowInfo(const InfoMessage& message) {
+void TForm7::ShowInfo(const InfoMessage& message, int language) {
     if (message.CaptionText != 0)
-        setWindowTitle(Text(message.CaptionText));
-    const QString body =
-        message.MessageText != 0 ? Text(message.MessageText) + message.Suffix : message.Plain;
+        setWindowTitle(Text(language, message.CaptionText));
+    const QString body = message.MessageText != 0
+                             ? Text(language, message.MessageText) + message.Suffix
+                             : message.Plain;
     Label1->setText(body);
     adjustSize();
     runModal(*this);
@@ -50,5 +51,5 @@ void TForm7::ShowInfo(const InfoMessage& message) {
 void TForm7::ShowText(const QString& text) {
     InfoMessage m;
     m.Plain = text;
-    ShowInfo(m);
+    ShowInfo(m, LangSpanish); // a plain text has no slot to translate
 }

@@ -4,20 +4,20 @@
 
 #include <functional>
 
-#include "model/info_window.h"
+#include "model/info_message.h"
 
 class QLabel;
 class QPushButton;
 
 // The information window every command reports through: a picture, the
 // message and an OK button. Captioned "Veramo" until a caller changes it.
-class TForm7 : public QDialog, public InfoWindow {
+class TForm7 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm7(QWidget* parent = nullptr);
 
-    // Shows the message modally in the current language.
-    void ShowInfo(const InfoMessage& message) override;
+    // Shows the message modally, its slots in the language.
+    void ShowInfo(const InfoMessage& message, int language);
     // Shows a message that has no slot in the text table.
     void ShowText(const QString& text);
 

@@ -9,26 +9,21 @@
 #include "files/stock/stock_location.h"
 #include "texts/text_table.h"
 #include "ui/apply_texts.h"
-#include "ui/globals.h"
 #include "ui/info_form.h"
 #include "ui/veramo_form.h"
 
 TVeramoForm* StartVeramo(bool modalWindows) {
     QApplication::setApplicationName(QStringLiteral("Veramo"));
-    TemplateBitmap = QImage();
 
     auto* form = new TVeramoForm;
     form->setAttribute(Qt::WA_DeleteOnClose);
 
-    StockList = TTrackList();
-    Language = LangSpanish;
-    const QString stockError = LoadStock(StockReadPath(), StockList, Language);
-    UntitledCount = 0;
+    PlannerDocument& doc = form->Document;
+    const QString stockError = LoadStock(StockReadPath(), doc.StockList, doc.Language);
 
-    FillTexts();
-    ApplyTexts();
+    ApplyTexts(doc.Language);
     form->ApplyWindowTexts();
-    Circuit.CircuitName = Text(73);
+    doc.Circuit.CircuitName = Text(doc.Language, 73);
 
     form->showMaximized();
     form->FormActualize();

@@ -18,7 +18,6 @@
 #include "texts/text_table.h"
 #include "ui/about_box.h"
 #include "ui/apply_texts.h"
-#include "ui/globals.h"
 #include "ui/image_view.h"
 #include "ui/info_form.h"
 #include "ui/notes_form.h"
@@ -35,9 +34,11 @@ TVeramoForm::TVeramoForm(QWidget* parent) : QMainWindow(parent) {
     Form11 = new TForm11(this);
     // The notes are saved with the circuit: typing in them is a change that
     // the save question must protect.
-    connect(Form11->Memo1, &QPlainTextEdit::textChanged, this, [] { Circuit.Modified = 1; });
+    connect(Form11->Memo1, &QPlainTextEdit::textChanged, this,
+            [this] { Document.Circuit.Modified = 1; });
     AboutBox = new TAboutBox(this);
-    setInfoWindow(Form7);
+    m_pictures.emblem = MakeEmblem();
+    m_pictures.icons = MakeIconImages();
 
     buildActionList();
     buildMenus();
@@ -55,8 +56,10 @@ TVeramoForm::TVeramoForm(QWidget* parent) : QMainWindow(parent) {
 TVeramoForm::~TVeramoForm() {
     // Children going away move the focus; this window must not hear of it.
     disconnect(m_focusWatch);
-    if (infoWindow() == Form7)
-        setInfoWindow(nullptr);
+}
+
+void TVeramoForm::ShowMessage(const InfoMessage& message) {
+    Form7->ShowInfo(message, Document.Language);
 }
 
 QAction* TVeramoForm::addControl(const QString& name, QObject* owner) {
@@ -294,7 +297,7 @@ void TVeramoForm::updateEditCopy() {
 }
 
 void TVeramoForm::ApplyWindowTexts() {
-    ApplyMainTexts(this);
+    ApplyMainTexts(this, Document.Language);
 }
 
 void TVeramoForm::ShowRuler() {

@@ -5,6 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "model/planner_document.h"
+#include "paint/circuit_paint.h"
+
 class ImageView;
 class QAction;
 class QLabel;
@@ -31,8 +34,8 @@ struct FormDialogs {
 };
 
 // The planner's main window: toolbars, menus, the scroll box with the
-// drawing and the status bar. It keeps no state of its own; every command
-// works on the program-wide circuit and ends in FormActualize.
+// drawing and the status bar. It owns the document; every command works on
+// it and ends in FormActualize.
 class TVeramoForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -65,6 +68,10 @@ public:
     QLabel* panel(int index) const { return m_panels[index]; }
 
     FormDialogs dialogs;
+    PlannerDocument Document;
+
+    // Shows a message of the model in the information window.
+    void ShowMessage(const InfoMessage& message);
 
     TForm7* Form7;
     TForm9* Form9;
@@ -106,6 +113,7 @@ private:
     bool saveCircuitTo(const QString& path);
     void reportError(const QString& text);
 
+    CircuitPictures m_pictures; // emblem and icons; the template comes from the document
     std::map<QString, QAction*> m_controls;
     std::map<QString, QMenu*> m_menus;
     std::map<QString, QAction*> m_actions; // the action list

@@ -9,11 +9,10 @@
 #include "files/circuit_file.h"
 #include "files/stock/stock_file.h"
 #include "files/stock/stock_location.h"
+#include "model/refresh_logic.h"
 #include "texts/text_table.h"
-#include "ui/globals.h"
 #include "ui/info_form.h"
 #include "ui/notes_form.h"
-#include "ui/refresh_logic.h"
 #include "ui/save_question.h"
 
 void TVeramoForm::reportError(const QString& text) {
@@ -23,9 +22,9 @@ void TVeramoForm::reportError(const QString& text) {
 bool TVeramoForm::saveCircuitTo(const QString& path) {
     CircuitFileSide side;
     side.Notes = Form11->notesText();
-    side.WorkWidth = WorkWidth;
-    side.WorkHeight = WorkHeight;
-    const QString error = SaveToFile(Circuit, path, side);
+    side.WorkWidth = Document.WorkWidth;
+    side.WorkHeight = Document.WorkHeight;
+    const QString error = SaveToFile(Document.Circuit, path, side);
     m_saveDialogFile = path;
     m_lastFolder = QFileInfo(path).absolutePath();
     if (!error.isEmpty()) {
@@ -37,9 +36,9 @@ bool TVeramoForm::saveCircuitTo(const QString& path) {
 
 void TVeramoForm::FileNew1Execute() {
     // The number is used up even when the command is abandoned.
-    ++UntitledCount;
-    const QString name = UntitledName(UntitledCount);
-    if (Circuit.Modified) {
+    ++Document.UntitledCount;
+    const QString name = UntitledName(Document.Language, Document.UntitledCount);
+    if (Document.Circuit.Modified) {
         const int answer = dialogs.askSave();
         if (answer == TForm9::Yes) {
             const QString path = dialogs.chooseSaveFile(m_saveDialogFile);
@@ -49,10 +48,10 @@ void TVeramoForm::FileNew1Execute() {
             return;
         }
     }
-    TemplateBitmap = QImage();
+    Document.TemplateBitmap = QImage();
     FormCreate();
-    Circuit.CircuitName = name;
-    if (Circuit.ShowRulers)
+    Document.Circuit.CircuitName = name;
+    if (Document.Circuit.ShowRulers)
         ShowRuler();
     else
         HideRuler();
@@ -61,7 +60,7 @@ void TVeramoForm::FileNew1Execute() {
 }
 
 bool TVeramoForm::FileSave1Execute() {
-    m_saveDialogFile = QDir(m_lastFolder).filePath(Circuit.CircuitName);
+    m_saveDialogFile = QDir(m_lastFolder).filePath(Document.Circuit.CircuitName);
     const QString path = dialogs.chooseSaveFile(m_saveDialogFile);
     const bool saved = !path.isEmpty() && saveCircuitTo(path);
     FormActualize();
@@ -69,7 +68,7 @@ bool TVeramoForm::FileSave1Execute() {
 }
 
 void TVeramoForm::FileOpen1Execute() {
-    if (Circuit.Modified) {
+    if (Document.Circuit.Modified) {
         const int answer = dialogs.askSave();
         // A save that does not happen keeps the changes: the Open stops.
         if (answer == TForm9::Yes) {
@@ -85,32 +84,34 @@ void TVeramoForm::FileOpen1Execute() {
     m_lastFolder = QFileInfo(path).absolutePath();
 
     CircuitFileSide side;
-    side.WorkWidth = WorkWidth;
-    side.WorkHeight = WorkHeight;
+    side.WorkWidth = Document.WorkWidth;
+    side.WorkHeight = Document.WorkHeight;
     // The circuit is replaced only when the whole file was read.
-    const QString error = LoadFromFile(path, Circuit, side);
+    const QString error = LoadFromFile(path, Document.Circuit, side);
     if (!error.isEmpty()) {
         reportError(error);
         FormActualize();
         return;
     }
-    WorkWidth = side.WorkWidth;
-    WorkHeight = side.WorkHeight;
+    if (side.Warning)
+        ShowMessage(*side.Warning);
+    Document.WorkWidth = side.WorkWidth;
+    Document.WorkHeight = side.WorkHeight;
     Form11->setNotesText(side.Notes);
-    TemplateBitmap = QImage();
+    Document.TemplateBitmap = QImage();
     if (!side.TemplateToLoad.isEmpty()) {
         QImage picture;
         if (picture.load(side.TemplateToLoad))
-            TemplateBitmap = picture;
+            Document.TemplateBitmap = picture;
         else
             reportError(QStringLiteral("The template picture \"%1\" could not be read; the "
                                        "circuit is shown without it.")
                             .arg(QDir::toNativeSeparators(side.TemplateToLoad)));
     }
-    UndoCircuit = Circuit;
+    Document.UndoCircuit = Document.Circuit;
     ScrollBox1->verticalScrollBar()->setValue(0);
     ScrollBox1->horizontalScrollBar()->setValue(0);
-    if (Circuit.ShowRulers)
+    if (Document.Circuit.ShowRulers)
         ShowRuler();
     else
         HideRuler();
@@ -119,12 +120,12 @@ void TVeramoForm::FileOpen1Execute() {
 
 bool TVeramoForm::FormCloseQuery() {
     auto writeStock = [this] {
-        const QString error = SaveStock(StockWritePath(), StockList, Language);
+        const QString error = SaveStock(StockWritePath(), Document.StockList, Document.Language);
         // The program closes all the same; the user has been told.
         if (!error.isEmpty())
             reportError(error);
     };
-    if (!Circuit.Modified) {
+    if (!Document.Circuit.Modified) {
         writeStock();
         return true;
     }

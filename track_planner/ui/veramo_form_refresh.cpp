@@ -8,22 +8,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "model/refresh_logic.h"
 #include "model/rounding.h"
 #include "paint/circuit_paint.h"
-#include "ui/globals.h"
 #include "ui/image_view.h"
 #include "ui/pictures.h"
-#include "ui/refresh_logic.h"
 
 namespace {
-
-CircuitPictures currentPictures() {
-    CircuitPictures pictures;
-    pictures.templateBitmap = TemplateBitmap;
-    pictures.emblem = EmblemBitmap;
-    pictures.icons = IconImages;
-    return pictures;
-}
 
 QPointF midpoint(const TTrack& p, int a, int b) {
     return (p.WorldPoints[a] + p.WorldPoints[b]) / 2;
@@ -54,29 +45,14 @@ void drawMark(QPainter& painter, const QImage& mark, QPointF world, double zoom)
 } // namespace
 
 void TVeramoForm::FormCreate() {
-    if (EmblemBitmap.isNull())
-        EmblemBitmap = MakeEmblem();
-    IconMode = false;
-    if (IconImages[0].isNull())
-        IconImages = MakeIconImages();
-    ResizingArea = false;
-
-    const int x = WorkWidth / 2;
-    const int y = WorkHeight / 2;
-    Circuit = TCircuit(x, y, WorkWidth, WorkHeight);
-    UndoCircuit = TCircuit(x, y, WorkWidth, WorkHeight);
-    TrackClipboard = TCircuit(x, y, WorkWidth, WorkHeight);
-    Circuit.Zoom = 5;
-    MinZoom = ComputeMinZoom(WorkWidth, WorkHeight);
-    if (MinZoom > Circuit.Zoom)
-        Circuit.Zoom = MinZoom;
-    WorkWidth = 3000;
-    WorkHeight = 2000;
+    Document.NewCircuits();
     drawCircuit();
 }
 
 void TVeramoForm::drawCircuit() {
-    QImage image = PaintCircuitImage(Circuit, WorkWidth, WorkHeight, currentPictures());
+    m_pictures.templateBitmap = Document.TemplateBitmap;
+    QImage image =
+        PaintCircuitImage(Document.Circuit, Document.WorkWidth, Document.WorkHeight, m_pictures);
     paintMarks(image);
     Image1->setImage(image);
     placeHandle();
@@ -84,6 +60,7 @@ void TVeramoForm::drawCircuit() {
 
 // The fixed pieces and the first piece carry a small mark.
 void TVeramoForm::paintMarks(QImage& image) const {
+    const TCircuit& Circuit = Document.Circuit;
     if (Circuit.Count() == 0 || !(Circuit.Zoom > 0))
         return;
     static const QImage fixedMark = FixedMark();
@@ -111,18 +88,18 @@ void TVeramoForm::placeHandle() {
 }
 
 void TVeramoForm::recentreEmptyCircuit() {
-    const QPoint start =
-        EmptyStartPoint(Circuit, WorkWidth, WorkHeight, ScrollBox1->viewport()->size(),
-                        QPoint(ScrollBox1->horizontalScrollBar()->value(),
-                               ScrollBox1->verticalScrollBar()->value()));
-    Circuit.StartX = start.x();
-    Circuit.StartY = start.y();
+    const QPoint start = EmptyStartPoint(Document.Circuit, Document.WorkWidth, Document.WorkHeight,
+                                         ScrollBox1->viewport()->size(),
+                                         QPoint(ScrollBox1->horizontalScrollBar()->value(),
+                                                ScrollBox1->verticalScrollBar()->value()));
+    Document.Circuit.StartX = start.x();
+    Document.Circuit.StartY = start.y();
 }
 
 void TVeramoForm::FormResize() {
     if (!m_created)
         return;
-    if (Circuit.Count() == 0)
+    if (Document.Circuit.Count() == 0)
         recentreEmptyCircuit();
     placeHandle();
 }
@@ -132,31 +109,22 @@ void TVeramoForm::FormActualize() {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     Image1->unsetCursor();
-    IconMode = false;
-    Measuring = false;
 
-    setWindowTitle(QStringLiteral("Veramo - ") + Circuit.CircuitName);
-
-    MinZoom = ComputeMinZoom(WorkWidth, WorkHeight);
-    if (MinZoom > Circuit.Zoom) {
-        Circuit.Zoom = MinZoom;
-        // The outlines in pixels belong to the old zoom.
-        if (Circuit.Count() > 0)
-            Circuit.Relayout(0);
-    }
-
+    setWindowTitle(QStringLiteral("Veramo - ") + Document.Circuit.CircuitName);
+    Document.RaiseZoomToMinimum();
     drawCircuit();
 
-    m_panels[2]->setText(CircuitSizeText(Circuit));
-    m_panels[3]->setText(LaneLengthsText(Circuit));
+    m_panels[2]->setText(CircuitSizeText(Document.Circuit));
+    m_panels[3]->setText(LaneLengthsText(Document.Circuit));
 
-    if (Circuit.Count() == 0)
+    if (Document.Circuit.Count() == 0)
         recentreEmptyCircuit();
     applyToolStates();
 }
 
 void TVeramoForm::applyToolStates() {
-    const ToolStates states = ComputeToolStates(Circuit, TrackClipboard, MinZoom);
+    const ToolStates states =
+        ComputeToolStates(Document.Circuit, Document.TrackClipboard, Document.MinZoom);
     for (const auto& [name, state] : states) {
         QAction* a = control(name);
         if (!a)

@@ -244,14 +244,13 @@ TEST(CircuitFile, MissingTemplateIsReportedAndDropped) {
     QByteArray bytes = withLine(fixtureBytes("oval.VMC"), 22, "C:\\Pictures\\nowhere.bmp");
     bytes = withLine(bytes, 23, "1");
     const QString path = writeTemp(dir, "t.VMC", bytes);
-    RecordingInfoWindow info;
     TCircuit c;
     CircuitFileSide side;
     ASSERT_EQ(LoadFromFile(path, c, side), QString());
-    ASSERT_EQ(info.messages.size(), 1);
-    EXPECT_EQ(info.messages[0].MessageText, InfoTexts::CannotFindTemplate);
-    EXPECT_EQ(info.messages[0].CaptionText, 0);
-    EXPECT_EQ(info.messages[0].Suffix, "nowhere.bmp");
+    ASSERT_TRUE(side.Warning);
+    EXPECT_EQ(side.Warning->MessageText, InfoTexts::CannotFindTemplate);
+    EXPECT_EQ(side.Warning->CaptionText, 0);
+    EXPECT_EQ(side.Warning->Suffix, "nowhere.bmp");
     EXPECT_EQ(c.TemplateFile, QString());
     EXPECT_EQ(c.ShowTemplate, 0);
     EXPECT_EQ(side.TemplateToLoad, QString());
@@ -269,11 +268,10 @@ TEST(CircuitFile, TemplateFoundByPathOrInCurrentFolder) {
     bytes = withLine(bytes, 22, "D:\\elsewhere\\plan.bmp");
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    RecordingInfoWindow info;
     const QString error = LoadFromFile(writeTemp(dir, "b.VMC", bytes), c, side);
     QDir::setCurrent(previous);
     ASSERT_EQ(error, QString());
-    EXPECT_TRUE(info.messages.isEmpty());
+    EXPECT_FALSE(side.Warning);
     EXPECT_EQ(QFileInfo(side.TemplateToLoad).fileName(), "plan.bmp");
     EXPECT_EQ(c.TemplateFile, "D:\\elsewhere\\plan.bmp");
 }

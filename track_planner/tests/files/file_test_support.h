@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/recording_info_window.h"
-
 #include <QByteArray>
 #include <QFile>
 #include <QList>

@@ -46,13 +46,13 @@ TEST(CircuitInsert, NothingSelectedIsRefusedWithAMessage) {
     selectOnly(c, 0, 0);
     c.Piece(2).Selected = 0;
     c.Modified = 0;
-    RecordingInfoWindow info;
-    EXPECT_FALSE(c.InsertPiece(HalfStraight, 0));
+    const EditResult r = c.InsertPiece(HalfStraight, 0);
+    EXPECT_FALSE(r);
     EXPECT_EQ(c.Count(), 2);
     EXPECT_EQ(c.Modified, 0);
-    ASSERT_EQ(info.messages.size(), 1);
-    EXPECT_EQ(info.messages[0].CaptionText, 105);
-    EXPECT_EQ(info.messages[0].MessageText, 104);
+    ASSERT_TRUE(r.Message);
+    EXPECT_EQ(r.Message->CaptionText, 105);
+    EXPECT_EQ(r.Message->MessageText, 104);
 }
 
 TEST(CircuitInsert, AfterAMiddlePieceKeepsOrderAndTheFixedPiece) {
@@ -146,14 +146,15 @@ TEST(CircuitCapacity, PiecesPastThreeHundredAreRefused) {
     TCircuit c(0, 0);
     for (int i = 0; i < MaxPieces; ++i)
         ASSERT_TRUE(c.AppendPiece(QuarterStraight, 0, BrandNinco));
-    RecordingInfoWindow info;
-    EXPECT_FALSE(c.AppendPiece(QuarterStraight, 0, BrandNinco));
-    EXPECT_FALSE(c.AppendCopy(c.Piece(1)));
     selectOnly(c, 300, 300);
-    EXPECT_FALSE(c.InsertPiece(QuarterStraight, 0));
+    for (const EditResult& r : {c.AppendPiece(QuarterStraight, 0, BrandNinco),
+                                c.AppendCopy(c.Piece(1)), c.InsertPiece(QuarterStraight, 0)}) {
+        EXPECT_FALSE(r);
+        ASSERT_TRUE(r.Message);
+        EXPECT_EQ(r.Message->Plain, capacityMessage());
+        EXPECT_EQ(r.Message->CaptionText, InfoTexts::Attention);
+    }
     EXPECT_EQ(c.Count(), MaxPieces);
-    EXPECT_EQ(info.messages.size(), 3);
-    EXPECT_EQ(info.messages[0].Plain, capacityMessage());
     // Re-typing a marked piece adds nothing and still works when full.
     c.Piece(300).ReplaceMark = 1;
     EXPECT_TRUE(c.InsertPiece(HalfStraight, 0));

@@ -166,8 +166,10 @@ TEST(CircuitLayout, SingleRacingLoopClosesOnItself) {
     TCircuit none(0, 0);
     buildChain(none, {StandardStraight});
     selectOnly(none, 0, 0);
-    RecordingInfoWindow info;
-    EXPECT_FALSE(none.CloseSingleRacing());
+    const EditResult r = none.CloseSingleRacing();
+    EXPECT_FALSE(r);
+    ASSERT_TRUE(r.Message);
+    EXPECT_EQ(r.Message->MessageText, InfoTexts::NoPieceSelected);
     EXPECT_EQ(none.Count(), 1);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/recording_info_window.h"
 #include "model/circuit.h"
 
 #include <QList>

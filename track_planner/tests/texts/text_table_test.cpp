@@ -8,14 +8,7 @@
 
 namespace {
 
-class TextTableTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        FillTexts();
-        Language = LangSpanish;
-    }
-    void TearDown() override { Language = LangSpanish; }
-};
+class TextTableTest : public ::testing::Test {};
 
 const std::set<int>& hintSlots() {
     static const std::set<int> pairs = [] {
@@ -41,29 +34,29 @@ TEST_F(TextTableTest, EverySlotButTwoIsFilledInBothLanguages) {
     for (int slot = 0; slot < TextSlots; ++slot) {
         const bool empty = slot == 199 || slot == 239;
         for (int lang : {LangSpanish, LangEnglish})
-            EXPECT_EQ(Texts[lang][slot].isEmpty(), empty) << "slot " << slot << " lang " << lang;
+            EXPECT_EQ(Texts()[lang][slot].isEmpty(), empty) << "slot " << slot << " lang " << lang;
     }
-    EXPECT_TRUE(Text(-1).isEmpty());
-    EXPECT_TRUE(Text(TextSlots).isEmpty());
+    EXPECT_TRUE(Text(LangSpanish, -1).isEmpty());
+    EXPECT_TRUE(Text(LangEnglish, TextSlots).isEmpty());
 }
 
 TEST_F(TextTableTest, HintPairsHoldExactlyOneBar) {
     for (int slot = 0; slot < TextSlots; ++slot) {
         const int expected = hintSlots().count(slot) ? 1 : 0;
         for (int lang : {LangSpanish, LangEnglish})
-            EXPECT_EQ(Texts[lang][slot].count(u'|'), expected) << "slot " << slot;
+            EXPECT_EQ(Texts()[lang][slot].count(u'|'), expected) << "slot " << slot;
     }
 }
 
 TEST_F(TextTableTest, SpacesArePartOfTheTexts) {
     for (int lang : {LangSpanish, LangEnglish}) {
-        EXPECT_TRUE(Texts[lang][68].startsWith(u' '));
+        EXPECT_TRUE(Texts()[lang][68].startsWith(u' '));
         for (int slot : {119, 120, 121, 122, 195, 225})
-            EXPECT_TRUE(Texts[lang][slot].endsWith(u' ')) << slot;
+            EXPECT_TRUE(Texts()[lang][slot].endsWith(u' ')) << slot;
     }
-    EXPECT_EQ(Texts[LangEnglish][152], QStringLiteral("Track Type             "));
-    EXPECT_EQ(Texts[LangEnglish][152].size(), 23);
-    EXPECT_EQ(Texts[LangSpanish][152],
+    EXPECT_EQ(Texts()[LangEnglish][152], QStringLiteral("Track Type             "));
+    EXPECT_EQ(Texts()[LangEnglish][152].size(), 23);
+    EXPECT_EQ(Texts()[LangSpanish][152],
               QStringLiteral("Tipo de Tramo                       Necesarios En Stock Faltan"));
     EXPECT_EQ(Text(LangEnglish, 195) + "plan.bmp", QString::fromUtf8("Can\u00b4t find plan.bmp"));
 }
@@ -99,13 +92,11 @@ TEST_F(TextTableTest, ExactTextsInBothLanguages) {
     }
 }
 
-TEST_F(TextTableTest, LookupFollowsTheCurrentLanguage) {
-    EXPECT_EQ(Text(53), QStringLiteral("Acerca de Veramo"));
-    Language = LangEnglish;
-    EXPECT_EQ(Text(53), QStringLiteral("About Veramo"));
+TEST_F(TextTableTest, LookupFollowsTheLanguage) {
+    EXPECT_EQ(Text(LangSpanish, 53), QStringLiteral("Acerca de Veramo"));
+    EXPECT_EQ(Text(LangEnglish, 53), QStringLiteral("About Veramo"));
     // An invalid language never indexes outside the table.
-    Language = 3;
-    EXPECT_EQ(Text(53), QStringLiteral("Acerca de Veramo"));
+    EXPECT_EQ(Text(3, 53), QStringLiteral("Acerca de Veramo"));
     EXPECT_EQ(ValidLanguage(0), LangSpanish);
     EXPECT_EQ(ValidLanguage(2), LangEnglish);
 }

@@ -46,25 +46,19 @@ struct SettingsLike {
     }
 };
 
-class ApplyTextsTest : public ::testing::Test {
-protected:
-    void SetUp() override { FillTexts(); }
-    void TearDown() override { Language = LangSpanish; }
-};
+class ApplyTextsTest : public ::testing::Test {};
 
 } // namespace
 
 TEST_F(ApplyTextsTest, SettingsDialogInBothLanguages) {
     SettingsLike s;
-    Language = LangSpanish;
-    ApplyTexts();
+    ApplyTexts(LangSpanish);
     EXPECT_EQ(s.dialog.windowTitle(), QStringLiteral("Opciones"));
     EXPECT_EQ(s.lanes->title(), QString::fromUtf8("N\u00famero de Pistas"));
     EXPECT_EQ(s.item(s.lanes, 0), QStringLiteral("2 Pistas"));
     EXPECT_EQ(s.label->text(), QStringLiteral("Longitud en cm:"));
 
-    Language = LangEnglish;
-    ApplyTextsTo(&s.dialog);
+    ApplyTextsTo(&s.dialog, LangEnglish);
     EXPECT_EQ(s.dialog.windowTitle(), QStringLiteral("Options"));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(s.item(s.lanes, i), QString::number(2 * (i + 1)) + QStringLiteral(" Lanes"));
@@ -76,8 +70,7 @@ TEST_F(ApplyTextsTest, SaveQuestionAboutAndNotes) {
     TForm9 question;
     TAboutBox about;
     TForm11 notes;
-    Language = LangEnglish;
-    ApplyTexts();
+    ApplyTexts(LangEnglish);
     EXPECT_EQ(question.Label1->text(), QStringLiteral("Do you wish to save changes?"));
     EXPECT_EQ(question.Button1->text(), QStringLiteral("Yes"));
     EXPECT_EQ(question.Button2->text(), QStringLiteral("No"));
@@ -87,8 +80,7 @@ TEST_F(ApplyTextsTest, SaveQuestionAboutAndNotes) {
     EXPECT_EQ(notes.windowTitle(), QStringLiteral("Notes"));
     EXPECT_EQ(notes.Button1->text(), QStringLiteral("OK"));
 
-    Language = LangSpanish;
-    ApplyTexts();
+    ApplyTexts(LangSpanish);
     EXPECT_EQ(question.Label1->text(), QString::fromUtf8("\u00bfDesea guardar los cambios?"));
     EXPECT_EQ(question.Button1->text(), QString::fromUtf8("S\u00ed"));
     EXPECT_EQ(question.Button3->text(), QStringLiteral("Cancelar"));
@@ -103,8 +95,7 @@ TEST_F(ApplyTextsTest, TabPagesAndTheClosingBorderLabel) {
     page->setObjectName(QStringLiteral("TabSheet5"));
     tabs->addTab(page, QString());
     auto* label = child<QLabel>(page, "Label23");
-    Language = LangEnglish;
-    ApplyTexts();
+    ApplyTexts(LangEnglish);
     EXPECT_EQ(stock.windowTitle(), QStringLiteral("Tracks Stock"));
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Curve Borders"));
     EXPECT_EQ(label->text(), QStringLiteral("Curve Closing Border"));

@@ -10,7 +10,6 @@
 
 #include "files/stock/track_list.h"
 #include "texts/text_table.h"
-#include "ui/globals.h"
 #include "ui/info_form.h"
 #include "ui/save_question.h"
 #include "ui/veramo_form.h"
@@ -22,14 +21,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         qputenv("VERAMO_DIR", folder.path().toUtf8());
-        FillTexts();
-        Language = LangEnglish;
-        WorkWidth = 0;
-        WorkHeight = 0;
-        UntitledCount = 0;
-        StockList = TTrackList();
-        TemplateBitmap = QImage();
         form = std::make_unique<TVeramoForm>();
+        doc().Language = LangEnglish;
         form->Form7->runModal = [this](TForm7& f) { messages << f.Label1->text(); };
         form->dialogs.askSave = [this] {
             ++questions;
@@ -45,13 +38,14 @@ protected:
         };
         form->dialogs.showAbout = [] {};
         form->ApplyWindowTexts();
-        Circuit.CircuitName = Text(73);
+        doc().Circuit.CircuitName = Text(LangEnglish, 73);
     }
+
+    PlannerDocument& doc() { return form->Document; }
 
     void TearDown() override {
         form.reset();
         qunsetenv("VERAMO_DIR");
-        Language = LangSpanish;
     }
 
     QString inFolder(const QString& name) const { return folder.filePath(name); }

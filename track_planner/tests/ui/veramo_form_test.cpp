@@ -24,21 +24,21 @@ QByteArray readAll(const QString& path) {
 }
 
 // A change to the circuit, as an insert command would make it.
-void addPiece() {
-    Circuit.AppendPiece(StandardStraight, 0, BrandNinco);
-    Circuit.Relayout(0);
-    Circuit.Modified = 1;
+void addPiece(PlannerDocument& doc) {
+    doc.Circuit.AppendPiece(StandardStraight, 0, BrandNinco);
+    doc.Circuit.Relayout(0);
+    doc.Circuit.Modified = 1;
 }
 
 } // namespace
 
 TEST_F(FormTest, StartsWithTheDefaultWorkArea) {
-    EXPECT_EQ(WorkWidth, 3000);
-    EXPECT_EQ(WorkHeight, 2000);
-    EXPECT_EQ(Circuit.Zoom, 5);
-    EXPECT_EQ(Circuit.Count(), 0);
+    EXPECT_EQ(doc().WorkWidth, 3000);
+    EXPECT_EQ(doc().WorkHeight, 2000);
+    EXPECT_EQ(doc().Circuit.Zoom, 5);
+    EXPECT_EQ(doc().Circuit.Count(), 0);
     form->FormActualize();
-    EXPECT_EQ(MinZoom, 3);
+    EXPECT_EQ(doc().MinZoom, 3);
     EXPECT_EQ(form->Image1->size(), QSize(600, 400));
     EXPECT_EQ(form->Image4->geometry(), QRect(595, 395, 5, 5));
     // The corner handle is a black square, not a hole in the drawing.
@@ -61,34 +61,34 @@ TEST_F(FormTest, CaptionAndStatusOfEmptyAndOnePieceCircuits) {
     EXPECT_EQ(form->panel(3)->text(), QStringLiteral("40 + 40 cm"));
     EXPECT_EQ(form->Form11->notesText(),
               QStringLiteral("Bring the lap counter\nand two controllers"));
-    EXPECT_EQ(UndoCircuit.Count(), 1);
+    EXPECT_EQ(doc().UndoCircuit.Count(), 1);
 }
 
 TEST_F(FormTest, ZoomBelowTheMinimumIsRaisedAtTheRefresh) {
-    Circuit.Zoom = 2;
+    doc().Circuit.Zoom = 2;
     form->FormActualize();
-    EXPECT_EQ(Circuit.Zoom, 3);
-    Circuit.Zoom = 25;
+    EXPECT_EQ(doc().Circuit.Zoom, 3);
+    doc().Circuit.Zoom = 25;
     form->FormActualize();
-    EXPECT_EQ(Circuit.Zoom, 25);
-    WorkWidth = WorkHeight = 12000;
+    EXPECT_EQ(doc().Circuit.Zoom, 25);
+    doc().WorkWidth = doc().WorkHeight = 12000;
     form->FormActualize();
-    EXPECT_EQ(MinZoom, 7);
+    EXPECT_EQ(doc().MinZoom, 7);
     EXPECT_EQ(form->Image1->size(), QSize(480, 480));
 }
 
 // A circuit read with a zoom below the minimum is drawn at the raised zoom:
 // its outlines in pixels follow the new scale.
 TEST_F(FormTest, RaisedZoomRescalesThePieces) {
-    Circuit.Zoom = 1;
-    addPiece();
-    addPiece();
-    ASSERT_EQ(Circuit.Piece(2).ScreenPoints[9],
-              QPoint(800, 0) + QPoint(rnd(Circuit.StartX), rnd(Circuit.StartY)));
+    doc().Circuit.Zoom = 1;
+    addPiece(doc());
+    addPiece(doc());
+    ASSERT_EQ(doc().Circuit.Piece(2).ScreenPoints[9],
+              QPoint(800, 0) + QPoint(rnd(doc().Circuit.StartX), rnd(doc().Circuit.StartY)));
     form->FormActualize();
-    ASSERT_EQ(Circuit.Zoom, 3);
-    for (int i = 1; i <= Circuit.Count(); ++i) {
-        const TTrack& p = Circuit.Piece(i);
+    ASSERT_EQ(doc().Circuit.Zoom, 3);
+    for (int i = 1; i <= doc().Circuit.Count(); ++i) {
+        const TTrack& p = doc().Circuit.Piece(i);
         for (int k = 1; k <= OutlinePointCount; ++k) {
             EXPECT_EQ(p.ScreenPoints[k].x(), rnd(p.WorldPoints[k].x() / 3)) << i << " " << k;
             EXPECT_EQ(p.ScreenPoints[k].y(), rnd(p.WorldPoints[k].y() / 3)) << i << " " << k;
@@ -99,73 +99,73 @@ TEST_F(FormTest, RaisedZoomRescalesThePieces) {
 TEST_F(FormTest, NewCircuitsAreNumbered) {
     // The tool button and the menu item both run File New.
     form->control(QStringLiteral("ToolButton9"))->trigger();
-    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled 1"));
+    EXPECT_EQ(doc().Circuit.CircuitName, QStringLiteral("Untitled 1"));
     form->control(QStringLiteral("FileNewItem"))->trigger();
-    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled 2"));
+    EXPECT_EQ(doc().Circuit.CircuitName, QStringLiteral("Untitled 2"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Veramo - Untitled 2"));
     EXPECT_EQ(questions, 0);
 
     // An abandoned New still uses up its number.
-    addPiece();
+    addPiece(doc());
     answer = TForm9::Cancel;
     form->FileNew1Execute();
-    EXPECT_EQ(Circuit.Count(), 1);
-    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled 2"));
+    EXPECT_EQ(doc().Circuit.Count(), 1);
+    EXPECT_EQ(doc().Circuit.CircuitName, QStringLiteral("Untitled 2"));
     answer = TForm9::No;
     form->FileNew1Execute();
-    EXPECT_EQ(Circuit.Count(), 0);
-    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled 4"));
+    EXPECT_EQ(doc().Circuit.Count(), 0);
+    EXPECT_EQ(doc().Circuit.CircuitName, QStringLiteral("Untitled 4"));
 }
 
 TEST_F(FormTest, NewStartsAFreshCircuitAndClearsTheNotes) {
     form->Form11->setNotesText(QStringLiteral("old notes"));
-    WorkWidth = 12000;
-    WorkHeight = 12000;
-    TemplateBitmap = QImage(10, 10, QImage::Format_RGB32);
+    doc().WorkWidth = 12000;
+    doc().WorkHeight = 12000;
+    doc().TemplateBitmap = QImage(10, 10, QImage::Format_RGB32);
     form->FileNew1Execute();
-    EXPECT_EQ(WorkWidth, 3000);
-    EXPECT_EQ(WorkHeight, 2000);
+    EXPECT_EQ(doc().WorkWidth, 3000);
+    EXPECT_EQ(doc().WorkHeight, 2000);
     // The zoom allowed for the previous area still counts.
-    EXPECT_EQ(Circuit.Zoom, 7);
-    EXPECT_TRUE(TemplateBitmap.isNull());
+    EXPECT_EQ(doc().Circuit.Zoom, 7);
+    EXPECT_TRUE(doc().TemplateBitmap.isNull());
     EXPECT_TRUE(form->Form11->notesText().isEmpty());
 }
 
 TEST_F(FormTest, NewWithYesSavesFirst) {
-    addPiece();
+    addPiece(doc());
     answer = TForm9::Yes;
     savePath = inFolder("first.VMC");
     form->FileNew1Execute();
     EXPECT_TRUE(QFile::exists(savePath));
-    EXPECT_EQ(Circuit.Count(), 0);
+    EXPECT_EQ(doc().Circuit.Count(), 0);
 
     // Yes and then a cancelled save dialog: nothing happens.
-    addPiece();
+    addPiece(doc());
     savePath.clear();
     form->FileNew1Execute();
-    EXPECT_EQ(Circuit.Count(), 1);
+    EXPECT_EQ(doc().Circuit.Count(), 1);
 }
 
 TEST_F(FormTest, SaveProposesTheCircuitName) {
-    addPiece();
-    Circuit.CircuitName = QStringLiteral("Monza");
+    addPiece(doc());
+    doc().Circuit.CircuitName = QStringLiteral("Monza");
     savePath = inFolder("Monza.VMC");
     EXPECT_TRUE(form->FileSave1Execute());
     ASSERT_EQ(proposals.size(), 1);
     EXPECT_TRUE(proposals[0].endsWith(QStringLiteral("/Monza")));
-    EXPECT_EQ(Circuit.Modified, 0);
+    EXPECT_EQ(doc().Circuit.Modified, 0);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Veramo - Monza"));
     EXPECT_TRUE(readAll(savePath).startsWith("Monza\r5\r1\r"));
 
     // A cancelled dialog changes nothing.
     savePath.clear();
-    addPiece();
+    addPiece(doc());
     EXPECT_FALSE(form->FileSave1Execute());
-    EXPECT_EQ(Circuit.Modified, 1);
+    EXPECT_EQ(doc().Circuit.Modified, 1);
 }
 
 TEST_F(FormTest, OpenOnAModifiedCircuit) {
-    addPiece();
+    addPiece(doc());
     openPath = fixture("one_piece.VMC");
     answer = TForm9::Cancel;
     form->FileOpen1Execute();
@@ -176,19 +176,19 @@ TEST_F(FormTest, OpenOnAModifiedCircuit) {
     savePath.clear();
     form->FileOpen1Execute();
     EXPECT_EQ(openDialogs, 0);
-    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled"));
+    EXPECT_EQ(doc().Circuit.CircuitName, QStringLiteral("Untitled"));
 
     answer = TForm9::No;
     form->FileOpen1Execute();
     EXPECT_EQ(openDialogs, 1);
-    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Test"));
-    EXPECT_EQ(Circuit.Modified, 0);
+    EXPECT_EQ(doc().Circuit.CircuitName, QStringLiteral("Test"));
+    EXPECT_EQ(doc().Circuit.Modified, 0);
 }
 
 TEST_F(FormTest, ABrokenFileIsReportedAndTheCircuitKept) {
-    addPiece();
-    addPiece();
-    Circuit.Modified = 0;
+    addPiece(doc());
+    addPiece(doc());
+    doc().Circuit.Modified = 0;
     const QString broken = inFolder("broken.VMC");
     QFile f(broken);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -197,8 +197,8 @@ TEST_F(FormTest, ABrokenFileIsReportedAndTheCircuitKept) {
     openPath = broken;
     form->FileOpen1Execute();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(Circuit.Count(), 2);
-    EXPECT_EQ(Circuit.CircuitName, QStringLiteral("Untitled"));
+    EXPECT_EQ(doc().Circuit.Count(), 2);
+    EXPECT_EQ(doc().Circuit.CircuitName, QStringLiteral("Untitled"));
 }
 
 TEST_F(FormTest, ATemplateThatCannotBeReadIsReported) {
@@ -221,15 +221,15 @@ TEST_F(FormTest, ATemplateThatCannotBeReadIsReported) {
     form->FileOpen1Execute();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("plan.bmp")));
-    EXPECT_TRUE(TemplateBitmap.isNull());
-    EXPECT_EQ(Circuit.Count(), 1);
+    EXPECT_TRUE(doc().TemplateBitmap.isNull());
+    EXPECT_EQ(doc().Circuit.Count(), 1);
     EXPECT_EQ(form->Image1->size(), QSize(600, 400));
 }
 
 TEST_F(FormTest, CloseQueryAnswers) {
     const QString stock = inFolder("Veramo Stock.VMs");
-    StockList.Counts[BrandNINCO][0] = 10;
-    addPiece();
+    doc().StockList.Counts[BrandNINCO][0] = 10;
+    addPiece(doc());
 
     // Cancel: the program goes on and nothing is written.
     answer = TForm9::Cancel;
@@ -241,7 +241,7 @@ TEST_F(FormTest, CloseQueryAnswers) {
     savePath.clear();
     EXPECT_FALSE(form->FormCloseQuery());
     EXPECT_FALSE(QFile::exists(stock));
-    EXPECT_EQ(Circuit.Count(), 1);
+    EXPECT_EQ(doc().Circuit.Count(), 1);
 
     // No: the stock file with the language, then close.
     answer = TForm9::No;
@@ -255,7 +255,7 @@ TEST_F(FormTest, CloseQueryAnswers) {
 }
 
 TEST_F(FormTest, CloseQueryYesSavesCircuitAndStock) {
-    addPiece();
+    addPiece(doc());
     answer = TForm9::Yes;
     savePath = inFolder("last.VMC");
     EXPECT_TRUE(form->FormCloseQuery());
@@ -265,14 +265,14 @@ TEST_F(FormTest, CloseQueryYesSavesCircuitAndStock) {
 
 // A save that fails is reported and the program stays open with the circuit.
 TEST_F(FormTest, CloseQueryYesWithAFailedSaveStaysOpen) {
-    addPiece();
+    addPiece(doc());
     answer = TForm9::Yes;
     savePath = inFolder("no-such-folder/last.VMC");
     EXPECT_FALSE(form->FormCloseQuery());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("last.VMC")));
-    EXPECT_EQ(Circuit.Count(), 1);
-    EXPECT_EQ(Circuit.Modified, 1);
+    EXPECT_EQ(doc().Circuit.Count(), 1);
+    EXPECT_EQ(doc().Circuit.Modified, 1);
 }
 
 TEST_F(FormTest, UnchangedCircuitClosesWithoutAQuestion) {
@@ -285,9 +285,9 @@ TEST_F(FormTest, UnchangedCircuitClosesWithoutAQuestion) {
 // Notes put in by New or Open are not.
 TEST_F(FormTest, TypedNotesAreAChangeToSave) {
     form->Form11->setNotesText(QStringLiteral("from a file"));
-    EXPECT_EQ(Circuit.Modified, 0);
+    EXPECT_EQ(doc().Circuit.Modified, 0);
     form->Form11->Memo1->insertPlainText(QStringLiteral(" and typed"));
-    EXPECT_EQ(Circuit.Modified, 1);
+    EXPECT_EQ(doc().Circuit.Modified, 1);
     answer = TForm9::Cancel;
     EXPECT_FALSE(form->FormCloseQuery());
     EXPECT_EQ(questions, 1);
@@ -295,7 +295,7 @@ TEST_F(FormTest, TypedNotesAreAChangeToSave) {
     answer = TForm9::No;
     form->FileNew1Execute();
     EXPECT_EQ(form->Form11->notesText(), QString());
-    EXPECT_EQ(Circuit.Modified, 0);
+    EXPECT_EQ(doc().Circuit.Modified, 0);
 }
 
 TEST_F(FormTest, StockThatCannotBeWrittenIsReportedAndTheProgramCloses) {
@@ -316,7 +316,7 @@ TEST_F(FormTest, MenuAndToolTextsFollowTheLanguage) {
     EXPECT_EQ(openItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(form->menu(QStringLiteral("Tracks1"))->title(), QStringLiteral("Tools"));
 
-    Language = LangSpanish;
+    doc().Language = LangSpanish;
     form->ApplyWindowTexts();
     EXPECT_EQ(open->toolTip(), QStringLiteral("Abrir"));
     EXPECT_EQ(open->statusTip(), QStringLiteral("Abre un circuito desde disco"));
@@ -372,9 +372,9 @@ TEST_F(FormTest, RefreshAppliesTheEnablingTableToTheControlsPresent) {
     EXPECT_TRUE(grid->isChecked());
 
     for (int i = 0; i < MaxPieces; ++i)
-        Circuit.AppendPiece(StandardStraight, 0, BrandNinco);
-    Circuit.Relayout(0);
-    Circuit.ShowGrid = 0;
+        doc().Circuit.AppendPiece(StandardStraight, 0, BrandNinco);
+    doc().Circuit.Relayout(0);
+    doc().Circuit.ShowGrid = 0;
     form->FormActualize();
     EXPECT_FALSE(insert->isEnabled());
     EXPECT_FALSE(grid->isChecked());

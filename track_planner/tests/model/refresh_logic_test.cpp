@@ -1,4 +1,4 @@
-#include "ui/refresh_logic.h"
+#include "model/refresh_logic.h"
 
 #include <gtest/gtest.h>
 
@@ -110,12 +110,9 @@ TEST(StatusTexts, LaneLengthsOfCurvesAndChangeovers) {
     EXPECT_EQ(LaneLengthsText(s), QStringLiteral("71 + 64 cm"));
 }
 
-TEST(UntitledNames, CounterInTheCurrentLanguage) {
-    FillTexts();
-    Language = LangEnglish;
-    EXPECT_EQ(UntitledName(1), QStringLiteral("Untitled 1"));
-    Language = LangSpanish;
-    EXPECT_EQ(UntitledName(12), QString::fromUtf8("Sin T\u00edtulo 12"));
+TEST(UntitledNames, CounterInTheLanguage) {
+    EXPECT_EQ(UntitledName(LangEnglish, 1), QStringLiteral("Untitled 1"));
+    EXPECT_EQ(UntitledName(LangSpanish, 12), QString::fromUtf8("Sin T\u00edtulo 12"));
 }
 
 TEST(ToolEnabling, EmptyCircuit) {

@@ -28,8 +28,8 @@ QString CircuitSizeText(const TCircuit& circuit);
 // Status panel 3: the lane lengths in cm.
 QString LaneLengthsText(const TCircuit& circuit);
 
-// "Untitled N" in the current language.
-QString UntitledName(int counter);
+// "Untitled N" in the language.
+QString UntitledName(int language, int counter);
 
 // The enabling and pressed states the refresh decides. Only the controls it
 // touches are listed; every other tool keeps its state.

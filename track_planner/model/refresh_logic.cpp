@@ -1,4 +1,4 @@
-#include "ui/refresh_logic.h"
+#include "model/refresh_logic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +43,8 @@ QString LaneLengthsText(const TCircuit& circuit) {
     return text + QStringLiteral("cm");
 }
 
-QString UntitledName(int counter) {
-    return Text(73) + u' ' + QString::number(counter);
+QString UntitledName(int language, int counter) {
+    return Text(language, 73) + u' ' + QString::number(counter);
 }
 
 namespace {
