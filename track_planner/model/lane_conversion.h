@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/info_window.h"
+#include "model/info_message.h"
 
 #include <optional>
 #include <vector>
