@@ -174,12 +174,12 @@ double parseReal(QByteArrayView text) {
     return negative ? -value : value;
 }
 
-QByteArray formatReal(double value) {
+QByteArray formatReal(double value, int decimals) {
     char buffer[400];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc())
-        return QByteArrayLiteral("0.000000");
+        return QByteArrayLiteral("0.") + QByteArray(decimals, '0');
     return QByteArray(buffer, result.ptr - buffer);
 }
 

@@ -75,8 +75,8 @@ private:
     QByteArray m_data;
 };
 
-// Formats like "%f" in the C locale.
-QByteArray formatReal(double value);
+// Formats like "%f" (or "%1.Nf" for N decimals) in the C locale.
+QByteArray formatReal(double value, int decimals = 6);
 
 // Joins a folder (with or without a trailing separator) and a file name.
 QString fileInFolder(const QString& folder, const QString& name);

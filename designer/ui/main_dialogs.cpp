@@ -42,6 +42,10 @@ MainDialogs MainDialogs::Interactive() {
         QMessageBox box(QMessageBox::NoIcon, "Error", text, QMessageBox::Ok, owner);
         box.exec();
     };
+    d.ShowMessage = [](QWidget* owner, const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, "Plandor 2000", text, QMessageBox::Ok, owner);
+        box.exec();
+    };
     d.OpenFile = [](QWidget* owner, const QString& title, const QString& dir, const QString& filter,
                     const QString& suffix) {
         return runFileDialog(owner, title, dir, filter, suffix, false);

@@ -16,6 +16,8 @@ struct MainDialogs {
     std::function<bool(QWidget* owner, const QString& text)> AskSure;
     // "Error" with OK.
     std::function<void(QWidget* owner, const QString& text)> ShowError;
+    // A plain message with the program's title as caption and OK.
+    std::function<void(QWidget* owner, const QString& text)> ShowMessage;
     // File dialogs; an empty result means cancelled.
     std::function<QString(QWidget* owner, const QString& title, const QString& dir,
                           const QString& filter, const QString& suffix)>

@@ -86,6 +86,7 @@ public:
     void HelpTopicsMenuClick();
     void TutorialMenuClick();
     void AboutMenuClick();
+    void ShowTracklistMenuClick();
     void ExitMenuClick();
     void InnerBorderClick();
     void OuterBorderClick();

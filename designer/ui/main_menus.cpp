@@ -39,8 +39,6 @@ void TMainForm::buildMenus() {
     PrintMenu = item(DesignMenu, "&Print Design...");
     DesignMenu->addSeparator();
     ShowTracklistMenu = item(DesignMenu, "Show &Tracklist (HTML)...");
-    // The report page enables it when it is there.
-    ShowTracklistMenu->setEnabled(false);
     DesignMenu->addSeparator();
     for (int k = 0; k < 4; ++k) {
         LastFileMenus[k] = DesignMenu->addAction(QString());
@@ -83,6 +81,7 @@ void TMainForm::buildMenus() {
     connect(PageSetupMenu, &QAction::triggered, this, [this] { PageSetupMenuClick(); });
     connect(PrintMonochromeMenu, &QAction::triggered, this, [this] { PrintMonochromeMenuClick(); });
     connect(PrintMenu, &QAction::triggered, this, [this] { PrintMenuClick(); });
+    connect(ShowTracklistMenu, &QAction::triggered, this, [this] { ShowTracklistMenuClick(); });
     connect(ExitMenu, &QAction::triggered, this, [this] { ExitMenuClick(); });
     connect(UndoMenu, &QAction::triggered, this, [this] { UndoButtonClick(); });
     connect(RedoMenu, &QAction::triggered, this, [this] { RedoButtonClick(); });

@@ -70,6 +70,7 @@ protected:
             return answer;
         };
         d.ShowError = [this](QWidget*, const QString& text) { errors << text; };
+        d.ShowMessage = [this](QWidget*, const QString& text) { messages << text; };
         d.OpenFile = [this](QWidget*, const QString& title, const QString& dir, const QString&,
                             const QString&) {
             dialogTitles << title;
@@ -102,6 +103,7 @@ protected:
     std::unique_ptr<TMainForm> form;
     QStringList questions;
     QStringList errors;
+    QStringList messages;
     QStringList dialogTitles;
     QStringList dialogDirs;
     QList<QUrl> urls;
