@@ -7,6 +7,7 @@
 #include "model/views/untitled_names.h"
 #include "ui/about_box.h"
 #include "ui/canvas_panel.h"
+#include "ui/info_page.h"
 #include "ui/new_design_wizard.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@ bool TMainForm::AskDesignChanged(const QString& text) {
 
 void TMainForm::ActivateBrand(L_BRAND* brand) {
     App.DesignView.Design.ActiveBrand = brand;
+    InfoPage->ShowBrand(brand);
     if (brand)
         SetPlaceholderForBrand(*brand);
     PaintPartSelector(brand);
@@ -119,6 +121,10 @@ void TMainForm::NewMenuClick() {
         App.RedrawActivePanel();
         view.ResetUndo();
         UpdateToolButtons();
+        // The Info page shows the new design too, as after opening one.
+        FillStockGrid();
+        FillTrackLengthGrid();
+        FillSectionListGrid();
     }
     App.WizardStartup = wizard.StartupCheckBox->isChecked();
 }

@@ -11,6 +11,7 @@
 #include "ui/about_box.h"
 #include "ui/canvas_panel.h"
 #include "ui/cursors.h"
+#include "ui/info_page.h"
 #include "ui/new_design_wizard.h"
 
 #include <QCloseEvent>
@@ -114,7 +115,8 @@ void TMainForm::buildPages() {
     designLayout->addWidget(TrackPanel, 1);
     designLayout->addWidget(KiesPanel);
 
-    InfoTab = new QWidget;
+    InfoPage = new TInfoPage(App);
+    InfoTab = InfoPage;
     RoomTab = new QWidget;
     auto* roomLayout = new QVBoxLayout(RoomTab);
     roomLayout->setContentsMargins(0, 0, 0, 0);
@@ -173,6 +175,7 @@ bool TMainForm::FormCreate() {
     C_PLANDOR& view = App.DesignView;
     view.SelectedTrack = view.Design.NewTrack();
     view.SelectFirst = view.SelectLast = 0;
+    InfoPage->ShowGridSpacings();
 
     ActivateBrand(&App.Library.Brands[0]);
     if (!remembered.Brand.isEmpty())

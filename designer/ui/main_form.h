@@ -21,6 +21,7 @@ class QToolButton;
 class SettingsStore;
 class TAboutBox;
 class TCanvasPanel;
+class TInfoPage;
 class TNewDesignWizard;
 
 // The program's main window: the four pages (Design, Info, Room, Define),
@@ -112,6 +113,7 @@ public:
     QTabWidget* MainTab = nullptr;
     QWidget* DesignTab = nullptr;
     QWidget* InfoTab = nullptr;
+    TInfoPage* InfoPage = nullptr;
     QWidget* RoomTab = nullptr;
     QWidget* DefTab = nullptr;
     QWidget* TrackPanel = nullptr;

@@ -1,10 +1,10 @@
 #include "ui/main_form.h"
 
 #include "model/app/a_appl.h"
+#include "ui/info_page.h"
 
 // Calls into the pages that are filled in by their own parts of the
-// program: the edit modes, the part selector and the Info tab. Until then
-// they do only what the main window itself needs.
+// program: the edit modes, the part selector and the Info tab.
 
 void TMainForm::SetEditMode(int mode) {
     App.EditMode = mode;
@@ -12,10 +12,18 @@ void TMainForm::SetEditMode(int mode) {
 
 void TMainForm::PaintPartSelector(L_BRAND*) {}
 
-void TMainForm::FillStockGrid() {}
+void TMainForm::FillStockGrid() {
+    InfoPage->FillStockGrid();
+}
 
-void TMainForm::FillTrackLengthGrid() {}
+void TMainForm::FillTrackLengthGrid() {
+    InfoPage->FillTrackLengthGrid();
+}
 
-void TMainForm::FillSectionListGrid() {}
+void TMainForm::FillSectionListGrid() {
+    InfoPage->FillSectionListGrid();
+}
 
-void TMainForm::UpdateUnitLabels() {}
+void TMainForm::UpdateUnitLabels() {
+    InfoPage->UpdateUnitLabels();
+}
