@@ -254,7 +254,11 @@ QByteArray writeCircuit(const TCircuit& c, const QString& circuitName, const Cir
     w.cr(w.integer(c.Bounds.Left));
     w.cr(w.integer(c.Bounds.Top));
     w.cr(w.integer(c.Bounds.Bottom));
-    w.cr(w.flag(c.DefaultBrand));
+    // The reader rebuilds the pieces from this brand: once pieces exist it
+    // is theirs, so a later change of the starting brand in the settings
+    // cannot turn the circuit into the other catalogue on reopening.
+    const bool ninco = c.Count() > 0 ? c.Piece(1).IsNinco(c.LaneFactor) : c.DefaultBrand != 0;
+    w.cr(w.flag(ninco ? BrandNinco : BrandScx));
     w.cr(w.integer(c.DetailLevel));
     // The zoom is stored whole; below one it would read back as no zoom.
     w.cr(w.integer(std::max(1, rnd(c.Zoom))));

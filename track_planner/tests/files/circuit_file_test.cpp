@@ -412,3 +412,21 @@ TEST(CircuitFile, SaveThatCannotStartLeavesTheOldFile) {
     EXPECT_EQ(readAllOf(path), QByteArray("old contents"));
     EXPECT_EQ(c.Modified, 1);
 }
+
+TEST(CircuitFile, StartingBrandChangedAfterPiecesKeepsTheirBrandOnReload) {
+    TCircuit c(1000, 1000);
+    c.InsertPiece(StandardStraight, 0); // NINCO, the default
+    c.Piece(1).Selected = 1;
+    c.InsertPiece(StandardCurve, 0);
+    c.DefaultBrand = BrandScx; // the settings' start brand, changed afterwards
+    CircuitFileSide side;
+    Loaded l = readBytes(writeCircuit(c, "kept", side, '.'));
+    ASSERT_EQ(l.error, QString());
+    ASSERT_EQ(l.circuit.Count(), 2);
+    EXPECT_EQ(l.circuit.Piece(1).Width, NincoWidth);
+    EXPECT_EQ(l.circuit.Piece(2).InnerRadius, 241.5);
+    // An empty circuit keeps the chosen start brand.
+    TCircuit empty(1000, 1000);
+    empty.DefaultBrand = BrandScx;
+    EXPECT_EQ(readBytes(writeCircuit(empty, "e", side, '.')).circuit.DefaultBrand, BrandScx);
+}
