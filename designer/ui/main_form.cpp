@@ -141,6 +141,7 @@ void TMainForm::buildPages() {
     setUpCanvas(RoomCanvas, 1);
     setUpCanvas(DefineCanvas, 2);
     connect(MainTab, &QTabWidget::currentChanged, this, [this] { MainTabChange(); });
+    buildRoomPage();
 }
 
 // Creation of the main window, in the order the program always did it.

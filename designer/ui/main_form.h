@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointF>
 #include <QPrinter>
 
 #include <memory>
@@ -23,6 +24,8 @@ class TAboutBox;
 class TCanvasPanel;
 class TInfoPage;
 class TNewDesignWizard;
+class TNewRoomWizard;
+class QSlider;
 
 // The program's main window: the four pages (Design, Info, Room, Define),
 // menus, toolbars and status bar, and the commands of the Design, Edit
@@ -160,6 +163,25 @@ public:
     QMenu* HelpMenu = nullptr;
 
     TNewDesignWizard* NewDesignWizard = nullptr;
+    TNewRoomWizard* NewRoomWizard = nullptr;
+
+    // The Room page (room_page.cpp).
+    void NewRoomMenuClick();
+    void OpenRoomMenuClick();
+    void SaveRoomMenuClick();
+    void SaveAsRoomMenuClick();
+    void RoomZoomBarChange();
+    void RoomSelecteerButtonClick();
+    void RoomMoverButttonClick();
+    void RoomCanvasMouseDown(Qt::MouseButton button, int x, int y);
+    void RoomCanvasMouseMove(int x, int y);
+    void RoomCanvasMouseUp();
+    QToolBar* RoomToolbar = nullptr;
+    QSlider* RoomZoomBar = nullptr;
+    QMenu* RoomMenu = nullptr;
+    // Where a pan of the room view started: the pointer and the offsets.
+    QPoint DragStart;
+    QPointF DragOrigin;
     TAboutBox* AboutBox = nullptr;
 
 protected:
@@ -171,6 +193,9 @@ private:
     void buildToolbars();
     void buildPages();
     void buildStatusBar();
+    void buildRoomPage();
+    bool askRoomName();
+    void saveRoom();
     void setUpCanvas(TCanvasPanel* canvas, int panelIndex);
     void setDefaults();
     void loadLibrary();

@@ -1,0 +1,143 @@
+#include "main_form_fixture.h"
+
+#include "ui/new_room_wizard.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+class RoomPageTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        ASSERT_TRUE(create());
+        form->MainTab->setCurrentIndex(2);
+    }
+    C_ROOM& room() { return app->RoomView; }
+
+    // Runs the wizard as a person would fill it in.
+    void newRoom(QRadioButton* TNewRoomWizard::*shape, QStringList sides, bool invert) {
+        onExec = [=](QDialog& d) {
+            auto& w = static_cast<TNewRoomWizard&>(d);
+            (w.*shape)->click();
+            QLineEdit* edits[] = {w.qA, w.qB, w.qC, w.qD, w.qE, w.qF};
+            for (int i = 0; i < 6; ++i)
+                edits[i]->setText(i < sides.size() ? sides[i] : QString());
+            w.InvertToggle->setChecked(invert);
+        };
+        form->NewRoomMenuClick();
+    }
+    QByteArray contents(const QString& name) {
+        QFile f(name);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+};
+
+} // namespace
+
+TEST_F(RoomPageTest, WizardFollowsTheTemplateAndTheUnits) {
+    TNewRoomWizard& w = *form->NewRoomWizard;
+    w.TButton->click();
+    EXPECT_TRUE(w.qF->isEnabled());
+    EXPECT_EQ(w.InvertToggle->text(), "Flip");
+    EXPECT_FALSE(w.InvertToggle->isHidden());
+    w.LButton->click();
+    EXPECT_FALSE(w.qE->isEnabled());
+    EXPECT_TRUE(w.qD->isEnabled());
+    EXPECT_EQ(w.InvertToggle->text(), "Mirror");
+    EXPECT_FALSE(w.Room2Image->isHidden());
+    EXPECT_TRUE(w.Room1Image->isHidden());
+    w.NoneButton->click();
+    EXPECT_FALSE(w.qA->isEnabled());
+    EXPECT_TRUE(w.FilledToggle->isHidden());
+    w.FormShow(false);
+    EXPECT_EQ(w.FLabel->text(), "'");
+    w.FormShow(true);
+    EXPECT_EQ(w.ALabel->text(), "m");
+}
+
+TEST_F(RoomPageTest, NewRoomFromTheWizardReplacesTheOutline) {
+    room().Outline.AddShape();
+    room().RoomFileName = file("old.rm3");
+    newRoom(&TNewRoomWizard::LButton, {"4", "3", "1", "1m"}, true);
+    EXPECT_EQ(room().RoomFileName, "untitled.rm3");
+    ASSERT_EQ(room().Outline.ShapeCount, 1);
+    const F_SHAPE& s = room().Outline.ShapeList[0];
+    EXPECT_EQ(s.Type, SHAPE_POLYGON);
+    EXPECT_FLOAT_EQ(s.Points[2].X, 100.0f); // the leg on the right
+    EXPECT_FLOAT_EQ(s.Points[3].Y, -50.0f); // "1m" reads 1
+
+    // A wizard closed without OK leaves the room as it was.
+    execResult = 0;
+    newRoom(&TNewRoomWizard::NoneButton, {}, false);
+    EXPECT_EQ(room().Outline.ShapeCount, 1);
+    execResult = 1;
+    newRoom(&TNewRoomWizard::NoneButton, {}, false);
+    EXPECT_EQ(room().Outline.ShapeCount, 0);
+}
+
+TEST_F(RoomPageTest, SavedRoomReadsBackTheSame) {
+    newRoom(&TNewRoomWizard::TButton, {"5", "4", "1.5", "2", "1", "0.5"}, true);
+    room().OffsetX = 12;
+    chosenFile.clear();
+    form->SaveRoomMenuClick(); // unnamed: the dialog, cancelled
+    EXPECT_EQ(dialogTitles, QStringList{"Save Room Template"});
+    EXPECT_EQ(room().RoomFileName, "untitled.rm3");
+
+    chosenFile = file("rooms/t.rm3");
+    QDir().mkpath(file("rooms"));
+    form->SaveRoomMenuClick();
+    const QByteArray saved = contents(chosenFile);
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(app->LastUsedPath, file("rooms/"));
+    const F_SHAPE before = room().Outline.ShapeList[0];
+
+    newRoom(&TNewRoomWizard::NoneButton, {}, false);
+    room().OffsetX = 0;
+    form->OpenRoomMenuClick();
+    EXPECT_EQ(dialogTitles.last(), "Open Room Template");
+    EXPECT_EQ(room().RoomFileName, chosenFile);
+    EXPECT_FLOAT_EQ(room().OffsetX, 12.0f);
+    ASSERT_EQ(room().Outline.ShapeCount, 1);
+    const F_SHAPE& after = room().Outline.ShapeList[0];
+    EXPECT_EQ(after.Type, before.Type);
+    EXPECT_EQ(after.Colour, clGreen);
+    ASSERT_EQ(after.PointCount, before.PointCount);
+    for (int i = 0; i < after.PointCount; ++i) {
+        EXPECT_FLOAT_EQ(after.Points[i].X, before.Points[i].X);
+        EXPECT_FLOAT_EQ(after.Points[i].Y, before.Points[i].Y);
+    }
+    // A named room saves without asking, the same bytes.
+    dialogTitles.clear();
+    form->SaveRoomMenuClick();
+    EXPECT_TRUE(dialogTitles.isEmpty());
+    EXPECT_EQ(contents(chosenFile), saved);
+}
+
+TEST_F(RoomPageTest, RoomThatCannotBeSavedShowsAnError) {
+    newRoom(&TNewRoomWizard::RectangleButton, {"4", "3"}, false);
+    chosenFile = file("Plandor.df3") + "/room.rm3"; // a folder that is a file
+    form->SaveAsRoomMenuClick();
+    EXPECT_EQ(errors, QStringList{"Cannot create file " + chosenFile + " !"});
+}
+
+TEST_F(RoomPageTest, ZoomAndPan) {
+    form->RoomZoomBar->setValue(48);
+    EXPECT_FLOAT_EQ(room().Zoom, 48 * 0.075f + 0.2f);
+    form->RoomMoverButttonClick();
+    EXPECT_EQ(app->EditMode, 2);
+    form->RoomCanvasMouseDown(Qt::LeftButton, 100, 100);
+    EXPECT_EQ(app->EditMode, 3);
+    form->RoomCanvasMouseMove(130, 90);
+    EXPECT_FLOAT_EQ(room().OffsetX, 30);
+    EXPECT_FLOAT_EQ(room().OffsetY, -10);
+    form->RoomCanvasMouseUp();
+    EXPECT_EQ(app->EditMode, 2);
+    form->RoomCanvasMouseDown(Qt::RightButton, 0, 0);
+    EXPECT_EQ(app->EditMode, 1);
+}

@@ -1,0 +1,189 @@
+#include "ui/new_room_wizard.h"
+
+#include "model/f_freehand.h"
+#include "model/library/field_input.h"
+#include "ui/screen_centre.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPictureSize = 120;
+
+// A template picture: the shape's outline for sample sides, scaled into the
+// picture box.
+QPixmap templatePicture(RoomShape shape) {
+    RoomTemplate sample;
+    sample.Shape = shape;
+    sample.Sides = {4.0f, 3.0f, 1.0f, 1.0f, 1.0f, 1.5f};
+    if (shape == ROOM_M)
+        sample.Sides = {4.0f, 3.0f, 1.0f, 1.0f, 1.0f, 0.0f};
+    F_FREEHAND outline;
+    AddRoomOutline(outline, sample, true);
+    QPixmap picture(kPictureSize, kPictureSize);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setPen(QPen(Qt::darkGreen, 2));
+    const F_SHAPE& s = outline.ShapeList[0];
+    const double scale = (kPictureSize - 20) / 400.0;
+    auto at = [&](const F_POINT& pt) {
+        return QPointF(kPictureSize / 2 + pt.X * scale, kPictureSize / 2 + pt.Y * scale);
+    };
+    if (s.Type == SHAPE_FILLEDRECTANGLE) {
+        p.drawRect(QRectF(at(s.Points[0]), at(s.Points[1])));
+    } else {
+        QPolygonF polygon;
+        for (int i = 0; i < s.PointCount; ++i)
+            polygon << at(s.Points[i]);
+        p.drawPolyline(polygon);
+    }
+    return picture;
+}
+
+QLabel* pictureLabel(RoomShape shape, const char* name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setPixmap(templatePicture(shape));
+    return label;
+}
+
+float side(const QLineEdit* edit) {
+    return ReadTypedReal(edit->text()).value_or(0.0f);
+}
+
+} // namespace
+
+TNewRoomWizard::TNewRoomWizard(QWidget* parent) : QDialog(parent) {
+    setObjectName("NewRoomWizard");
+    setWindowTitle("New Room Wizard");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    auto* layout = new QHBoxLayout(this);
+
+    auto* shapes = new QGroupBox("Room Shape");
+    auto* shapeLayout = new QVBoxLayout(shapes);
+    NoneButton = new QRadioButton("None");
+    RectangleButton = new QRadioButton("Rectangle ");
+    LButton = new QRadioButton("L shaped ");
+    MButton = new QRadioButton("M shaped ");
+    TButton = new QRadioButton("T shaped ");
+    const char* names[] = {"NoneButton", "RectangleButton", "LButton", "MButton", "TButton"};
+    int k = 0;
+    for (QRadioButton* b : {NoneButton, RectangleButton, LButton, MButton, TButton}) {
+        b->setObjectName(names[k++]);
+        shapeLayout->addWidget(b);
+    }
+    connect(NoneButton, &QRadioButton::clicked, this, [this] { NoneButtonClick(); });
+    connect(RectangleButton, &QRadioButton::clicked, this, [this] { RectangleButtonClick(); });
+    connect(LButton, &QRadioButton::clicked, this, [this] { LButtonClick(); });
+    connect(MButton, &QRadioButton::clicked, this, [this] { MButtonClick(); });
+    connect(TButton, &QRadioButton::clicked, this, [this] { TButtonClick(); });
+    layout->addWidget(shapes);
+
+    auto* pictures = new QWidget;
+    pictures->setFixedSize(kPictureSize, kPictureSize);
+    auto* pictureLayout = new QVBoxLayout(pictures);
+    pictureLayout->setContentsMargins(0, 0, 0, 0);
+    Room1Image = pictureLabel(ROOM_RECTANGLE, "Room1Image");
+    Room2Image = pictureLabel(ROOM_L, "Room2Image");
+    Room3Image = pictureLabel(ROOM_M, "Room3Image");
+    Room4Image = pictureLabel(ROOM_T, "Room4Image");
+    for (QLabel* picture : {Room1Image, Room2Image, Room3Image, Room4Image})
+        pictureLayout->addWidget(picture);
+    layout->addWidget(pictures);
+
+    auto* right = new QVBoxLayout;
+    auto* sides = new QGridLayout;
+    QLineEdit** edits[] = {&qA, &qB, &qC, &qD, &qE, &qF};
+    QLabel** units[] = {&ALabel, &BLabel, &CLabel, &DLabel, &ELabel, &FLabel};
+    for (int i = 0; i < 6; ++i) {
+        const QString letter(QChar('A' + i));
+        *edits[i] = new QLineEdit;
+        (*edits[i])->setObjectName("q" + letter);
+        *units[i] = new QLabel("m");
+        (*units[i])->setObjectName(letter + "Label");
+        sides->addWidget(new QLabel(letter + ":"), i, 0);
+        sides->addWidget(*edits[i], i, 1);
+        sides->addWidget(*units[i], i, 2);
+    }
+    right->addLayout(sides);
+    InvertToggle = new QCheckBox("Invert");
+    InvertToggle->setObjectName("InvertToggle");
+    FilledToggle = new QCheckBox("Filled In");
+    FilledToggle->setObjectName("FilledToggle");
+    FilledToggle->setChecked(true);
+    right->addWidget(InvertToggle);
+    right->addWidget(FilledToggle);
+    OkButton = new QPushButton("OK");
+    OkButton->setObjectName("OkButton");
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    right->addWidget(OkButton, 0, Qt::AlignCenter);
+    layout->addLayout(right);
+
+    RectangleButton->setChecked(true);
+    RectangleButtonClick();
+}
+
+void TNewRoomWizard::choose(QLabel* picture, int edits, const QString& invertCaption,
+                            bool filledShown) {
+    for (QLabel* p : {Room1Image, Room2Image, Room3Image, Room4Image})
+        p->setVisible(p == picture);
+    QLineEdit* all[] = {qA, qB, qC, qD, qE, qF};
+    for (int i = 0; i < 6; ++i)
+        all[i]->setEnabled(i < edits);
+    InvertToggle->setText(invertCaption);
+    InvertToggle->setVisible(!invertCaption.isEmpty());
+    FilledToggle->setVisible(filledShown);
+}
+
+void TNewRoomWizard::NoneButtonClick() {
+    choose(nullptr, 0, QString(), false);
+}
+void TNewRoomWizard::RectangleButtonClick() {
+    choose(Room1Image, 2, QString(), true);
+}
+void TNewRoomWizard::LButtonClick() {
+    choose(Room2Image, 4, "Mirror", true);
+}
+void TNewRoomWizard::MButtonClick() {
+    choose(Room3Image, 5, "Flip", true);
+}
+void TNewRoomWizard::TButtonClick() {
+    choose(Room4Image, 6, "Flip", true);
+}
+
+void TNewRoomWizard::FormShow(bool metric) {
+    OkButton->setDefault(true);
+    for (QLabel* unit : {ALabel, BLabel, CLabel, DLabel, ELabel, FLabel})
+        unit->setText(metric ? "m" : "'");
+}
+
+RoomTemplate TNewRoomWizard::Template() const {
+    RoomTemplate room;
+    room.Shape = NoneButton->isChecked() ? ROOM_NONE
+                 : LButton->isChecked()  ? ROOM_L
+                 : MButton->isChecked()  ? ROOM_M
+                 : TButton->isChecked()  ? ROOM_T
+                                         : ROOM_RECTANGLE;
+    const QLineEdit* edits[] = {qA, qB, qC, qD, qE, qF};
+    for (int i = 0; i < 6; ++i)
+        room.Sides[size_t(i)] = side(edits[i]);
+    room.Invert = InvertToggle->isChecked();
+    room.Filled = FilledToggle->isChecked();
+    return room;
+}
+
+void TNewRoomWizard::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnScreen(this);
+}
