@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 QString defaultProgramDir() {
@@ -23,4 +24,12 @@ QString programDir() {
 
 QString driversFilePath() {
     return QDir(programDir()).filePath("drivers.dat");
+}
+
+QString shippedFilePath(const QString& name) {
+    const QString own = QDir(programDir()).filePath(name);
+    if (QFileInfo::exists(own))
+        return own;
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    return QFileInfo::exists(beside) ? beside : own;
 }

@@ -33,8 +33,9 @@ struct XlqSettings {
                                              0xFF0000, 0x00FF00, 0xFF00FF, 0xC0C0C0};
     bool fullScreen = false;
 
-    // "Sounds"
-    std::array<QString, 8> sounds;
+    // "Sounds": bare names are files in the program directory (the shipped ones).
+    std::array<QString, 8> sounds{"start.wav", "finish.wav", "countdown.wav", "lap1.wav",
+                                  "lap2.wav",  "lap3.wav",   "lap4.wav",      "fastest.wav"};
 
     // "Points"
     std::array<QString, 8> points{"5", "3", "2", "1", "0", "0", "0", "0"};

@@ -50,7 +50,8 @@ TEST(SettingsStore, FirstStartGivesDefaultsAndOkWritesEveryValueAsText) {
     EXPECT_EQ(s.colour, 0x800000u);
     EXPECT_EQ(s.laneColours[2], 0x0000FFu);
     EXPECT_EQ(s.laneColours[7], 0xC0C0C0u);
-    EXPECT_EQ(s.sounds[0], "");
+    EXPECT_EQ(s.sounds[0], "start.wav");
+    EXPECT_EQ(s.sounds[7], "fastest.wav");
     EXPECT_EQ(s.points[0], "5");
     EXPECT_EQ(s.points[3], "1");
     EXPECT_EQ(s.points[7], "0");

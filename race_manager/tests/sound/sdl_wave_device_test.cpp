@@ -4,10 +4,12 @@
 #include "platform/sdl_wave_device.h"
 
 #include "platform/tone_wave.h"
+#include "race/settings/settings_values.h"
 #include "race/sound/sound_effects.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -145,4 +147,15 @@ TEST_F(SdlDevice, NoAudioOutputIsNotFatal) {
     sounds.PlayLaneSound(1);
     sounds.FlushChannels();
     EXPECT_FALSE(sdl.isPlaying(0));
+}
+
+TEST_F(SdlDevice, TheShippedSoundsAreTheDefaultsAndAllOpen) {
+    SdlWaveDevice sdl;
+    SoundEffects sounds(sdl);
+    std::array<QString, 8> files;
+    for (int i = 0; i < 8; ++i)
+        files[i] = QDir(DATA_DIR).filePath(XlqSettings{}.sounds[i]);
+    EXPECT_TRUE(sounds.LoadSoundEffects(files).isEmpty());
+    for (int slot = 1; slot <= 8; ++slot)
+        EXPECT_NE(sounds.waveHandle(slot), 0) << "slot " << slot;
 }

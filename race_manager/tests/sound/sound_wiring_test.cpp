@@ -74,6 +74,8 @@ TEST_F(SoundWiring, EveryApplyLoadsTheSlotsAndABadFileKeepsTheRestOfTheSettings)
     dlg.setSoundEffects(&sounds);
     EXPECT_TRUE(dlg.SoundState->isHidden());
     dlg.FormShow();
+    for (QLineEdit* edit : dlg.Sound)
+        edit->clear();
     dlg.Sound[0]->setText("start.wav"); // a bare name: in the program directory
     dlg.Sound[2]->setText(dir.filePath("gone.wav"));
     dlg.Sound[3]->setText(dir.filePath("lap.wav"));
@@ -81,7 +83,7 @@ TEST_F(SoundWiring, EveryApplyLoadsTheSlotsAndABadFileKeepsTheRestOfTheSettings)
     ASSERT_TRUE(dlg.CmdOKClick(false));
     EXPECT_EQ(dlg.lastSoundErrors(),
               QStringList{"Failed to open wave file " + dir.filePath("gone.wav")});
-    EXPECT_NE(sounds.waveHandle(1), 0);
+    EXPECT_EQ(device.open[sounds.waveHandle(1)], "start.wav");
     EXPECT_EQ(sounds.waveHandle(3), 0);
     EXPECT_NE(sounds.waveHandle(4), 0);
     EXPECT_EQ(currentSettings().points[0], "9") << "the settings after the sounds still apply";

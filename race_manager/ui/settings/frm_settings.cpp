@@ -370,9 +370,8 @@ void TFrmSettings::loadSounds(const XlqSettings& s) {
     m_soundErrors.clear();
     if (!m_sounds)
         return;
-    // A bare name is a file in the program directory (the shipped sounds).
     std::array<QString, 8> files;
     for (int i = 0; i < 8; ++i)
-        files[i] = s.sounds[i].isEmpty() ? QString() : QDir(programDir()).filePath(s.sounds[i]);
+        files[i] = s.sounds[i].isEmpty() ? QString() : shippedFilePath(s.sounds[i]);
     m_soundErrors = m_sounds->LoadSoundEffects(files);
 }
