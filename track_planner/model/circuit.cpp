@@ -171,10 +171,19 @@ void TCircuit::movePiece(int from, int to) {
         std::rotate(first + (from - 1), first + from, first + to);
 }
 
-void TCircuit::removePieces(int first, int last) {
+void TCircuit::RemovePieces(int first, int last) {
+    last = std::min(last, Count());
     if (first < 1 || last < first)
         return;
     m_pieces.erase(m_pieces.begin() + (first - 1), m_pieces.begin() + last);
+}
+
+EditResult TCircuit::InsertCopies(int after, const std::vector<TTrack>& pieces) {
+    if (Count() + static_cast<int>(pieces.size()) > MaxPieces)
+        return refuseFull();
+    after = std::clamp(after, 0, Count());
+    m_pieces.insert(m_pieces.begin() + after, pieces.begin(), pieces.end());
+    return {};
 }
 
 void TCircuit::DeleteRange() {
@@ -188,7 +197,7 @@ void TCircuit::DeleteRange() {
         StartX = Piece(SelLast + 1).X;
         StartY = Piece(SelLast + 1).Y;
     }
-    removePieces(SelFirst, std::min(SelLast, count));
+    RemovePieces(SelFirst, std::min(SelLast, count));
     if (Count() < SelFirst)
         SelFirst -= 1;
     // In single racing the selection never lands inside a turn loop.
@@ -210,7 +219,7 @@ bool TCircuit::DeleteSelected() {
     const int s = FirstSelected();
     if (s == 0)
         return false;
-    removePieces(s, s);
+    RemovePieces(s, s);
     int neighbour = 0;
     if (s == 2)
         neighbour = Count() > 1 ? 2 : (Count() == 1 ? 1 : 0);

@@ -75,6 +75,14 @@ public:
     void DeleteRange();
     // Deletes the first selected piece.
     bool DeleteSelected();
+    // Removes the pieces first..last (nothing for an empty or inverted
+    // range); the pieces after them move down. Start point and selection
+    // stay as they are.
+    void RemovePieces(int first, int last);
+    // Puts copies of the pieces after piece `after` (0: in front); they are
+    // placed by the next Relayout. Refused with the capacity message when
+    // they would take the circuit past 300 pieces.
+    EditResult InsertCopies(int after, const std::vector<TTrack>& pieces);
     // Chains every piece from the start point; with keepFixed the first
     // fixed piece keeps its place and heading. Sets Closed and Bounds.
     void Relayout(std::uint8_t keepFixed);
@@ -129,7 +137,6 @@ private:
     void chainFromStart();
     bool isClosed() const;
     void movePiece(int from, int to);
-    void removePieces(int first, int last);
 
     std::vector<TTrack> m_pieces;
 };
