@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -46,6 +47,7 @@ TVeramoForm::TVeramoForm(QWidget* parent) : QMainWindow(parent) {
     buildWorkArea();
     buildStatusBar();
     installDefaultDialogs();
+    buildSettingsCommands();
     connectEditCopy();
     m_lastFolder = QDir::currentPath();
 

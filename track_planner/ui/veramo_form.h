@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "model/planner_document.h"
 #include "paint/circuit_paint.h"
@@ -15,7 +16,14 @@ class QMenu;
 class QScrollArea;
 class QToolBar;
 class QFrame;
+class QDialog;
+class QPrinter;
 class TAboutBox;
+class TForm2;
+class TForm4;
+class TForm10;
+class TForm14;
+enum class OwnText;
 class TForm7;
 class TForm9;
 class TForm11;
@@ -31,6 +39,9 @@ struct FormDialogs {
     std::function<QString()> chooseOpenFile;
     // The About box.
     std::function<void()> showAbout;
+    // Runs a modal dialog (settings, dimensions, lap times, print) and
+    // returns its result.
+    std::function<int(QDialog&)> execDialog;
 };
 
 // The planner's main window: toolbars, menus, the scroll box with the
@@ -55,6 +66,11 @@ public:
     void FileExit1Execute();
     void HelpAbout1Execute();
     void ToolButton55Click();
+    void WorkingArea1Click();
+    void CircuitDimensions1Click();
+    void ToolButton61Click();
+    void Print1Click();
+    void ToolButton53Click();
 
     // Menu captions and tool hints in the current language.
     void ApplyWindowTexts();
@@ -72,11 +88,18 @@ public:
 
     // Shows a message of the model in the information window.
     void ShowMessage(const InfoMessage& message);
+    // Shows one of the program's own messages in the current language.
+    void ShowOwnText(OwnText text);
 
     TForm7* Form7;
     TForm9* Form9;
     TForm11* Form11;
     TAboutBox* AboutBox;
+    TForm2* Form2;
+    TForm4* Form4;
+    TForm10* Form10;
+    TForm14* Form14;
+    std::unique_ptr<QPrinter> Printer;
 
     QToolBar* ToolBar1;
     QToolBar* ToolBar2;
@@ -99,6 +122,7 @@ private:
     void buildToolBars();
     void buildWorkArea();
     void buildStatusBar();
+    void buildSettingsCommands();
     void installDefaultDialogs();
     QAction* addControl(const QString& name, QObject* owner);
     void connectEditCopy();

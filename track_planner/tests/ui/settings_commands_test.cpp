@@ -1,0 +1,163 @@
+#include "form_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "ui/dimensions_form.h"
+#include "ui/lap_times_form.h"
+#include "ui/print_form.h"
+#include "ui/settings_form.h"
+
+namespace {
+
+class SettingsCommands : public FormTest {
+protected:
+    // Answers the next modal dialog: lets `change` fill it, then presses OK
+    // or Cancel the way a user would.
+    template <typename Change> void answerNext(Change change, bool ok = true) {
+        form->dialogs.execDialog = [this, change, ok](QDialog& dialog) {
+            ++dialogsShown;
+            change(dialog);
+            if (!ok)
+                return int(QDialog::Rejected);
+            dialog.accept();
+            return dialog.result();
+        };
+    }
+    int dialogsShown = 0;
+};
+
+} // namespace
+
+TEST_F(SettingsCommands, OkStoresTheFieldsWithTheirLimits) {
+    answerNext([](QDialog& d) {
+        auto& f = static_cast<TForm2&>(d);
+        f.Edit1->setText("50");
+        f.Edit2->setText("1500");
+        f.Edit3->setText("0");
+        f.TrackBar1->setValue(5);
+        f.CheckBox1->setChecked(true);
+        f.RadioGroup1->findChildren<QRadioButton*>().at(2)->setChecked(true);
+        f.ComboBox2->setCurrentIndex(1);
+    });
+    form->WorkingArea1Click();
+    EXPECT_EQ(doc().WorkWidth, 1000);
+    EXPECT_EQ(doc().WorkHeight, 12000);
+    EXPECT_EQ(doc().Circuit.GridSize, 200);
+    EXPECT_EQ(doc().Circuit.LaneFactor, 3);
+    EXPECT_EQ(doc().Circuit.DetailLevel, 5);
+    EXPECT_EQ(doc().Circuit.ShowColourCode, 1);
+    EXPECT_EQ(doc().Circuit.BoardColour, BoardGrey);
+    EXPECT_EQ(doc().Circuit.Modified, 0);
+    EXPECT_EQ(form->Form2->Edit2->text(), "1200"); // rewritten on leaving the field
+}
+
+TEST_F(SettingsCommands, LanesCannotChangeOnceThereArePieces) {
+    doc().Circuit.AppendPiece(StandardStraight, 0, BrandNinco);
+    answerNext([](QDialog& d) { EXPECT_FALSE(static_cast<TForm2&>(d).RadioGroup1->isEnabled()); });
+    form->WorkingArea1Click();
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_EQ(doc().Circuit.LaneFactor, 1);
+}
+
+TEST_F(SettingsCommands, CancelAndInvalidFieldsChangeNothing) {
+    const int width = doc().WorkWidth;
+    answerNext([](QDialog& d) { static_cast<TForm2&>(d).Edit1->setText("700"); }, false);
+    form->WorkingArea1Click();
+    EXPECT_EQ(doc().WorkWidth, width);
+
+    // OK with an empty field keeps the dialog open and says why.
+    answerNext([](QDialog& d) {
+        auto& f = static_cast<TForm2&>(d);
+        f.Edit1->setText("700");
+        f.Edit3->clear();
+    });
+    form->WorkingArea1Click();
+    EXPECT_EQ(doc().WorkWidth, width);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.constFirst(), "Every field needs a number within its limits.");
+}
+
+TEST_F(SettingsCommands, LanguageSwitchRelabelsMenusAndRenamesUntitled) {
+    doc().Language = LangSpanish;
+    form->ApplyWindowTexts();
+    doc().Circuit.CircuitName = Text(LangSpanish, 73);
+    answerNext([](QDialog& d) { static_cast<TForm2&>(d).ComboBox1->setCurrentIndex(1); });
+    form->WorkingArea1Click();
+    EXPECT_EQ(doc().Language, LangEnglish);
+    EXPECT_EQ(doc().Circuit.CircuitName, "Untitled");
+    EXPECT_EQ(form->control("WorkingArea1")->text(), Text(LangEnglish, 36));
+    EXPECT_EQ(form->Form2->windowTitle(), "Options");
+}
+
+TEST_F(SettingsCommands, DimensionsOfAnEmptyCircuit) {
+    answerNext([](QDialog&) {});
+    form->CircuitDimensions1Click();
+    const auto& labels = form->Form4->Labels;
+    EXPECT_EQ(labels[1]->text(), "Lenght: 0 cm");
+    EXPECT_EQ(labels[3]->text(), "Lane 1: 0 cm");
+    EXPECT_EQ(labels[5]->text(), "Lane 3: ");
+    EXPECT_FALSE(labels[5]->isEnabled());
+    EXPECT_EQ(labels[11]->text(), "Mean Lane Length: 0 cm");
+    EXPECT_EQ(labels[12]->text(), "Distance: -");
+    EXPECT_EQ(labels[13]->text(), "Angle: -");
+    EXPECT_EQ(labels[14]->text(), "Compactness: 0 %");
+}
+
+TEST_F(SettingsCommands, LapTimesFollowTheSliders) {
+    doc().Circuit.AppendPiece(StandardCurve, 0, BrandNinco);
+    doc().Circuit.Relayout(0);
+    QString slow, fast;
+    answerNext([&](QDialog& d) {
+        auto& f = static_cast<TForm14&>(d);
+        f.CheckBox1->setChecked(true);
+        f.TrackBar1->setValue(0);
+        slow = f.LaneLabels[0]->text();
+        f.TrackBar1->setValue(4);
+        fast = f.LaneLabels[0]->text();
+        EXPECT_EQ(f.LaneLabels[2]->text(), "Lane 3: ");
+    });
+    form->ToolButton61Click();
+    EXPECT_EQ(slow, "Lane 1: 0.15 s"); // sqrt(286.5) x pi/4 / sqrt(8000) = 0.1486
+    EXPECT_EQ(fast, "Lane 1: 0.11 s"); // ... / sqrt(16000) = 0.1051
+}
+
+TEST_F(SettingsCommands, PrintedDrawingGoesToThePrinterAndTheZoomComesBack) {
+    doc().Circuit.AppendPiece(StandardStraight, 0, BrandNinco);
+    doc().Circuit.Relayout(0);
+    const double zoom = doc().Circuit.Zoom;
+    const QString pdf = inFolder("drawing.pdf");
+    form->Printer->setOutputFormat(QPrinter::PdfFormat);
+    form->Printer->setOutputFileName(pdf);
+    answerNext([](QDialog&) {});
+    form->ToolButton53Click();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_EQ(doc().Circuit.Zoom, zoom);
+    EXPECT_TRUE(messages.isEmpty());
+
+    // A printer that cannot start is reported; the zoom is still restored.
+    form->Printer->setOutputFileName(inFolder("no/such/folder/x.pdf"));
+    form->ToolButton53Click();
+    EXPECT_EQ(doc().Circuit.Zoom, zoom);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.constFirst(), "The printer could not be started.");
+}
+
+TEST_F(SettingsCommands, CancelledPrintPrintsNothing) {
+    const QString pdf = inFolder("none.pdf");
+    form->Printer->setOutputFormat(QPrinter::PdfFormat);
+    form->Printer->setOutputFileName(pdf);
+    answerNext([](QDialog&) {}, false);
+    form->ToolButton53Click();
+    EXPECT_FALSE(QFile::exists(pdf));
+}

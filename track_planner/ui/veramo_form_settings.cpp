@@ -1,0 +1,121 @@
+#include "ui/veramo_form.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QToolBar>
+
+#include "model/circuit_dimensions.h"
+#include "model/lanes.h"
+#include "model/work_settings.h"
+#include "paint/circuit_print.h"
+#include "texts/own_texts.h"
+#include "ui/apply_texts.h"
+#include "ui/dimensions_form.h"
+#include "ui/info_form.h"
+#include "ui/lap_times_form.h"
+#include "ui/pictures.h"
+#include "ui/print_form.h"
+#include "ui/settings_form.h"
+
+// The settings, dimensions, lap-time and print dialogs with the menu items
+// and tool buttons that open them.
+void TVeramoForm::buildSettingsCommands() {
+    Form2 = new TForm2(this);
+    Form2->onInvalidField = [this] { ShowOwnText(OwnText::SettingsFieldInvalid); };
+    Form4 = new TForm4(this);
+    Form10 = new TForm10(this);
+    Form14 = new TForm14(this);
+    Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    Form10->runPrinterSetup = [this] {
+        QPageSetupDialog setup(Printer.get(), this);
+        setup.exec();
+    };
+    dialogs.execDialog = [](QDialog& dialog) { return dialog.exec(); };
+
+    auto item = [this](QMenu* menu, const QString& name, QAction* before, auto handler) {
+        QAction* a = control(name);
+        if (!a) {
+            a = addControl(name, this);
+            menu->insertAction(before, a);
+        }
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QMenu* file = menu(QStringLiteral("File1"));
+    item(file, QStringLiteral("Print1"), control(QStringLiteral("FileExitItem")),
+         &TVeramoForm::Print1Click);
+    QMenu* tools = menu(QStringLiteral("Tracks1"));
+    QAction* first = tools->actions().value(0);
+    item(tools, QStringLiteral("WorkingArea1"), first, &TVeramoForm::WorkingArea1Click);
+    item(tools, QStringLiteral("CircuitDimensions1"), first, &TVeramoForm::CircuitDimensions1Click);
+    QAction* lapTimes =
+        item(tools, QStringLiteral("TiemposEstimados1"), nullptr, &TVeramoForm::ToolButton61Click);
+    if (lapTimes->text().isEmpty()) {
+        lapTimes->setText(QStringLiteral("Tiempos Estimados..."));
+        lapTimes->setVisible(false);
+    }
+
+    auto button = [this](const QString& name, auto handler) {
+        QAction* a = control(name);
+        if (!a) {
+            a = addControl(name, ToolBar1);
+            a->setIcon(QIcon(QPixmap::fromImage(ToolFace(name))));
+            a->setText(name);
+            ToolBar1->addAction(a);
+        }
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    button(QStringLiteral("ToolButton53"), &TVeramoForm::ToolButton53Click);
+    button(QStringLiteral("ToolButton49"), &TVeramoForm::WorkingArea1Click);
+    button(QStringLiteral("ToolButton4"), &TVeramoForm::CircuitDimensions1Click);
+}
+
+void TVeramoForm::ShowOwnText(OwnText text) {
+    Form7->ShowText(OwnTextIn(Document.Language, text));
+}
+
+void TVeramoForm::WorkingArea1Click() {
+    const WorkSettings before = ReadWorkSettings(Document);
+    Form2->setSettings(before, Document.WorkWidth, Document.WorkHeight);
+    if (dialogs.execDialog(*Form2) != QDialog::Accepted)
+        return;
+    const WorkSettings chosen = Form2->settings();
+    if (!WorkSettingsValid(chosen))
+        return;
+    if (StoreWorkSettings(Document, chosen))
+        ApplyTexts(Document.Language);
+    // Hints, titles and pop-up items follow the language in every case.
+    ApplyWindowTexts();
+    FormActualize();
+}
+
+void TVeramoForm::CircuitDimensions1Click() {
+    const TCircuit& c = Document.Circuit;
+    Form4->showDimensions(c, MeasureCircuit(c, LaneLengths(c)), Document.Language);
+    dialogs.execDialog(*Form4);
+}
+
+void TVeramoForm::ToolButton61Click() {
+    Form14->setCircuit(&Document.Circuit, Document.Language);
+    dialogs.execDialog(*Form14);
+}
+
+void TVeramoForm::Print1Click() {
+    ToolButton53Click();
+}
+
+void TVeramoForm::ToolButton53Click() {
+    if (dialogs.execDialog(*Form10) != QDialog::Accepted)
+        return;
+    Printer->setCopyCount(1);
+    Printer->setDocName(Document.Circuit.CircuitName);
+    m_pictures.templateBitmap = Document.TemplateBitmap;
+    const bool printed = PrintCircuitDrawing(Document.Circuit, *Printer, Document.WorkWidth,
+                                             Document.WorkHeight, m_pictures);
+    if (!printed)
+        ShowOwnText(OwnText::CannotPrint);
+    FormActualize();
+}
