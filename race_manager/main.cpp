@@ -10,7 +10,11 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool smoke = qEnvironmentVariableIsSet("SLOTSUITE_SMOKE");
-    auto windows = createXlqWindows();
+    // QApplication has taken its own options out of argv.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    auto windows = createXlqWindows(arguments);
     TFrmMain* form = windows->main;
     if (!form->portOpened()) {
         std::fprintf(stderr, "xlq2001: %s\n", form->portError().toUtf8().constData());

@@ -1,7 +1,7 @@
 // The sounds in the program's windows: the main window plays the timing's
 // sounds and flushes them when a session starts; the settings dialog loads
 // the slots at every apply and reports the files it cannot open.
-#include "platform/port_backend.h"
+#include "common/program_folder.h"
 #include "race/session/session_flow.h"
 #include "race/settings/current_settings.h"
 #include "sound/recording_wave_device.h"
@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,22 +23,13 @@ class SoundWiring : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        qputenv("XLQ_SETTINGS", dir.filePath("XLQ.ini").toUtf8());
-        qputenv("XLQ_DIR", dir.path().toUtf8());
-        qputenv("XLQ_PORT", "sim");
         for (const char* name : {"start.wav", "lap.wav"}) {
             QFile f(dir.filePath(name));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
     }
-    void TearDown() override {
-        qunsetenv("XLQ_SETTINGS");
-        qunsetenv("XLQ_DIR");
-        qunsetenv("XLQ_PORT");
-        installPort(nullptr);
-        setCurrentSettings(XlqSettings{});
-    }
-    QTemporaryDir dir;
+    void TearDown() override { setCurrentSettings(XlqSettings{}); }
+    ProgramFolder dir;
 };
 
 } // namespace

@@ -35,6 +35,7 @@ public:
     void cmdCancelClick();
 
     QStringList listedDrivers() const;
+    TFrmEditDriver* editDriver() const { return m_edit; }
 
     // How the edit dialog is run (tests answer it); returns its result.
     std::function<int(TFrmEditDriver&)> runEditDriver;

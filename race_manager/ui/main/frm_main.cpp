@@ -7,6 +7,7 @@
 #include "race/sound/sound_effects.h"
 #include "timing/lane_timing.h"
 #include "timing/poll_thread.h"
+#include "ui/language/language_loaders.h"
 #include "ui/main/frm_pause.h"
 #include "ui/main/lane_rows.h"
 #include "ui/settings/settings_widgets.h"
@@ -115,9 +116,9 @@ void TFrmMain::buildMenuAndToolbar() {
     bar->addAction(Race1);
     bar->addAction(Drivers1);
     bar->addAction(Settings1);
-    QMenu* reset = bar->addMenu("Re&set");
-    reset->addAction(CurrentHeat1);
-    reset->addAction(AllResults1);
+    Reset1 = bar->addMenu("Re&set");
+    Reset1->addAction(CurrentHeat1);
+    Reset1->addAction(AllResults1);
     bar->addAction(Results1);
     bar->addAction(Exit1);
 
@@ -130,10 +131,10 @@ void TFrmMain::buildMenuAndToolbar() {
         connect(a, &QAction::triggered, target, &QAction::trigger);
         return a;
     };
-    button("Practice", Practice1);
-    button("Race", Race1);
-    button("Drivers", Drivers1);
-    button("Settings", Settings1);
+    cmdPractice = button("Practice", Practice1);
+    cmdRace = button("Race", Race1);
+    CmdDrivers = button("Drivers", Drivers1);
+    cmdSettings = button("Settings", Settings1);
     cmdReset = new QToolButton(tools);
     cmdReset->setText("Reset");
     cmdReset->setPopupMode(QToolButton::InstantPopup);
@@ -142,7 +143,7 @@ void TFrmMain::buildMenuAndToolbar() {
     resetMenu->addAction(AllResults1);
     cmdReset->setMenu(resetMenu);
     tools->addWidget(cmdReset);
-    button("Results", Results1);
+    CmdResults = button("Results", Results1);
     tools->addAction(cmdExit);
     // The keys belong to the main window: no button may take the focus.
     for (QWidget* w : tools->findChildren<QWidget*>())
@@ -154,6 +155,7 @@ void TFrmMain::showEvent(QShowEvent* event) {
     if (!FirstActivation)
         return;
     FormShowFirst();
+    LoadMainLanguage(*this, m_language);
     // The start-up block opens modal dialogs: run it once the window is up.
     QTimer::singleShot(0, this, [this] {
         if (FirstActivation)

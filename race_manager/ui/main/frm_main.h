@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/wave_device.h"
+#include "race/language/language_file.h"
 #include "race/session/session_flow.h"
 #include "race/sound/sound_effects.h"
 #include "timing/timing_host.h"
@@ -13,6 +14,7 @@
 
 class LanePanel;
 class QAction;
+class QMenu;
 class QTimer;
 class QToolButton;
 
@@ -46,6 +48,8 @@ public:
     void setDialogs(const MainDialogs& dialogs) { m_dialogs = dialogs; }
     // Skips the modal start-up dialogs (smoke runs).
     void setQuietStart(bool quiet) { m_quietStart = quiet; }
+    // The captions the main window takes at its first showing.
+    void setLanguage(const LanguageFile& language) { m_language = language; }
 
     LanePanel* lanes() const { return m_panel; }
     SoundEffects& sounds() const { return *m_sounds; }
@@ -71,6 +75,13 @@ public:
     QAction* Results1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* cmdExit = nullptr;
+    QMenu* Reset1 = nullptr;
+    // Toolbar buttons.
+    QAction* cmdPractice = nullptr;
+    QAction* cmdRace = nullptr;
+    QAction* CmdDrivers = nullptr;
+    QAction* cmdSettings = nullptr;
+    QAction* CmdResults = nullptr;
     QToolButton* cmdReset = nullptr;
     QTimer* UpdateDisp = nullptr;
 
@@ -127,6 +138,7 @@ private:
     bool m_portOpened = false;
     QString m_portError;
     bool m_quietStart = false;
+    LanguageFile m_language;
 };
 
 extern TFrmMain* FrmMain;

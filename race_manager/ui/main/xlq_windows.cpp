@@ -11,6 +11,7 @@
 #include "ui/dialogs/frm_finish.h"
 #include "ui/dialogs/frm_results.h"
 #include "ui/dialogs/frm_start.h"
+#include "ui/language/language_loaders.h"
 #include "ui/lights/frm_lights.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_pause.h"
@@ -74,24 +75,33 @@ void wireSimulatedTrack(XlqWindows* w) {
 
 } // namespace
 
-std::unique_ptr<XlqWindows> createXlqWindows() {
+std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments) {
     auto w = std::make_unique<XlqWindows>();
     w->main = new TFrmMain;
     if (!w->main->portOpened())
         return w;
+    const LanguageFile language = LanguageFile::load(languageFilePath(arguments));
+    w->main->setLanguage(language);
 
     w->settings = new TFrmSettings(w->main);
     FrmSettings = w->settings;
     w->settings->setLayoutTarget(w->main);
     w->settings->setSoundEffects(&w->main->sounds());
+    LoadSettingsLanguage(*w->settings, language);
     w->drivers = new TFrmDrivers(nullptr, w->main);
+    LoadDriversLanguage(*w->drivers, language);
+    LoadEditDriverLanguage(*w->drivers->editDriver(), language);
     w->finish = new TFrmFinish(w->main);
+    LoadFinishLanguage(*w->finish, language);
     w->start = new TFrmStart(w->main);
+    LoadStartLanguage(*w->start, language);
     w->lights = new TFrmLights;
     w->lights->setAttribute(Qt::WA_QuitOnClose, false);
     FrmLights = w->lights;
     w->results = new TFrmResults(w->main);
+    LoadResultsLanguage(*w->results, language);
     w->pause = new TFrmPause(w->main);
+    LoadPauseLanguage(*w->pause, language);
     FrmPause = w->pause;
 
     raceInputsSource() = raceInputsFromSettings;

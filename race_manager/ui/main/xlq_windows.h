@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
 
 class TFrmMain;
@@ -29,4 +31,6 @@ struct XlqWindows {
 
 // Creates the windows. When the port cannot be opened only the main window
 // exists (portOpened() false) and the caller ends the program.
-std::unique_ptr<XlqWindows> createXlqWindows();
+// The arguments are the command line's after the program name and Qt's own
+// options: one names the language file of the captions.
+std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments = {});

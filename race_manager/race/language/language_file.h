@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Captions from a language file: a text file with one caption per line,
+// lines numbered from 0, each taken exactly as it stands. Without a file
+// (or past its end) every caption keeps its built-in text.
+class LanguageFile {
+public:
+    LanguageFile() = default;
+    static LanguageFile fromBytes(const QByteArray& bytes);
+    // A file that cannot be read gives no captions.
+    static LanguageFile load(const QString& path);
+
+    bool isEmpty() const { return m_lines.isEmpty(); }
+    int lineCount() const { return int(m_lines.size()); }
+    std::optional<QString> line(int number) const;
+
+private:
+    QStringList m_lines;
+};
+
+// The language file the command line names: exactly one argument (after the
+// program name and Qt's own options), a bare file name in the program
+// directory. A name with a path in it, two arguments or a file that does not
+// exist give none (an empty path).
+QString languageFilePath(const QStringList& arguments);

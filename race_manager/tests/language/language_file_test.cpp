@@ -1,0 +1,63 @@
+#include "race/language/language_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LanguagePath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("XLQ_DIR", dir.path().toUtf8());
+        QDir(dir.path()).mkdir("sub");
+        for (const char* name : {"es.lng", "sub/es.lng"}) {
+            QFile f(dir.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+    }
+    void TearDown() override { qunsetenv("XLQ_DIR"); }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(LanguagePath, OnlyOneBareNameOfTheProgramDirectory) {
+    EXPECT_EQ(languageFilePath({"es.lng"}), dir.filePath("es.lng"));
+    struct Case {
+        QStringList arguments;
+        const char* why;
+    };
+    const std::vector<Case> none{
+        {{}, "no argument"},
+        {{"es.lng", "es.lng"}, "two arguments"},
+        {{"missing.lng"}, "no such file"},
+        {{"sub"}, "a folder"},
+        {{"sub/es.lng"}, "a path below the program directory"},
+        {{dir.filePath("es.lng")}, "an absolute path"},
+        {{"../" + QDir(dir.path()).dirName() + "/es.lng"}, "a path out and back in"},
+        {{"sub\\es.lng"}, "a Windows path"},
+        {{".."}, "the parent"},
+        {{""}, "an empty name"},
+    };
+    for (const Case& c : none)
+        EXPECT_EQ(languageFilePath(c.arguments), "") << c.why;
+}
+
+TEST(LanguageFileLines, NumberedFromZeroTakenAsTheyStand) {
+    // Mixed line ends, an empty line, blanks kept, a Windows code page byte.
+    const LanguageFile f = LanguageFile::fromBytes("zero\r\n &Uno \rdos\n\nCami\xF1n\r\n");
+    EXPECT_EQ(f.lineCount(), 5);
+    EXPECT_EQ(f.line(0), "zero");
+    EXPECT_EQ(f.line(1), " &Uno ");
+    EXPECT_EQ(f.line(2), "dos");
+    EXPECT_EQ(f.line(3), "");
+    EXPECT_EQ(f.line(4), QString::fromUtf8("Cami\xC3\xB1n"));
+    EXPECT_EQ(f.line(5), std::nullopt) << "the last line end starts no line";
+    EXPECT_EQ(f.line(-1), std::nullopt);
+    EXPECT_TRUE(LanguageFile::load("").isEmpty());
+    EXPECT_TRUE(LanguageFile::load("/no/such/file.lng").isEmpty());
+}

@@ -1,0 +1,259 @@
+// The windows' captions from a language file named on the command line.
+#include "common/program_folder.h"
+#include "race/driver_roster.h"
+#include "race/race_texts.h"
+#include "ui/dialogs/frm_drivers.h"
+#include "ui/dialogs/frm_edit_driver.h"
+#include "ui/dialogs/frm_finish.h"
+#include "ui/dialogs/frm_results.h"
+#include "ui/dialogs/frm_start.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/frm_pause.h"
+#include "ui/main/lane_rows.h"
+#include "ui/main/xlq_windows.h"
+#include "ui/settings/frm_settings.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Line n of the test files reads "Ln", so every caption tells its line.
+QByteArray numberedLines(int count, const std::map<int, QString>& own = {}) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += (own.count(i) ? own.at(i) : QString("L%1").arg(i)).toLatin1() + "\r\n";
+    return bytes;
+}
+
+QString rowLabelText(QWidget* field) {
+    auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
+    for (int row = 0; form && row < form->rowCount(); ++row) {
+        QLayoutItem* f = form->itemAt(row, QFormLayout::FieldRole);
+        if (f && (f->widget() == field || (f->layout() && f->layout()->indexOf(field) >= 0)))
+            return qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget())
+                ->text();
+    }
+    return "?";
+}
+
+class LanguageWindows : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void TearDown() override {
+        windows.reset();
+        installPort(nullptr);
+        NoneText = "<None>";
+        HeatWord.clear();
+        OfWord.clear();
+        RaceTitle.clear();
+        PracticeTitle.clear();
+    }
+    void write(const char* name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Creates the windows and shows the main window once (its captions
+    // come at the first showing).
+    XlqWindows& start(const QStringList& arguments) {
+        windows = createXlqWindows(arguments);
+        windows->main->setQuietStart(true);
+        windows->main->show();
+        return *windows;
+    }
+    ProgramFolder dir;
+    std::unique_ptr<XlqWindows> windows;
+};
+
+} // namespace
+
+TEST_F(LanguageWindows, EveryWindowTakesItsLines) {
+    write("full.lng", numberedLines(101));
+    XlqWindows& w = start({"full.lng"});
+    TFrmSettings& s = *w.settings;
+    TFrmMain& m = *w.main;
+    struct Case {
+        QString shown;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        // Settings dialog.
+        {s.windowTitle(), "L4"},
+        {s.Tabs->tabText(0), "L31"},
+        {s.Tabs->tabText(3), "L96"},
+        {s.Tabs->tabText(4), "L86"},
+        {rowLabelText(s.RaceLen), "L34"},
+        {s.LapMode->text(), "L35"},
+        {rowLabelText(s.FalseDelay), "L74"},
+        {s.ShowSettings->text(), "L39"},
+        {rowLabelText(s.InvInput), "L42"},
+        {s.PortSel->itemText(1), "L60"},
+        {rowLabelText(s.chkIndPwr), "L84"},
+        {s.QtyLanes->itemText(0), "L50"},
+        {s.QtyLanes->itemText(7), "L57"},
+        {rowLabelText(s.ColourL[2]), "L47"},
+        {rowLabelText(s.ColourL[7]), "L48"},
+        {rowLabelText(s.ChkFullScreen), "L95"},
+        {rowLabelText(s.Sound[0]), "L100"},
+        {rowLabelText(s.Sound[1]), "L76"},
+        {rowLabelText(s.Sound[2]), "L71"},
+        {rowLabelText(s.Sound[6]), "L80"},
+        {rowLabelText(s.Sound[7]), "L75"},
+        {rowLabelText(s.Posn[7]), "L68"},
+        {rowLabelText(s.ChkRotation), "L69"},
+        {s.OKBtn->text(), "L20"},
+        {s.CancelBtn->text(), "L21"},
+        // Driver list and the driver edit dialog.
+        {w.drivers->windowTitle(), "L23"},
+        {w.drivers->CarPanelHead->text(), "L22"},
+        {w.drivers->cmdSaveAs->text(), "L92"},
+        {w.drivers->cmdLoad->text(), "L82"},
+        {w.drivers->cmdAdd->text(), "L17"},
+        {w.drivers->CmdDelete->text(), "L19"},
+        {w.drivers->cmdCancel->text(), "L21"},
+        {w.drivers->editDriver()->windowTitle(), "L24"},
+        {w.drivers->editDriver()->Label1->text(), "L22"},
+        {w.drivers->editDriver()->cmdOK->text(), "L20"},
+        // Finish and start dialogs.
+        {w.finish->windowTitle(), "L90"},
+        {w.finish->CmdOK->text(), "L20"},
+        {w.start->selHeatLabel->text(), "L94"},
+        {w.start->cmdCancel->text(), "L21"},
+        {NoneText, "L58"},
+        {startCaption(false, false, 0, 0), "L98"},
+        {startCaption(true, false, 1, 1), "L99"},
+        {startCaption(true, true, 2, 6), "L97 2 L83 6"},
+        // Results window.
+        {w.results->windowTitle(), "L25"},
+        {w.results->PageControl->tabText(0), "L85"},
+        {w.results->PageControl->tabText(1), "L73"},
+        {w.results->PageControl->tabText(2), "L81"},
+        {w.results->ResultsView->headerItem()->text(0), "L26"},
+        {w.results->ResultsView->headerItem()->text(4), "L13"},
+        {w.results->ResultsView->headerItem()->text(6), "L30"},
+        {w.results->EventView->headerItem()->text(0), "L72"},
+        {w.results->EventView->headerItem()->text(7), "L86"},
+        {w.results->LapView->headerItem()->text(0), "L12"},
+        {w.results->LapView->headerItem()->text(1), "1"},
+        {w.results->LaneSel->itemText(0), "L10 1"},
+        {w.results->LaneSel->itemText(7), "L10 8"},
+        {w.results->CmdClose->text(), "L70"},
+        {w.results->CmdSaveAs->text(), "L92"},
+        {w.results->CmdPrint->text(), "L87"},
+        // Pause dialog.
+        {w.pause->windowTitle(), "L89"},
+        {w.pause->CmdResume->text(), "L91"},
+        {w.pause->CmdFinish->text(), "L88"},
+        // Main window.
+        {m.windowTitle(), "XLQ Lite v1.03 L16"},
+        {m.Practice1->text(), "L1"},
+        {m.Reset1->title(), "L5"},
+        {m.Results1->text(), "L6"},
+        {m.Exit1->text(), "L7"},
+        {m.CurrentHeat1->text(), "L8"},
+        {m.AllResults1->text(), "L9"},
+        {m.cmdSettings->text(), "L4"},
+        {m.cmdReset->text(), "L5"},
+        {m.cmdExit->text(), "L7"},
+        {m.lanes()->HP[1]->text(), "L10"},
+        {m.lanes()->HP[2]->text(), " L11"},
+        {m.lanes()->HP[6]->text(), "L15"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.shown, c.expected) << "expected " << c.expected.toStdString();
+}
+
+TEST_F(LanguageWindows, WordsOfTheTitlesAndEmptyLines) {
+    write("es.lng", numberedLines(101, {{16, "Carrera"},
+                                        {10, "Carril"},
+                                        {11, "Nombre"},
+                                        {97, "Manga"},
+                                        {83, "de"},
+                                        {98, ""},
+                                        {31, ""}}));
+    XlqWindows& w = start({"es.lng"});
+    EXPECT_EQ(w.main->windowTitle(), "XLQ Lite v1.03 Carrera");
+    EXPECT_EQ(w.main->lanes()->HP[2]->text(), " Nombre");
+    EXPECT_EQ(w.results->LaneSel->itemText(3), "Carril 4");
+    EXPECT_EQ(startCaption(true, true, 2, 6), "Manga 2 de 6");
+    EXPECT_EQ(startCaption(false, false, 0, 0), "Start Practice Session")
+        << "an empty title falls back";
+    EXPECT_EQ(w.settings->Tabs->tabText(0), "") << "an empty line gives an empty caption";
+}
+
+TEST_F(LanguageWindows, NoFileTwoArgumentsOrAPathKeepTheBuiltInCaptions) {
+    write("es.lng", numberedLines(101));
+    const std::vector<QStringList> cases{
+        {}, {"es.lng", "es.lng"}, {dir.filePath("es.lng")}, {"../es.lng"}};
+    for (const QStringList& arguments : cases) {
+        XlqWindows& w = start(arguments);
+        const std::string why = arguments.join(" ").toStdString();
+        EXPECT_EQ(w.main->windowTitle(), "XLQ 2001 v1.03") << why;
+        EXPECT_EQ(w.main->lanes()->HP[2]->text(), " Name") << why;
+        EXPECT_EQ(w.settings->Tabs->tabText(0), "Track") << why;
+        EXPECT_EQ(w.results->LaneSel->itemText(0), "Lane 1") << why;
+        EXPECT_EQ(w.pause->windowTitle(), "Race Paused") << why;
+        EXPECT_EQ(NoneText, "<None>") << why;
+        EXPECT_EQ(startCaption(true, true, 2, 6), "Start Heat 2 of 6") << why;
+        windows.reset();
+        installPort(nullptr);
+    }
+}
+
+TEST_F(LanguageWindows, AShortFileKeepsTheBuiltInCaptionsOfTheMissingLines) {
+    write("short.lng", numberedLines(50));
+    XlqWindows& w = start({"short.lng"});
+    // The settings take lines 4 and 31 to 48 and keep the rest.
+    EXPECT_EQ(w.settings->windowTitle(), "L4");
+    EXPECT_EQ(w.settings->Tabs->tabText(2), "L33");
+    EXPECT_EQ(w.settings->Tabs->tabText(3), "Sound effects");
+    EXPECT_EQ(rowLabelText(w.settings->Posn[0]), "1st position :");
+    EXPECT_EQ(w.settings->QtyLanes->itemText(1), "2 Lanes");
+    // The edit-driver dialog and the main window have all their lines.
+    EXPECT_EQ(w.drivers->editDriver()->windowTitle(), "L24");
+    EXPECT_EQ(w.main->windowTitle(), "XLQ Lite v1.03 L16");
+    EXPECT_EQ(w.main->lanes()->HP[6]->text(), "L15");
+    // The others keep what the file does not reach.
+    EXPECT_EQ(w.drivers->cmdLoad->text(), "&Load");
+    EXPECT_EQ(w.drivers->cmdAdd->text(), "L17");
+    EXPECT_EQ(w.start->selHeatLabel->text(), "Select Heat :");
+    EXPECT_EQ(w.finish->windowTitle(), "Race Positions");
+    EXPECT_EQ(w.results->windowTitle(), "L25");
+    EXPECT_EQ(w.results->CmdClose->text(), "&Close");
+    EXPECT_EQ(w.pause->windowTitle(), "Race Paused");
+    EXPECT_EQ(NoneText, "<None>");
+}
+
+TEST_F(LanguageWindows, TheShippedFilesAreComplete) {
+    for (const char* name : {"english.lng", "espanol.lng"}) {
+        QFile f(QString(DATA_DIR) + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        write(name, f.readAll());
+    }
+    XlqWindows& en = start({"english.lng"});
+    EXPECT_EQ(en.main->windowTitle(), "XLQ Lite v1.03 English");
+    EXPECT_EQ(en.settings->Tabs->tabText(3), "&Sound effects");
+    EXPECT_EQ(startCaption(true, true, 2, 6), "Start Heat 2 of 6");
+    windows.reset();
+    installPort(nullptr);
+
+    XlqWindows& es = start({"espanol.lng"});
+    EXPECT_EQ(es.main->windowTitle(), QString::fromUtf8("XLQ Lite v1.03 Espa\xC3\xB1ol"));
+    EXPECT_EQ(rowLabelText(es.settings->Sound[0]), "Sonido de salida :");
+    EXPECT_EQ(startCaption(true, true, 2, 6), "Manga 2 de 6");
+    EXPECT_EQ(NoneText, "<Ninguno>");
+}
