@@ -2,6 +2,7 @@
 
 #include "files/design/design_file.h"
 #include "model/app/a_appl.h"
+#include "model/edit/freehand_tools.h"
 #include "model/new_design.h"
 #include "model/placeholder_part.h"
 #include "model/views/untitled_names.h"
@@ -203,12 +204,32 @@ void TMainForm::PrintMonochromeMenuClick() {
     App.PrintMono = PrintMonochromeMenu->isChecked();
 }
 
+// An undo or redo while a shape is being drawn or dragged ends that: the
+// Select mode, no shape selected.
+void TMainForm::endFreehandDrawing() {
+    switch (App.EditMode) {
+    case FREE_MOVE_POINT:
+    case FREE_DRAG_SHAPE:
+    case FREE_NEXT_POINT:
+    case FREE_RECTANGLE_CORNER:
+    case FREE_FILLED_RECTANGLE_CORNER:
+        Freehand->ClearSelection();
+        SetEditMode(FREE_SELECT);
+        UpdateToolButtons();
+        break;
+    default:
+        break;
+    }
+}
+
 void TMainForm::UndoButtonClick() {
+    endFreehandDrawing();
     App.DesignView.Undo();
     App.RedrawActivePanel();
 }
 
 void TMainForm::RedoButtonClick() {
+    endFreehandDrawing();
     App.DesignView.Redo();
     App.RedrawActivePanel();
 }

@@ -6,6 +6,7 @@
 #include "model/app/registry_settings.h"
 #include "model/app/settings_store.h"
 #include "model/app/window_texts.h"
+#include "model/edit/freehand_tools.h"
 #include "model/placeholder_part.h"
 #include "model/views/untitled_names.h"
 #include "ui/about_box.h"
@@ -142,6 +143,7 @@ void TMainForm::buildPages() {
     setUpCanvas(DefineCanvas, 2);
     connect(MainTab, &QTabWidget::currentChanged, this, [this] { MainTabChange(); });
     buildRoomPage();
+    buildFreehandTools();
 }
 
 // Creation of the main window, in the order the program always did it.
@@ -335,8 +337,12 @@ void TMainForm::ShowCursorPosition(int x, int y) {
 }
 
 void TMainForm::UpdateToolButtons() {
-    // The track and shape buttons belong to the edit modes and the freehand
-    // tools; they follow the selection there.
+    // Delete with any selected shape, change text only with a text shape.
+    const F_SHAPE* shape = App.CurrentPanel ? App.CurrentPanel->SelectedShape : nullptr;
+    for (QAction* a : FreeDeleteShapeActions)
+        a->setEnabled(shape != nullptr);
+    for (QAction* a : FreeEditTextActions)
+        a->setEnabled(shape && shape->Type == SHAPE_TEXT);
 }
 
 void TMainForm::ShowError(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "ui/main_dialogs.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointF>
@@ -25,6 +26,10 @@ class TCanvasPanel;
 class TInfoPage;
 class TNewDesignWizard;
 class TNewRoomWizard;
+class TAskPenWidthForm;
+class TAskTextForm;
+class FreehandHost;
+class FreehandTools;
 class QSlider;
 
 // The program's main window: the four pages (Design, Info, Room, Define),
@@ -179,6 +184,32 @@ public:
     QToolBar* RoomToolbar = nullptr;
     QSlider* RoomZoomBar = nullptr;
     QMenu* RoomMenu = nullptr;
+    // The freehand tools of the three canvases (freehand_page.cpp).
+    void FreehandMouseDown(Qt::MouseButton button, int x, int y);
+    void FreehandMouseMove(int x, int y);
+    void FreehandMouseUp();
+    void FreeInsertPolylineClick();
+    void FreeInsertPolygonButtonClick();
+    void FreeInsertRectangleButtonClick();
+    void FreeInsertRectangleFilledButtonClick();
+    void FreeInsertTextButtonClick();
+    void FreeEditTextButtonClick();
+    void FreeColorPickerButtonClick();
+    void FreePenWidthButtonClick();
+    void FreeMovePointButtonClick();
+    void FreeDeleteShapeButtonClick();
+    void FreeMeasureDistanceButtonClick();
+    TAskTextForm* AskTextForm = nullptr;
+    TAskPenWidthForm* AskPenWidthForm = nullptr;
+    std::unique_ptr<FreehandHost> FreehandWindow;
+    std::unique_ptr<FreehandTools> Freehand;
+    QToolButton* FreehandButton = nullptr;
+    QMenu* FreehandPopup = nullptr;
+    QToolBar* DefineFreehandToolbar = nullptr;
+    // The edit-text and delete-shape controls of the three pages.
+    QList<QAction*> FreeEditTextActions;
+    QList<QAction*> FreeDeleteShapeActions;
+
     // Where a pan of the room view started: the pointer and the offsets.
     QPoint DragStart;
     QPointF DragOrigin;
@@ -194,6 +225,8 @@ private:
     void buildPages();
     void buildStatusBar();
     void buildRoomPage();
+    void buildFreehandTools();
+    void addFreehandButtons(QToolBar* bar, const char* prefix);
     bool askRoomName();
     void saveRoom();
     void setUpCanvas(TCanvasPanel* canvas, int panelIndex);
@@ -203,6 +236,7 @@ private:
     void toggleDesignSwitch(QAction* item, bool& field);
     void borderClick(unsigned char bit);
     bool askSaveName();
+    void endFreehandDrawing();
     void saveDesign();
     int windowStateValue() const;
 

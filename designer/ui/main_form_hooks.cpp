@@ -8,6 +8,9 @@
 
 void TMainForm::SetEditMode(int mode) {
     App.EditMode = mode;
+    // Only the Select mode ends a distance measurement.
+    if (mode == 1)
+        MeasureActive = false;
 }
 
 void TMainForm::PaintPartSelector(L_BRAND*) {}

@@ -154,6 +154,7 @@ void TMainForm::RoomMoverButttonClick() {
 }
 
 void TMainForm::RoomCanvasMouseDown(Qt::MouseButton button, int x, int y) {
+    FreehandMouseDown(button, x, y);
     if (button == Qt::LeftButton && App.EditMode == 2) {
         SetEditMode(3);
         DragStart = QPoint(x, y);
@@ -166,6 +167,7 @@ void TMainForm::RoomCanvasMouseDown(Qt::MouseButton button, int x, int y) {
 
 void TMainForm::RoomCanvasMouseMove(int x, int y) {
     ShowCursorPosition(x, y);
+    FreehandMouseMove(x, y);
     if (App.EditMode != 3)
         return;
     App.RoomView.OffsetX = float(DragOrigin.x() - (DragStart.x() - x));
@@ -174,6 +176,7 @@ void TMainForm::RoomCanvasMouseMove(int x, int y) {
 }
 
 void TMainForm::RoomCanvasMouseUp() {
+    FreehandMouseUp();
     if (App.EditMode != 3)
         return;
     SetEditMode(2);

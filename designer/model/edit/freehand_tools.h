@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+
+class A_APPL;
+class F_FREEHAND;
+class F_SHAPE;
+class P_PANEL;
+
+// Edit modes of the freehand tools.
+enum FreehandMode {
+    FREE_SELECT = 1,
+    FREE_START_MOVE_POINT = 20,
+    FREE_MOVE_POINT = 21,
+    FREE_DRAG_SHAPE = 23,
+    FREE_POLYLINE = 24,
+    FREE_POLYGON = 25,
+    FREE_NEXT_POINT = 26,
+    FREE_TEXT = 27,
+    FREE_RECTANGLE = 28,
+    FREE_RECTANGLE_CORNER = 29,
+    FREE_FILLED_RECTANGLE = 30,
+    FREE_FILLED_RECTANGLE_CORNER = 31,
+    FREE_START_MEASURE = 32,
+    FREE_MEASURE = 33,
+};
+
+// What the freehand tools need of the window.
+class FreehandHost {
+public:
+    virtual ~FreehandHost() = default;
+    virtual void SetEditMode(int mode) = 0;
+    virtual void ShowError(const QString& text) = 0;
+    virtual void UpdateToolButtons() = 0;
+    virtual void SnapToGrid(float& x, float& y) const = 0;
+    // The status bar measures from this pixel until the Select mode.
+    virtual void StartMeasure(QPoint from) = 0;
+    virtual void StopMeasure() = 0;
+    // The text dialog with the given text and size (a null size leaves the
+    // dialog's own); true when it ends with OK, the texts then hold what was
+    // entered.
+    virtual bool AskText(QString& text, QString& size) = 0;
+};
+
+// The freehand tools on the current view's shapes (the design sketch, the
+// room outline or the current part's silkscreen): select and drag shapes,
+// move points, draw polylines, polygons, rectangles and texts, measure.
+// Fed with the canvas's mouse events in pixels; a drag begins once the
+// pointer has moved DragDistance pixels from the press with the button held.
+class FreehandTools {
+public:
+    FreehandTools(A_APPL& app, FreehandHost& host) : m_app(app), m_host(host) {}
+
+    void MouseDown(bool rightButton, int x, int y);
+    void MouseMove(int x, int y);
+    void MouseUp();
+
+    // The shapes the current view edits; a part without a silkscreen gets an
+    // empty one when `create` is set. None on the Info tab.
+    F_FREEHAND* Shapes(bool create) const;
+
+    // The buttons: the selected shape gets the view's colour or pen width;
+    // deleting clears the selection and returns to the Select mode.
+    void ApplyColour();
+    void ApplyPenWidth();
+    void DeleteSelectedShape();
+    // The selected text shape's text and size (false without one).
+    bool EditSelectedText();
+    // Clears the shape selection of the current view.
+    void ClearSelection();
+
+    int DragDistance = 4;
+    QPoint DragStart;
+    QPointF DragOrigin;
+
+private:
+    P_PANEL* view() const;
+    QPointF worldPoint(const P_PANEL& v, int x, int y) const;
+    F_SHAPE* drawnShape() const;
+    void leftDown(P_PANEL& v, int x, int y);
+    void grab(P_PANEL& v, int x, int y);
+    F_SHAPE* newShape();
+    void startDrag();
+    void addPoint(P_PANEL& v, int x, int y);
+    void closeRectangle(P_PANEL& v, int x, int y);
+    void startShape(P_PANEL& v, int x, int y);
+    void placeText(P_PANEL& v, int x, int y);
+    void startMeasure(P_PANEL& v, int x, int y);
+    void drawShape(P_PANEL& v, int x, int y);
+    void movePoint(P_PANEL& v, int x, int y);
+
+    A_APPL& m_app;
+    FreehandHost& m_host;
+    // A press on a shape's point that becomes a drag once the pointer moves.
+    bool m_pending = false;
+    QPoint m_press;
+};

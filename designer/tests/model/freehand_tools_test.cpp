@@ -1,0 +1,258 @@
+#include "model/app/a_appl.h"
+#include "model/app/window_texts.h"
+#include "model/edit/freehand_tools.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Records what the tools ask of the window; the text dialog answers as set.
+class RecordingHost : public FreehandHost {
+public:
+    explicit RecordingHost(A_APPL& app) : m_app(app) {}
+    void SetEditMode(int mode) override {
+        m_app.EditMode = mode;
+        if (mode == FREE_SELECT)
+            measuring = false;
+    }
+    void ShowError(const QString& text) override { errors << text; }
+    void UpdateToolButtons() override {}
+    void SnapToGrid(float& x, float& y) const override {
+        const P_PANEL* v = m_app.CurrentPanel;
+        SnapPointToGrid(x, y, v->Grid, v->GridX, v->GridY, m_app.Metric);
+    }
+    void StartMeasure(QPoint from) override {
+        measuring = true;
+        measureStart = from;
+    }
+    void StopMeasure() override { measuring = false; }
+    bool AskText(QString& text, QString& size) override {
+        asked << text;
+        if (!answerOk)
+            return false;
+        text = answerText;
+        size = answerSize;
+        return true;
+    }
+
+    QStringList errors;
+    QStringList asked;
+    bool measuring = false;
+    QPoint measureStart;
+    bool answerOk = true;
+    QString answerText;
+    QString answerSize;
+
+private:
+    A_APPL& m_app;
+};
+
+// The design view at zoom 1 with its origin at the canvas's top left corner,
+// so that pixels are centimetres; grid 10 cm.
+class FreehandToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app->CurrentPanel = &app->DesignView;
+        P_PANEL& v = app->DesignView;
+        v.Zoom = 1.0f;
+        v.SetClientSize(0, 0);
+        v.Grid = true;
+        v.GridX = v.GridY = 10.0f;
+        app->Metric = true;
+        tools.DragDistance = 4;
+    }
+    F_FREEHAND& sketch() { return app->DesignView.Sketch; }
+    void click(int x, int y, bool right = false) {
+        tools.MouseDown(right, x, y);
+        tools.MouseUp();
+    }
+    F_SHAPE& polyline(std::initializer_list<F_POINT> points) {
+        F_SHAPE& s = *sketch().AddShape();
+        s.Type = SHAPE_POLYLINE;
+        for (const F_POINT& p : points)
+            s.AddPoint(p.X, p.Y);
+        return s;
+    }
+
+    std::unique_ptr<A_APPL> app = std::make_unique<A_APPL>();
+    RecordingHost host{*app};
+    FreehandTools tools{*app, host};
+};
+
+} // namespace
+
+TEST_F(FreehandToolsTest, DraggedShapeMovesRigidlyWithItsGrabbedPointOnTheGrid) {
+    F_SHAPE& s = polyline({{3, 0}, {13, 5}});
+    tools.MouseDown(false, 3, 1); // within 3 pixels of the point (3, 0)
+    EXPECT_EQ(app->DesignView.SelectedShape, &s);
+    EXPECT_EQ(app->EditMode, FREE_SELECT); // no drag yet
+    tools.MouseMove(8, 1);                 // 5 cm to the right: a drag
+    EXPECT_EQ(app->EditMode, FREE_DRAG_SHAPE);
+    EXPECT_TRUE(host.measuring);
+    EXPECT_EQ(host.measureStart, QPoint(3, 1));
+    EXPECT_FLOAT_EQ(s.Points[0].X, 10.0f);
+    EXPECT_FLOAT_EQ(s.Points[1].X, 20.0f);
+    EXPECT_FLOAT_EQ(s.Points[1].Y, 5.0f);
+    tools.MouseUp();
+    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_EQ(app->DesignView.SelectedShape, nullptr);
+
+    // Without the grid the shape follows the pointer exactly.
+    app->DesignView.Grid = false;
+    tools.MouseDown(false, 10, 0);
+    tools.MouseMove(10, 7);
+    tools.MouseUp();
+    EXPECT_FLOAT_EQ(s.Points[0].Y, 7.0f);
+    EXPECT_FLOAT_EQ(s.Points[1].Y, 12.0f);
+}
+
+TEST_F(FreehandToolsTest, AClickWithoutMovingOnlySelects) {
+    F_SHAPE& s = polyline({{50, 50}, {60, 60}});
+    tools.MouseDown(false, 50, 50);
+    tools.MouseMove(51, 51); // below the drag distance
+    tools.MouseUp();
+    EXPECT_EQ(app->DesignView.SelectedShape, &s);
+    EXPECT_FLOAT_EQ(s.Points[0].X, 50.0f);
+    tools.MouseDown(false, 200, 200); // a miss clears the selection
+    EXPECT_EQ(app->DesignView.SelectedShape, nullptr);
+}
+
+TEST_F(FreehandToolsTest, MovePointSnapsAndKeepsTheToolArmed) {
+    F_SHAPE& s = polyline({{20, 20}, {40, 20}});
+    host.SetEditMode(FREE_START_MOVE_POINT);
+    tools.MouseDown(false, 40, 20);
+    tools.MouseMove(44, 33);
+    EXPECT_EQ(app->EditMode, FREE_MOVE_POINT);
+    EXPECT_FLOAT_EQ(s.Points[1].X, 40.0f);
+    EXPECT_FLOAT_EQ(s.Points[1].Y, 30.0f);
+    EXPECT_FLOAT_EQ(s.Points[0].X, 20.0f);
+    tools.MouseUp();
+    EXPECT_EQ(app->EditMode, FREE_START_MOVE_POINT);
+    tools.MouseDown(true, 0, 0);
+    EXPECT_EQ(app->EditMode, FREE_SELECT);
+}
+
+TEST_F(FreehandToolsTest, PolylineUpToItsPointCapacity) {
+    app->DesignView.Grid = false;
+    app->DesignView.Colour = clRed;
+    app->DesignView.PenWidth = 3;
+    host.SetEditMode(FREE_POLYLINE);
+    click(0, 0);
+    EXPECT_EQ(app->EditMode, FREE_NEXT_POINT);
+    ASSERT_EQ(sketch().ShapeCount, 1);
+    const F_SHAPE& s = sketch().ShapeList[0];
+    EXPECT_EQ(s.Type, SHAPE_POLYLINE);
+    EXPECT_EQ(s.Colour, clRed);
+    EXPECT_EQ(s.PenWidth, 3);
+    for (int i = 1; i < F_SHAPE::MaxPoints; ++i)
+        click(i, 2 * i);
+    EXPECT_EQ(s.PointCount, 32);
+    EXPECT_TRUE(host.errors.isEmpty());
+    click(100, 100);
+    EXPECT_EQ(host.errors, QStringList{"You cannot add any more points to this shape (max 32) !"});
+    EXPECT_EQ(s.PointCount, 32);
+    EXPECT_EQ(app->EditMode, FREE_NEXT_POINT);
+    click(0, 0, true); // the right button finishes it, keeping the points
+    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_EQ(s.PointCount, 32);
+    EXPECT_FLOAT_EQ(s.Points[31].Y, 62.0f);
+}
+
+TEST_F(FreehandToolsTest, NewShapesUpToTheListCapacity) {
+    while (sketch().AddShape()) {
+    }
+    for (int mode : {FREE_POLYGON, FREE_RECTANGLE, FREE_TEXT}) {
+        host.errors.clear();
+        host.SetEditMode(mode);
+        click(10, 10);
+        EXPECT_EQ(host.errors, QStringList{"You cannot add any more shapes (max 128) !"}) << mode;
+        EXPECT_EQ(app->EditMode, mode);
+    }
+    EXPECT_TRUE(host.asked.isEmpty());
+}
+
+TEST_F(FreehandToolsTest, RectanglesTakeTwoCorners) {
+    for (int mode : {FREE_RECTANGLE, FREE_FILLED_RECTANGLE}) {
+        host.SetEditMode(mode);
+        click(12, 18);
+        click(31, 39);
+        EXPECT_EQ(app->EditMode, FREE_SELECT);
+        const F_SHAPE& s = sketch().ShapeList[sketch().ShapeCount - 1];
+        EXPECT_EQ(s.Type, mode == FREE_RECTANGLE ? SHAPE_RECTANGLE : SHAPE_FILLEDRECTANGLE);
+        ASSERT_EQ(s.PointCount, 2);
+        EXPECT_FLOAT_EQ(s.Points[0].X, 10.0f);
+        EXPECT_FLOAT_EQ(s.Points[1].Y, 40.0f);
+    }
+}
+
+TEST_F(FreehandToolsTest, TextFromTheDialogAndACancelledOne) {
+    host.SetEditMode(FREE_TEXT);
+    host.answerText = "Pit lane";
+    host.answerSize = "12pt";
+    click(21, 9);
+    EXPECT_EQ(host.asked, QStringList{""});
+    ASSERT_EQ(sketch().ShapeCount, 1);
+    const F_SHAPE& s = sketch().ShapeList[0];
+    EXPECT_EQ(s.Type, SHAPE_TEXT);
+    EXPECT_EQ(s.Text, "Pit lane");
+    EXPECT_EQ(s.TextSize, 12);
+    EXPECT_FLOAT_EQ(s.Points[0].X, 20.0f);
+    EXPECT_EQ(app->EditMode, FREE_SELECT);
+
+    host.SetEditMode(FREE_TEXT);
+    host.answerOk = false;
+    click(50, 50);
+    EXPECT_EQ(app->EditMode, FREE_TEXT);
+    ASSERT_EQ(sketch().ShapeCount, 2); // an empty shape stays
+    EXPECT_EQ(sketch().ShapeList[1].Type, 0);
+    EXPECT_EQ(sketch().ShapeList[1].PointCount, 0);
+}
+
+TEST_F(FreehandToolsTest, MeasurementRestartsAtEachClick) {
+    host.SetEditMode(FREE_START_MEASURE);
+    click(10, 10);
+    EXPECT_EQ(app->EditMode, FREE_MEASURE);
+    EXPECT_EQ(host.measureStart, QPoint(10, 10));
+    click(40, 30);
+    EXPECT_EQ(app->EditMode, FREE_MEASURE);
+    EXPECT_TRUE(host.measuring);
+    EXPECT_EQ(host.measureStart, QPoint(40, 30));
+    click(0, 0, true);
+    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_FALSE(host.measuring);
+}
+
+// A shape being drawn that is no longer in the current view's list (an
+// undo, a tab change, another part on the part editor) gets no more points:
+// the next click returns to the Select mode.
+TEST_F(FreehandToolsTest, NoPointsForAShapeThatIsGone) {
+    host.SetEditMode(FREE_POLYLINE);
+    click(0, 0);
+    sketch().Clear();
+    click(10, 10);
+    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_EQ(sketch().ShapeCount, 0);
+
+    // The part editor: the silkscreen of part A is being drawn when part B
+    // becomes the current part.
+    L_BRAND* brand = app->Library.AddBrand();
+    L_PARTDEF* a = brand->AddPart();
+    L_PARTDEF* b = brand->AddPart();
+    app->CurrentPanel = &app->DefineView;
+    app->DefineView.Zoom = 1.0f;
+    app->DefineView.Grid = false;
+    app->DefineView.CurrentPart = a;
+    host.SetEditMode(FREE_POLYGON);
+    click(5, 5);
+    ASSERT_TRUE(a->Silkscreen);
+    EXPECT_EQ(a->Silkscreen->ShapeList[0].PointCount, 1);
+    app->DefineView.CurrentPart = b;
+    click(15, 5);
+    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_EQ(a->Silkscreen->ShapeList[0].PointCount, 1);
+    EXPECT_TRUE(!b->Silkscreen || b->Silkscreen->ShapeCount == 0);
+}

@@ -1,0 +1,230 @@
+#include "ui/main_form.h"
+
+#include "model/app/a_appl.h"
+#include "model/edit/freehand_tools.h"
+#include "model/library/field_input.h"
+#include "ui/ask_pen_width_form.h"
+#include "ui/ask_text_form.h"
+#include "ui/canvas_panel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QColorDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The window side of the freehand tools.
+class WindowFreehandHost : public FreehandHost {
+public:
+    explicit WindowFreehandHost(TMainForm& form) : m_form(form) {}
+    void SetEditMode(int mode) override { m_form.SetEditMode(mode); }
+    void ShowError(const QString& text) override { m_form.ShowError(text); }
+    void UpdateToolButtons() override { m_form.UpdateToolButtons(); }
+    void SnapToGrid(float& x, float& y) const override { m_form.SnapToGrid(x, y); }
+    void StartMeasure(QPoint from) override {
+        m_form.MeasureActive = true;
+        m_form.MeasureStart = from;
+    }
+    void StopMeasure() override { m_form.MeasureActive = false; }
+    bool AskText(QString& text, QString& size) override {
+        TAskTextForm& dialog = *m_form.AskTextForm;
+        dialog.Text->setText(text);
+        if (!size.isNull())
+            dialog.Size->setText(size);
+        if (!m_form.Dialogs.Exec || m_form.Dialogs.Exec(dialog) != 1)
+            return false;
+        text = dialog.Text->text();
+        size = dialog.Size->text();
+        return true;
+    }
+
+private:
+    TMainForm& m_form;
+};
+
+struct ToolButton {
+    const char* name;
+    const char* designCaption; // an item of the design page's drop-down menu
+    const char* pageHint;      // the button's hint on the room and part pages
+    QStyle::StandardPixmap icon;
+    void (TMainForm::*handler)();
+};
+
+const ToolButton kToolButtons[] = {
+    {"FreeInsertPolyline", "Insert Polyline", "Insert new polyline", QStyle::SP_ArrowRight,
+     &TMainForm::FreeInsertPolylineClick},
+    {"FreeInsertPolygonButton", "Insert Polygon", "Insert new polygon", QStyle::SP_DriveHDIcon,
+     &TMainForm::FreeInsertPolygonButtonClick},
+    {"FreeInsertRectangleButton", "Insert Rectangle", "Insert new rectangle",
+     QStyle::SP_TitleBarMaxButton, &TMainForm::FreeInsertRectangleButtonClick},
+    {"FreeInsertRectangleFilledButton", "Insert Filled Rectangle", "Insert new filled rectangle",
+     QStyle::SP_MediaStop, &TMainForm::FreeInsertRectangleFilledButtonClick},
+    {"FreeInsertTextButton", "Insert Text", "Insert new text", QStyle::SP_FileDialogInfoView,
+     &TMainForm::FreeInsertTextButtonClick},
+    {"FreeEditTextButton", "Change Selected Text", "Change selected text",
+     QStyle::SP_FileDialogContentsView, &TMainForm::FreeEditTextButtonClick},
+    {"FreeColorPickerButton", "Change / Select Color", "Color picker", QStyle::SP_DesktopIcon,
+     &TMainForm::FreeColorPickerButtonClick},
+    {"FreePenWidthButton", "Change / Select Pen Width", "Set pen width",
+     QStyle::SP_ToolBarHorizontalExtensionButton, &TMainForm::FreePenWidthButtonClick},
+    {"FreeMovePointButton", "Move a Point of Selected Shape", "Move point of a shape",
+     QStyle::SP_ArrowUp, &TMainForm::FreeMovePointButtonClick},
+    {"FreeDeleteShapeButton", "Delete Selected Shape", "Delete selected shape",
+     QStyle::SP_TrashIcon, &TMainForm::FreeDeleteShapeButtonClick},
+    {"FreeMeasureDistanceButton", "Measure Distance", "Measure Distance",
+     QStyle::SP_FileDialogListView, &TMainForm::FreeMeasureDistanceButtonClick},
+};
+
+bool isEditText(const ToolButton& b) {
+    return b.handler == &TMainForm::FreeEditTextButtonClick;
+}
+bool isDeleteShape(const ToolButton& b) {
+    return b.handler == &TMainForm::FreeDeleteShapeButtonClick;
+}
+
+} // namespace
+
+void TMainForm::addFreehandButtons(QToolBar* bar, const char* prefix) {
+    for (const ToolButton& b : kToolButtons) {
+        QAction* a = bar->addAction(style()->standardIcon(b.icon), b.pageHint);
+        a->setToolTip(b.pageHint);
+        a->setObjectName(QString(prefix) + b.name);
+        connect(a, &QAction::triggered, this, b.handler);
+        if (isEditText(b))
+            FreeEditTextActions << a;
+        if (isDeleteShape(b))
+            FreeDeleteShapeActions << a;
+    }
+}
+
+void TMainForm::buildFreehandTools() {
+    AskTextForm = new TAskTextForm(this);
+    AskPenWidthForm = new TAskPenWidthForm(this);
+    FreehandWindow = std::make_unique<WindowFreehandHost>(*this);
+    Freehand = std::make_unique<FreehandTools>(App, *FreehandWindow);
+    Freehand->DragDistance = QApplication::startDragDistance();
+
+    // Design page: one drop-down button on the design tool bar.
+    FreehandPopup = new QMenu(this);
+    FreehandPopup->setObjectName("FreehandPopup");
+    for (const ToolButton& b : kToolButtons) {
+        QAction* a = FreehandPopup->addAction(b.designCaption);
+        a->setObjectName(QString("Design") + b.name);
+        connect(a, &QAction::triggered, this, b.handler);
+        if (isEditText(b))
+            FreeEditTextActions << a;
+        if (isDeleteShape(b))
+            FreeDeleteShapeActions << a;
+    }
+    FreehandButton = new QToolButton;
+    FreehandButton->setObjectName("FreehandButton");
+    FreehandButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    FreehandButton->setToolTip("Insert polyline & Freehand drop down menu");
+    FreehandButton->setMenu(FreehandPopup);
+    FreehandButton->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(FreehandButton, &QToolButton::clicked, this, [this] { FreeInsertPolylineClick(); });
+    DesignToolbar->addSeparator();
+    DesignToolbar->addWidget(FreehandButton);
+    QAction* deleteShape = EditMenu->addAction("Delete Freehand &Shape");
+    deleteShape->setObjectName("DeleteFreehandShapeMenu");
+    deleteShape->setShortcut(QKeySequence("Ctrl+S"));
+    connect(deleteShape, &QAction::triggered, this, [this] { FreeDeleteShapeButtonClick(); });
+    FreeDeleteShapeActions << deleteShape;
+
+    RoomToolbar->addSeparator();
+    addFreehandButtons(RoomToolbar, "Room");
+    DefineFreehandToolbar = new QToolBar("Freehand");
+    DefineFreehandToolbar->setObjectName("DefineFreehandToolbar");
+    DefineFreehandToolbar->setOrientation(Qt::Vertical);
+    addFreehandButtons(DefineFreehandToolbar, "Define");
+    if (auto* layout = qobject_cast<QBoxLayout*>(DefTab->layout()))
+        layout->insertWidget(0, DefineFreehandToolbar, 0, Qt::AlignTop);
+
+    // Each canvas runs the freehand tools first.
+    for (TCanvasPanel* canvas : {TrackCanvas, DefineCanvas}) {
+        canvas->OnMouseDown = [this](QMouseEvent* e) {
+            const QPoint p = e->position().toPoint();
+            FreehandMouseDown(e->button(), p.x(), p.y());
+        };
+        canvas->OnMouseMove = [this](QMouseEvent* e) {
+            if (!m_created)
+                return;
+            const QPoint p = e->position().toPoint();
+            ShowCursorPosition(p.x(), p.y());
+            FreehandMouseMove(p.x(), p.y());
+        };
+        canvas->OnMouseUp = [this](QMouseEvent*) { FreehandMouseUp(); };
+    }
+    UpdateToolButtons();
+}
+
+void TMainForm::FreehandMouseDown(Qt::MouseButton button, int x, int y) {
+    if (button == Qt::LeftButton || button == Qt::RightButton)
+        Freehand->MouseDown(button == Qt::RightButton, x, y);
+}
+
+void TMainForm::FreehandMouseMove(int x, int y) {
+    Freehand->MouseMove(x, y);
+}
+
+void TMainForm::FreehandMouseUp() {
+    Freehand->MouseUp();
+}
+
+void TMainForm::FreeInsertPolylineClick() {
+    SetEditMode(FREE_POLYLINE);
+}
+void TMainForm::FreeInsertPolygonButtonClick() {
+    SetEditMode(FREE_POLYGON);
+}
+void TMainForm::FreeInsertRectangleButtonClick() {
+    SetEditMode(FREE_RECTANGLE);
+}
+void TMainForm::FreeInsertRectangleFilledButtonClick() {
+    SetEditMode(FREE_FILLED_RECTANGLE);
+}
+void TMainForm::FreeInsertTextButtonClick() {
+    SetEditMode(FREE_TEXT);
+}
+void TMainForm::FreeMovePointButtonClick() {
+    SetEditMode(FREE_START_MOVE_POINT);
+}
+void TMainForm::FreeMeasureDistanceButtonClick() {
+    SetEditMode(FREE_START_MEASURE);
+}
+
+void TMainForm::FreeEditTextButtonClick() {
+    Freehand->EditSelectedText();
+}
+
+void TMainForm::FreeColorPickerButtonClick() {
+    P_PANEL* view = App.CurrentPanel;
+    if (!view)
+        return;
+    QColorDialog dialog(toQColor(view->Colour), this);
+    if (Dialogs.Exec && Dialogs.Exec(dialog) == 1)
+        view->Colour = fromQColor(dialog.currentColor());
+    // The selected shape takes the view's colour whether or not one was chosen.
+    Freehand->ApplyColour();
+}
+
+void TMainForm::FreePenWidthButtonClick() {
+    P_PANEL* view = App.CurrentPanel;
+    if (!view)
+        return;
+    AskPenWidthForm->PenWidth->setText(QString::number(view->PenWidth));
+    if (Dialogs.Exec && Dialogs.Exec(*AskPenWidthForm) == 1)
+        view->PenWidth = ReadTypedInt(AskPenWidthForm->PenWidth->text()).value_or(0);
+    Freehand->ApplyPenWidth();
+}
+
+void TMainForm::FreeDeleteShapeButtonClick() {
+    Freehand->DeleteSelectedShape();
+}
