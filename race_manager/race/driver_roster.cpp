@@ -41,14 +41,20 @@ QString loadDriverNames(const QString& fileName, QStringList& names) {
     const QString error = readDriverFile(fileName, lines);
     if (!error.isEmpty())
         return error;
-    if (lines.size() > MaxDrivers)
-        return QString("%1 holds %2 drivers. %3")
-            .arg(QFileInfo(fileName).fileName())
-            .arg(lines.size())
-            .arg(tooManyDriversText());
     sortDriverNames(lines);
     names = lines;
     return {};
+}
+
+QStringList racingDrivers(const QStringList& sortedNames) {
+    return sortedNames.mid(0, MaxDrivers);
+}
+
+QString onlyFirstDriversRaceText(int listed) {
+    return QString("The list holds %1 drivers; only the first %2 take part in races and results. "
+                   "The others stay in the driver file.")
+        .arg(listed)
+        .arg(MaxDrivers);
 }
 
 QString loadDriverRoster() {
@@ -56,17 +62,10 @@ QString loadDriverRoster() {
     if (!QFileInfo::exists(fileName))
         return {};
     QStringList lines;
-    const QString error = readDriverFile(fileName, lines);
+    const QString error = loadDriverNames(fileName, lines);
     if (!error.isEmpty())
         return error;
-    QString warning;
-    if (lines.size() > MaxDrivers) {
-        warning = QString("drivers.dat holds %1 drivers; only the first %2 are used.")
-                      .arg(lines.size())
-                      .arg(MaxDrivers);
-        lines = lines.mid(0, MaxDrivers);
-    }
-    sortDriverNames(lines);
-    DriverRoster = lines;
-    return warning;
+    DriverRoster = racingDrivers(lines);
+    return lines.size() > MaxDrivers ? "drivers.dat: " + onlyFirstDriversRaceText(int(lines.size()))
+                                     : QString();
 }

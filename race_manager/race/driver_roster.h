@@ -23,12 +23,17 @@ void sortDriverNames(QStringList& names);
 // Where a new name goes in a sorted list (after equal names).
 int sortedInsertPosition(const QStringList& names, const QString& name);
 
-// Reads a driver file for the list: sorted, at most MaxDrivers names. Returns
-// an error text; a file with too many drivers is refused whole.
+// Reads a driver file for the list: every name it holds, sorted (a list may
+// hold more drivers than can race). Returns an error text.
 QString loadDriverNames(const QString& fileName, QStringList& names);
 QString tooManyDriversText();
 
-// Start-up: the roster becomes the sorted lines of "drivers.dat" when it
-// exists (else it stays as it is). A file longer than MaxDrivers keeps its
-// first MaxDrivers drivers; the returned text says so.
+// The drivers of a sorted list who race and get results: the first MaxDrivers.
+QStringList racingDrivers(const QStringList& sortedNames);
+// Said wherever a list holds more drivers than can race.
+QString onlyFirstDriversRaceText(int listed);
+
+// Start-up: the roster becomes the racing drivers of the sorted lines of
+// "drivers.dat" when it exists (else it stays as it is). The returned text
+// says when the file holds more than can race.
 QString loadDriverRoster();

@@ -4,7 +4,9 @@
 #include "ui/dialogs/frm_drivers.h"
 #include "ui/dialogs/frm_edit_driver.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -162,20 +164,22 @@ TEST_F(DriversDialog, LoadAndSaveAs) {
     EXPECT_EQ(readAll(chosenFile), QByteArray("eve\r\nMax\r\n"));
     EXPECT_FALSE(choices.back().confirmOverwrite);
 
-    // A file of too many drivers is refused with a message; the list stays.
+    // A file of more drivers than can race loads whole, and the dialog says
+    // who races.
     QStringList many;
     for (int i = 0; i < 70; ++i)
-        many << QString::number(i);
+        many << QString("D%1").arg(i, 2, 10, QChar('0'));
     ASSERT_EQ(writeDriverFile(other, many), QString());
     chosenFile = other;
     dialog.cmdLoadClick();
-    EXPECT_EQ(dialog.listedDrivers(), (QStringList{"eve", "Max"}));
-    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(dialog.listedDrivers(), many);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_FALSE(dialog.LimitNote->isHidden());
 
     // A file that does not exist is ignored.
     chosenFile = path("none.dat");
     dialog.cmdLoadClick();
-    EXPECT_EQ(dialog.listedDrivers(), (QStringList{"eve", "Max"}));
+    EXPECT_EQ(dialog.listedDrivers(), many);
 }
 
 TEST_F(DriversDialog, UnwritableDriverFileKeepsDialogOpen) {
@@ -185,4 +189,39 @@ TEST_F(DriversDialog, UnwritableDriverFileKeepsDialogOpen) {
     EXPECT_EQ(errors.size(), 1);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(DriverRoster.isEmpty());
+}
+
+TEST_F(DriversDialog, ALongDriverFileOpensWholeAndOkKeepsEveryDriver) {
+    QStringList many;
+    for (int i = 69; i >= 0; --i)
+        many << QString("Driver %1").arg(i, 2, 10, QChar('0'));
+    ASSERT_EQ(writeDriverFile(driversFilePath(), many), QString());
+    EXPECT_EQ(loadDriverRoster(), "drivers.dat: " + onlyFirstDriversRaceText(70));
+    ASSERT_EQ(DriverRoster.size(), MaxDrivers);
+
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(dialog.DriverList->count(), 70);
+    EXPECT_GE(dialog.width(), dialog.minimumSizeHint().width()) << "not a sliver";
+    EXPECT_GE(dialog.height(), dialog.minimumSizeHint().height());
+    EXPECT_FALSE(dialog.LimitNote->isHidden());
+    EXPECT_EQ(dialog.LimitNote->text(), onlyFirstDriversRaceText(70));
+
+    // OK writes back every driver (sorted); the first 64 race.
+    dialog.cmdOKClick();
+    QStringList written;
+    ASSERT_EQ(readDriverFile(driversFilePath(), written), QString());
+    QStringList sorted = many;
+    sortDriverNames(sorted);
+    EXPECT_EQ(written, sorted);
+    EXPECT_EQ(DriverRoster, sorted.mid(0, MaxDrivers));
+    EXPECT_EQ(ResultDriverCount, MaxDrivers);
+
+    // Deleting down to 64 takes the note away.
+    dialog.show();
+    for (int i = 0; i < 6; ++i)
+        dialog.cmdDeleteClick();
+    EXPECT_EQ(dialog.DriverList->count(), MaxDrivers);
+    EXPECT_TRUE(dialog.LimitNote->isHidden());
 }

@@ -74,13 +74,15 @@ TEST(DriverRoster, LoadSortsCaseInsensitiveAndCapsAt64) {
     for (int i = 0; i < 70; ++i)
         many << QString("D%1").arg(i, 2, 10, QChar('0'));
     ASSERT_EQ(writeDriverFile(driversFilePath(), many), QString());
-    EXPECT_FALSE(loadDriverRoster().isEmpty());
+    EXPECT_EQ(loadDriverRoster(), "drivers.dat: " + onlyFirstDriversRaceText(70));
     EXPECT_EQ(DriverRoster.size(), MaxDrivers);
     EXPECT_EQ(DriverRoster.last(), "D63");
 
+    // The list takes every driver of the file; only the roster stops at 64.
     QStringList names{"keep"};
-    EXPECT_FALSE(loadDriverNames(driversFilePath(), names).isEmpty());
-    EXPECT_EQ(names, QStringList{"keep"}); // refused whole
+    EXPECT_EQ(loadDriverNames(driversFilePath(), names), QString());
+    EXPECT_EQ(names.size(), 70);
+    EXPECT_EQ(names.last(), "D69");
     programDirSource() = nullptr;
     DriverRoster.clear();
 }

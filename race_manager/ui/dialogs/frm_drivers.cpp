@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 bool DriversModified = false;
 
@@ -52,6 +53,10 @@ TFrmDrivers::TFrmDrivers(TFrmEditDriver* editDriver, QWidget* parent)
     cmdOK = new QPushButton("&OK", this);
     cmdCancel = new QPushButton("&Cancel", this);
 
+    LimitNote = new QLabel(this);
+    LimitNote->setWordWrap(true);
+    LimitNote->hide();
+
     auto* layout = new QGridLayout(this);
     layout->addWidget(CarPanelHead, 0, 0);
     layout->addWidget(DriverList, 1, 0, 8, 1);
@@ -61,6 +66,7 @@ TFrmDrivers::TFrmDrivers(TFrmEditDriver* editDriver, QWidget* parent)
     layout->setRowStretch(row++, 1);
     layout->addWidget(cmdOK, row++, 1);
     layout->addWidget(cmdCancel, row, 1);
+    layout->addWidget(LimitNote, 9, 0, 1, 2);
 
     // No default button: Enter in the list must not add a driver.
     for (QPushButton* button : {cmdAdd, CmdEdit, CmdDelete, cmdSaveAs, cmdLoad, cmdOK, cmdCancel})
@@ -90,6 +96,13 @@ void TFrmDrivers::setList(const QStringList& names) {
     DriverList->addItems(names);
     if (DriverList->count() > 0)
         DriverList->setCurrentRow(0);
+    updateLimitNote();
+}
+
+void TFrmDrivers::updateLimitNote() {
+    const int listed = DriverList->count();
+    LimitNote->setText(onlyFirstDriversRaceText(listed));
+    LimitNote->setVisible(listed > MaxDrivers);
 }
 
 void TFrmDrivers::FormActivate() {
@@ -99,8 +112,10 @@ void TFrmDrivers::FormActivate() {
         const QString error = loadDriverNames(fileName, names);
         if (!error.isEmpty()) {
             names = DriverRoster;
+            // Said once the dialog is up: a message box opened while the
+            // dialog is being shown left it without its size.
             if (isVisible())
-                dialogPrompts().error(this, error);
+                QTimer::singleShot(0, this, [this, error] { dialogPrompts().error(this, error); });
         }
     } else {
         sortDriverNames(names);
@@ -125,6 +140,7 @@ void TFrmDrivers::cmdAddClick() {
         return;
     const QString name = typedDescription(*m_edit);
     DriverList->insertItem(sortedInsertPosition(listedDrivers(), name), name);
+    updateLimitNote();
     DriversModified = true;
 }
 
@@ -147,6 +163,7 @@ void TFrmDrivers::cmdDeleteClick() {
     delete DriverList->takeItem(row);
     if (DriverList->count() > 0)
         DriverList->setCurrentRow(std::max(row - 1, 0));
+    updateLimitNote();
     DriversModified = true;
 }
 
@@ -187,7 +204,8 @@ bool TFrmDrivers::commitList() {
         dialogPrompts().error(this, error);
         return false;
     }
-    DriverRoster = names;
+    // Every listed driver stays in the file; the first ones race.
+    DriverRoster = racingDrivers(names);
     InitResults();
     BuildHeatSchedule();
     DriversModified = false;

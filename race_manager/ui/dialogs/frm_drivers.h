@@ -49,12 +49,14 @@ public:
     QPushButton* cmdLoad = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
+    QLabel* LimitNote = nullptr; // shown while the list holds more than can race
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void setList(const QStringList& names);
+    void updateLimitNote();
     bool commitList();
     TFrmEditDriver* m_edit;
 };
