@@ -1,6 +1,7 @@
 #include "model/new_room.h"
 
 #include "model/f_freehand.h"
+#include "model/numeric.h"
 
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@ bool AddRoomOutline(F_FREEHAND& outline, const RoomTemplate& room, bool metric) 
     const double unit = metric ? 100.0 : 30.48;
     std::array<float, 6> side{};
     for (size_t i = 0; i < side.size(); ++i)
-        side[i] = float(room.Sides[i] * unit);
+        side[i] = toFloat(room.Sides[i] * unit);
     double A = side[0], B = side[1], C = side[2], D = side[3], E = side[4], F = side[5];
 
     F_SHAPE* shape = outline.AddShape();

@@ -10,7 +10,7 @@ enum RoomShape { ROOM_NONE, ROOM_RECTANGLE, ROOM_L, ROOM_M, ROOM_T };
 // metres (metric) or feet, the mirror or flip toggle and whether it is filled.
 struct RoomTemplate {
     RoomShape Shape = ROOM_RECTANGLE;
-    std::array<float, 6> Sides{};
+    std::array<double, 6> Sides{}; // as typed
     bool Invert = false;
     bool Filled = true;
 };

@@ -1,7 +1,7 @@
 #include "ui/new_room_wizard.h"
 
+#include "files/value_lines.h"
 #include "model/f_freehand.h"
-#include "model/library/field_input.h"
 #include "ui/screen_centre.h"
 
 #include <QCheckBox>
@@ -24,9 +24,9 @@ constexpr int kPictureSize = 120;
 QPixmap templatePicture(RoomShape shape) {
     RoomTemplate sample;
     sample.Shape = shape;
-    sample.Sides = {4.0f, 3.0f, 1.0f, 1.0f, 1.0f, 1.5f};
+    sample.Sides = {4, 3, 1, 1, 1, 1.5};
     if (shape == ROOM_M)
-        sample.Sides = {4.0f, 3.0f, 1.0f, 1.0f, 1.0f, 0.0f};
+        sample.Sides = {4, 3, 1, 1, 1, 0};
     F_FREEHAND outline;
     AddRoomOutline(outline, sample, true);
     QPixmap picture(kPictureSize, kPictureSize);
@@ -56,8 +56,9 @@ QLabel* pictureLabel(RoomShape shape, const char* name) {
     return label;
 }
 
-float side(const QLineEdit* edit) {
-    return ReadTypedReal(edit->text()).value_or(0.0f);
+// A side as typed, read like the C library reads a number (no number reads 0).
+double side(const QLineEdit* edit) {
+    return parseReal(edit->text().toUtf8());
 }
 
 } // namespace

@@ -17,7 +17,7 @@ struct OutlineCase {
     Corners corners;
 };
 
-RoomTemplate room(RoomShape shape, std::array<float, 6> sides, bool invert, bool filled) {
+RoomTemplate room(RoomShape shape, std::array<double, 6> sides, bool invert, bool filled) {
     RoomTemplate t;
     t.Shape = shape;
     t.Sides = sides;
@@ -62,7 +62,7 @@ TEST(NewRoomTest, OutlinesOfTheTemplates) {
          SHAPE_POLYLINE,
          {{200, -150}, {200, 150}, {100, 150}, {100, -50}, {-200, -50}, {-200, -150}, {200, -150}}},
         {"M",
-         room(ROOM_M, {4, 3, 1, 0.5f, 1}, false, true),
+         room(ROOM_M, {4, 3, 1, 0.5, 1}, false, true),
          true,
          SHAPE_POLYGON,
          {{-200, -150},
@@ -75,7 +75,7 @@ TEST(NewRoomTest, OutlinesOfTheTemplates) {
           {200, -150},
           {-200, -150}}},
         {"T, band along the top",
-         room(ROOM_T, {4, 3, 1, 1, 1, 0.5f}, false, true),
+         room(ROOM_T, {4, 3, 1, 1, 1, 0.5}, false, true),
          true,
          SHAPE_POLYGON,
          {{-200, -150},
@@ -88,7 +88,7 @@ TEST(NewRoomTest, OutlinesOfTheTemplates) {
           {200, -150},
           {-200, -150}}},
         {"T flipped, band along the bottom and the stem up",
-         room(ROOM_T, {4, 3, 1, 1, 1, 0.5f}, true, true),
+         room(ROOM_T, {4, 3, 1, 1, 1, 0.5}, true, true),
          true,
          SHAPE_POLYGON,
          {{-200, 150},

@@ -64,12 +64,12 @@ TEST_F(RoomPageTest, WizardFollowsTheTemplateAndTheUnits) {
 TEST_F(RoomPageTest, NewRoomFromTheWizardReplacesTheOutline) {
     room().Outline.AddShape();
     room().RoomFileName = file("old.rm3");
-    newRoom(&TNewRoomWizard::LButton, {"4", "3", "1", "1m"}, true);
+    newRoom(&TNewRoomWizard::LButton, {"4", "3", "1.2", "1m"}, true);
     EXPECT_EQ(room().RoomFileName, "untitled.rm3");
     ASSERT_EQ(room().Outline.ShapeCount, 1);
     const F_SHAPE& s = room().Outline.ShapeList[0];
     EXPECT_EQ(s.Type, SHAPE_POLYGON);
-    EXPECT_FLOAT_EQ(s.Points[2].X, 100.0f); // the leg on the right
+    EXPECT_EQ(s.Points[2].X, 80.0f);        // the leg on the right, 1.2 m read exactly
     EXPECT_FLOAT_EQ(s.Points[3].Y, -50.0f); // "1m" reads 1
 
     // A wizard closed without OK leaves the room as it was.
