@@ -232,6 +232,19 @@ bool DrawingMouse::DragIconTo(PlannerDocument& doc, QPoint px) {
 
 void DrawingMouse::EndDrag() {
     DraggedIcon = 0;
+    DragArmed = Dragging = false;
+}
+
+void DrawingMouse::ArmDrag(QPoint px) {
+    DragArmed = true;
+    Dragging = false;
+    DragOrigin = px;
+}
+
+bool DrawingMouse::DragStep(QPoint px) {
+    if (DragArmed && !Dragging)
+        Dragging = std::abs(px.x() - DragOrigin.x()) > 2 || std::abs(px.y() - DragOrigin.y()) > 2;
+    return Dragging;
 }
 
 void DrawingMouse::HandlePress(QPoint px) {

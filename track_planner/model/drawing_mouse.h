@@ -39,6 +39,15 @@ public:
     int RulerMarkY = -17;
     int DraggedIcon = 0; // slot 1..40 of the icon under the pointer's drag, 0 none
 
+    // A drag (measuring or an icon) armed by a press begins once the pointer
+    // has moved more than 2 pixels from it.
+    bool DragArmed = false;
+    bool Dragging = false;
+    QPoint DragOrigin;
+    void ArmDrag(QPoint pixel);
+    // True while dragging, from the step that passes the threshold on.
+    bool DragStep(QPoint pixel);
+
     // The refresh cancels icon placing and measuring.
     void Reset();
 

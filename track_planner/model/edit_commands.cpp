@@ -155,7 +155,7 @@ int firstSelectedIcon(const TCircuit& c) {
 
 } // namespace
 
-EditResult InsertPieces(PlannerDocument& doc, std::initializer_list<InsertCall> calls) {
+EditResult InsertPieces(PlannerDocument& doc, const std::vector<InsertCall>& calls) {
     TCircuit& c = doc.Circuit;
     if (!c.FitsArea(doc.WorkWidth, doc.WorkHeight))
         return EditResult::Refused();

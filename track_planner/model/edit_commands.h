@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "model/info_message.h"
 
@@ -21,7 +21,7 @@ struct InsertCall {
 // An insert button: the undo copy, then the calls in order. Nothing (and no
 // message) when the drawing lies outside the work area; refused with the
 // capacity message when the pieces would not fit within 300.
-EditResult InsertPieces(PlannerDocument& doc, std::initializer_list<InsertCall> calls);
+EditResult InsertPieces(PlannerDocument& doc, const std::vector<InsertCall>& calls);
 
 // The curve buttons: mouse button 1 (left) lays the curve with Mirror 1,
 // button 2 (right) with Mirror 0; any other button inserts nothing.

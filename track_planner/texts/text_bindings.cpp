@@ -1,5 +1,7 @@
 #include "texts/text_bindings.h"
 
+#include "texts/text_table.h"
+
 namespace {
 
 // clang-format off
@@ -107,4 +109,15 @@ std::span<const DialogTextBinding> dialogTextBindings() {
 
 std::span<const MainTextBinding> mainTextBindings() {
     return kMain;
+}
+
+QStringList statusHintTexts() {
+    QStringList texts;
+    for (const MainTextBinding& b : mainTextBindings()) {
+        if (b.hintSlot == NoSlot)
+            continue;
+        for (int language : {LangSpanish, LangEnglish})
+            texts << SplitHint(Text(language, b.hintSlot)).longHint;
+    }
+    return texts;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <span>
 
 // Which text slot each window and control shows. The windows look their
@@ -33,6 +35,10 @@ struct MainTextBinding {
 };
 
 std::span<const MainTextBinding> mainTextBindings();
+
+// Every text the main window's first status panel shows for a hint, in both
+// languages: the status part of each control's hint.
+QStringList statusHintTexts();
 
 // Titles and item lists of the main window's other parts.
 constexpr int TemplateDialogTitleSlot = 190;

@@ -35,6 +35,9 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
+    // The window takes the size of each message, larger or smaller than the
+    // one before.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TForm7::ShowInfo(const InfoMessage& message, int language) {

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/tool_faces.h"
+
 namespace {
 
 QImage blank(int w, int h, QColor fill = Qt::transparent) {
@@ -69,6 +71,10 @@ QImage ToolFace(const QString& name) {
         diskFace(p);
     else if (name == QLatin1String("ToolButton55"))
         notesFace(p);
+    else if (const QString glyph = ToolGlyph(name); !glyph.isEmpty())
+        return GlyphFace(glyph);
+    else if (name == QLatin1String("ToolButton33"))
+        return TerrainFace(0);
     else
         genericFace(p);
     return img;

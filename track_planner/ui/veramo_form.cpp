@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include "texts/text_bindings.h"
 #include "texts/text_table.h"
 #include "ui/about_box.h"
 #include "ui/apply_texts.h"
@@ -150,38 +151,10 @@ void TVeramoForm::buildMenus() {
     QAction* notes = addControl(QStringLiteral("Notes1"), this);
     connect(notes, &QAction::triggered, this, &TVeramoForm::ToolButton55Click);
     tools->addAction(notes);
+    buildEditMenus(file, edit, tools);
 
     QMenu* help = addMenu(QStringLiteral("Help1"));
     item(help, QStringLiteral("HelpAboutItem"), QStringLiteral("HelpAbout1"));
-}
-
-void TVeramoForm::buildToolBars() {
-    ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setIconSize(QSize(16, 16));
-    addToolBarBreak();
-    ToolBar2 = addToolBar(QStringLiteral("ToolBar2"));
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setMovable(false);
-    ToolBar2->setIconSize(QSize(16, 16));
-
-    auto button = [this](const QString& name) {
-        QAction* a = addControl(name, ToolBar1);
-        a->setIcon(QIcon(QPixmap::fromImage(ToolFace(name))));
-        a->setText(name);
-        ToolBar1->addAction(a);
-        return a;
-    };
-    bindToAction(button(QStringLiteral("ToolButton9")), QStringLiteral("FileNew1"));
-    bindToAction(button(QStringLiteral("ToolButton1")), QStringLiteral("FileOpen1"));
-    bindToAction(button(QStringLiteral("ToolButton2")), QStringLiteral("FileSave1"));
-    ToolBar1->addSeparator();
-    connect(button(QStringLiteral("ToolButton55")), &QAction::triggered, this,
-            &TVeramoForm::ToolButton55Click);
-    // The piece, border and barrier buttons arrive with their commands;
-    // until then the second bar stays out of the way.
-    ToolBar2->setVisible(false);
 }
 
 void TVeramoForm::buildWorkArea() {
@@ -193,6 +166,8 @@ void TVeramoForm::buildWorkArea() {
     m_canvas->setObjectName(QStringLiteral("ScrollBoxContents"));
     Image1 = new ImageView(m_canvas);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setMouseTracking(true);
+    Image1->installEventFilter(this);
     Image2 = new ImageView(m_canvas);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->hide();
@@ -209,12 +184,15 @@ void TVeramoForm::buildWorkArea() {
     Image4->setPalette(pal);
     Image4->setCursor(Qt::SizeFDiagCursor);
     Image4->resize(5, 5);
+    Image4->installEventFilter(this);
     Shape1 = new QFrame(m_canvas);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setFrameShape(QFrame::Box);
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Shape1->hide();
     ScrollBox1->setWidget(m_canvas);
+    ScrollBox1->viewport()->setMouseTracking(true);
+    ScrollBox1->viewport()->installEventFilter(this);
     setCentralWidget(ScrollBox1);
 }
 
@@ -222,7 +200,12 @@ void TVeramoForm::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(true);
-    const int widths[4] = {220, 150, 150, 0};
+    int widths[4] = {220, 150, 150, 0};
+    // The first panel shows the long hints: wide enough for the longest of
+    // either language.
+    const QFontMetrics metrics(bar->font());
+    for (const QString& hint : statusHintTexts())
+        widths[0] = std::max(widths[0], metrics.horizontalAdvance(hint) + 12);
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(bar);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
@@ -265,6 +248,19 @@ void TVeramoForm::installDefaultDialogs() {
         return dialog.selectedFiles().constFirst();
     };
     dialogs.showAbout = [this] { AboutBox->exec(); };
+    dialogs.chooseTemplateFile = [this] {
+        QFileDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("OpenDialog1"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(QStringLiteral("Bitmaps (*.BMP *.bmp)"));
+        dialog.setWindowTitle(Text(Document.Language, TemplateDialogTitleSlot));
+        dialog.setDirectory(m_lastFolder);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    };
 }
 
 void TVeramoForm::connectEditCopy() {
@@ -300,18 +296,6 @@ void TVeramoForm::updateEditCopy() {
 
 void TVeramoForm::ApplyWindowTexts() {
     ApplyMainTexts(this, Document.Language);
-}
-
-void TVeramoForm::ShowRuler() {
-    if (QAction* rulers = control(QStringLiteral("Reglas1")))
-        rulers->setChecked(true);
-}
-
-void TVeramoForm::HideRuler() {
-    if (QAction* rulers = control(QStringLiteral("Reglas1")))
-        rulers->setChecked(false);
-    Image2->hide();
-    Image3->hide();
 }
 
 void TVeramoForm::ToolButton55Click() {

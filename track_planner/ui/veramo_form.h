@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "model/drawing_mouse.h"
+#include "model/edit_commands.h"
 #include "model/planner_document.h"
 #include "paint/circuit_paint.h"
 
@@ -15,6 +17,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QToolBar;
+class QToolButton;
 class QFrame;
 class QDialog;
 class QPrinter;
@@ -42,6 +45,8 @@ struct FormDialogs {
     // Runs a modal dialog (settings, dimensions, lap times, print) and
     // returns its result.
     std::function<int(QDialog&)> execDialog;
+    // The open dialog for a template picture; empty when cancelled.
+    std::function<QString()> chooseTemplateFile;
 };
 
 // The planner's main window: toolbars, menus, the scroll box with the
@@ -71,6 +76,63 @@ public:
     void ToolButton61Click();
     void Print1Click();
     void ToolButton53Click();
+
+    // Piece editing.
+    void InsertButtonClick(const std::vector<InsertCall>& calls);
+    void CurveButtonMouseDown(const QString& name);
+    // A curve button released with `button`; `over` tells whether the
+    // pointer is still over it.
+    void CurveButtonMouseUp(const QString& name, Qt::MouseButton button, bool over);
+    void ToolButton19Click(); // delete
+    void ToolButton44Click(); // undo
+    void ToolButton36Click(); // orientation
+    void ToolButton20Click(); // fix
+    void ToolButton39Click(); // outer border
+    void ToolButton38Click(); // inner border
+    void ToolButton65Click(); // clear inner borders
+    void ToolButton64Click(); // clear outer borders
+    void ToolButton62Click(); // crash barriers
+    void ToolButton63Click(); // clear crash barriers
+    void ToolButton33Click(); // terrain of the button's picture
+    void TerrainItemClick(int terrain);
+    void CopyTrack1Click();
+    void CutTrack1Click();
+    void PasteTrack1Click();
+    void SelectAll1Click();
+    void ToolButton42Click(); // show template
+    void ToolButton43Click(); // centre
+
+    // The view.
+    void ToolButton11Click(); // zoom in
+    void ToolButton12Click(); // zoom out
+    void ToolButton10Click(); // rotate right
+    void ToolButton8Click();  // rotate left
+    void ToolButton15Click(); // move up
+    void ToolButton14Click(); // move down
+    void ToolButton16Click(); // move left
+    void ToolButton17Click(); // move right
+    void ToolButton57Click(); // fit to window
+    void ToolButton18Click(); // grid
+    void ToolButton5Click();  // colour code
+    void OpenTemplate1Click();
+    void ToolButton56Click(); // copy the drawing
+    void Reglas1Click();
+    void reDrawRuler();
+    void ToolButton23Click(); // insert icon
+    void IconItemClick(int kind);
+    void FormKeyDown(QKeyEvent* event);
+
+    // The pointer, in the drawing's (or the handle's) pixels.
+    void Image1MouseDown(Qt::MouseButton button, bool shift, QPoint pixel);
+    void Image1MouseMove(QPoint pixel, bool buttonDown);
+    void Image1EndDrag();
+    void ScrollBox1MouseMove();
+    void Image4MouseDown(QPoint pixel);
+    void Image4MouseMove(QPoint pixel);
+    void Image4MouseUp(QPoint pixel);
+
+    DrawingMouse Mouse;
+    int Terrain = 0; // the terrain button's current picture
 
     // Menu captions and tool hints in the current language.
     void ApplyWindowTexts();
@@ -112,6 +174,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -123,6 +186,19 @@ private:
     void buildWorkArea();
     void buildStatusBar();
     void buildSettingsCommands();
+    void buildEditMenus(QMenu* file, QMenu* edit, QMenu* tools);
+    void buildDropDowns();
+    void watchCurveButtons();
+    QAction* addTool(QToolBar* bar, const QString& name);
+    void finishCommand(const EditResult& result);
+    void placeDrawing();
+    void showOverlay(const QImage& image);
+    void markRulers(QPoint pixel);
+    void startIconDrag();
+    void setButtonDown(const QString& name, bool down);
+    QToolButton* toolButton(const QString& name) const;
+    void releaseCurveButtons(const QString& except = QString());
+    bool loadTemplatePicture(const QString& path);
     void installDefaultDialogs();
     QAction* addControl(const QString& name, QObject* owner);
     void connectEditCopy();
@@ -142,6 +218,9 @@ private:
     std::map<QString, QMenu*> m_menus;
     std::map<QString, QAction*> m_actions; // the action list
     QLabel* m_panels[4] = {};
+    QImage m_drawing;   // the drawing as last refreshed, marks included
+    QImage m_dragBase;  // the drawing without the icon being dragged
+    QImage m_rulers[2]; // horizontal and vertical, without markers
     QWidget* m_canvas = nullptr;
     QString m_saveDialogFile;
     QString m_lastFolder;

@@ -54,6 +54,7 @@ void TVeramoForm::drawCircuit() {
     QImage image =
         PaintCircuitImage(Document.Circuit, Document.WorkWidth, Document.WorkHeight, m_pictures);
     paintMarks(image);
+    m_drawing = image;
     Image1->setImage(image);
     placeHandle();
 }
@@ -84,7 +85,11 @@ void TVeramoForm::placeHandle() {
     Image4->setGeometry(r.left() + r.width() - 5, r.top() + r.height() - 5, 5, 5);
     Image4->raise();
     Shape1->setGeometry(r);
-    m_canvas->resize(r.right() + 1, r.bottom() + 1);
+    QRect all = r;
+    for (const ImageView* ruler : {Image2, Image3})
+        if (ruler->isVisibleTo(m_canvas))
+            all = all.united(ruler->geometry());
+    m_canvas->resize(all.right() + 1, all.bottom() + 1);
 }
 
 void TVeramoForm::recentreEmptyCircuit() {
@@ -102,6 +107,8 @@ void TVeramoForm::FormResize() {
     if (Document.Circuit.Count() == 0)
         recentreEmptyCircuit();
     placeHandle();
+    if (Document.Circuit.ShowRulers)
+        reDrawRuler();
 }
 
 void TVeramoForm::FormActualize() {
@@ -109,6 +116,7 @@ void TVeramoForm::FormActualize() {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     Image1->unsetCursor();
+    Mouse.Reset();
 
     setWindowTitle(QStringLiteral("Veramo - ") + Document.Circuit.CircuitName);
     Document.RaiseZoomToMinimum();

@@ -16,7 +16,7 @@ PlannerDocument document() {
 }
 
 // Presses an insert button with the last piece selected.
-EditResult press(PlannerDocument& doc, std::initializer_list<InsertCall> calls) {
+EditResult press(PlannerDocument& doc, const std::vector<InsertCall>& calls) {
     TCircuit& c = doc.Circuit;
     if (c.Count() > 0)
         selectOnly(c, c.Count(), c.Count());
@@ -34,7 +34,7 @@ std::vector<int> types(const TCircuit& c) {
 
 TEST(InsertCommands, EachButtonLaysItsPiecesAndTakesTheUndoCopy) {
     struct Case {
-        std::initializer_list<InsertCall> calls;
+        std::vector<InsertCall> calls;
         std::vector<int> added;
         std::vector<int> mirrors;
     } cases[] = {

@@ -363,10 +363,9 @@ TEST_F(FormTest, LongNotesFromAFileAreKept) {
 }
 
 TEST_F(FormTest, RefreshAppliesTheEnablingTableToTheControlsPresent) {
-    auto* insert = new QAction(form.get());
-    insert->setObjectName(QStringLiteral("ToolButton24"));
-    auto* grid = new QAction(form.get());
-    grid->setObjectName(QStringLiteral("ToolButton18"));
+    QAction* insert = form->control(QStringLiteral("ToolButton24"));
+    QAction* grid = form->control(QStringLiteral("ToolButton18"));
+    ASSERT_TRUE(insert && grid);
     form->FormActualize();
     EXPECT_TRUE(insert->isEnabled());
     EXPECT_TRUE(grid->isChecked());
