@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config git
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgif-dev libsdl2-mixer-dev
+  libgif-dev libsdl2-mixer-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick fonts-dejavu-core
 )

@@ -24,6 +24,7 @@
 #include "ui/info_form.h"
 #include "ui/notes_form.h"
 #include "ui/pictures.h"
+#include "ui/qt_translations.h"
 #include "ui/save_question.h"
 
 TVeramoForm::TVeramoForm(QWidget* parent) : QMainWindow(parent) {
@@ -296,6 +297,7 @@ void TVeramoForm::updateEditCopy() {
 
 void TVeramoForm::ApplyWindowTexts() {
     ApplyMainTexts(this, Document.Language);
+    ApplyQtTranslations(Document.Language);
 }
 
 void TVeramoForm::ToolButton55Click() {

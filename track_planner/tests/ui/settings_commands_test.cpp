@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -96,6 +97,12 @@ TEST_F(SettingsCommands, LanguageSwitchRelabelsMenusAndRenamesUntitled) {
     EXPECT_EQ(doc().Circuit.CircuitName, "Untitled");
     EXPECT_EQ(form->control("WorkingArea1")->text(), Text(LangEnglish, 36));
     EXPECT_EQ(form->Form2->windowTitle(), "Options");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Open");
+
+    // Back to Spanish: Qt's own dialogs follow.
+    answerNext([](QDialog& d) { static_cast<TForm2&>(d).ComboBox1->setCurrentIndex(0); });
+    form->WorkingArea1Click();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Abrir");
 }
 
 TEST_F(SettingsCommands, DimensionsOfAnEmptyCircuit) {
