@@ -1,5 +1,7 @@
 #include "ui/main/lane_rows.h"
 
+#include "ui/main/lane_contrast.h"
+
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -151,6 +153,7 @@ void LanePanel::applyFonts() {
             p.setColor(QPalette::WindowText, m_fontColour);
             Cell[lane][c]->setPalette(p);
         }
+    colourLaneNumbers();
     QFont clock = font;
     int clockPixels =
         std::max(1, static_cast<int>(std::nearbyint(TimerPanel->height() * clockShare(m_lanes))));
@@ -179,10 +182,27 @@ void LanePanel::SetupLaneColours(const std::array<QColor, 8>& colours) {
         QPalette p = Cell[lane][1]->palette();
         p.setColor(QPalette::Window, c);
         Cell[lane][1]->setPalette(p);
+        // The marker and the gauge keep their colours and get an outline
+        // that shows on the lane colour (a red marker on a red lane, a white
+        // gauge on the white trough).
+        const QString outline = contrastingColour(c).name();
+        PenL[lane]->setStyleSheet(
+            QString("background-color: red; border: 2px solid %1;").arg(outline));
         ProgL[lane]->setStyleSheet(
             QString("QProgressBar { border: 1px solid gray; background: white; }"
-                    " QProgressBar::chunk { background-color: %1; }")
-                .arg(c.name()));
+                    " QProgressBar::chunk { background-color: %1; border: 1px solid %2; }")
+                .arg(c.name(), outline));
+    }
+    colourLaneNumbers();
+}
+
+void LanePanel::colourLaneNumbers() {
+    for (int lane = 1; lane <= 8; ++lane) {
+        if (!m_laneColours[lane].isValid())
+            continue;
+        QPalette p = Cell[lane][1]->palette();
+        p.setColor(QPalette::WindowText, readableOn(m_fontColour, m_laneColours[lane]));
+        Cell[lane][1]->setPalette(p);
     }
 }
 

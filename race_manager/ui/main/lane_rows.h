@@ -44,6 +44,9 @@ private:
     void placeRows();
     void placeFooter();
     void applyFonts();
+    // The lane numbers in the font colour, or black or white where that
+    // would not read on the lane colour.
+    void colourLaneNumbers();
     int s(int designPixels) const;  // across
     int sy(int designPixels) const; // down
 
