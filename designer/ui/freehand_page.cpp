@@ -1,6 +1,7 @@
 #include "ui/main_form.h"
 
 #include "model/app/a_appl.h"
+#include "model/edit/edit_controller.h"
 #include "model/edit/freehand_tools.h"
 #include "model/library/field_input.h"
 #include "ui/ask_pen_width_form.h"
@@ -29,10 +30,10 @@ public:
     void UpdateToolButtons() override { m_form.UpdateToolButtons(); }
     void SnapToGrid(float& x, float& y) const override { m_form.SnapToGrid(x, y); }
     void StartMeasure(QPoint from) override {
-        m_form.MeasureActive = true;
-        m_form.MeasureStart = from;
+        m_form.Edit->State.MeasureActive = true;
+        m_form.Edit->State.MeasureStart = from;
     }
-    void StopMeasure() override { m_form.MeasureActive = false; }
+    void StopMeasure() override { m_form.Edit->State.MeasureActive = false; }
     bool AskText(QString& text, QString& size) override {
         TAskTextForm& dialog = *m_form.AskTextForm;
         dialog.Text->setText(text);

@@ -6,6 +6,7 @@
 #include "model/app/registry_settings.h"
 #include "model/app/settings_store.h"
 #include "model/app/window_texts.h"
+#include "model/edit/edit_controller.h"
 #include "model/edit/freehand_tools.h"
 #include "model/placeholder_part.h"
 #include "model/views/untitled_names.h"
@@ -13,6 +14,7 @@
 #include "ui/canvas_panel.h"
 #include "ui/cursors.h"
 #include "ui/info_page.h"
+#include "ui/main_edit_host.h"
 #include "ui/new_design_wizard.h"
 
 #include <QCloseEvent>
@@ -40,6 +42,7 @@ TMainForm::TMainForm(A_APPL& app, MainDialogs dialogs, QWidget* parent)
     buildToolbars();
     buildPages();
     buildStatusBar();
+    buildEditTools();
     NewDesignWizard = new TNewDesignWizard(this);
     AboutBox = new TAboutBox(this);
     RegisterScreenCursors();
@@ -77,7 +80,10 @@ void TMainForm::setUpCanvas(TCanvasPanel* canvas, int panelIndex) {
             view->SetClientSize(sender->width(), sender->height());
         if (!m_created || App.CurrentPanel != view)
             return;
-        App.RedrawActivePanel();
+        if (panelIndex == 0)
+            Edit->TrackCanvasPaint();
+        else
+            App.RedrawActivePanel();
     };
     canvas->OnMouseMove = [this](QMouseEvent* e) {
         if (!m_created)
@@ -325,15 +331,17 @@ void TMainForm::ShowCursorPosition(int x, int y) {
         return;
     double dx = 0;
     double dy = 0;
-    if (MeasureActive) {
-        dx = (x - MeasureStart.x()) / double(view->Zoom);
-        dy = (y - MeasureStart.y()) / double(view->Zoom);
+    const EditState& edit = Edit->State;
+    if (edit.MeasureActive) {
+        dx = (x - edit.MeasureStart.x()) / double(view->Zoom);
+        dy = (y - edit.MeasureStart.y()) / double(view->Zoom);
     } else {
         dx = view->WorldX(x);
         dy = view->WorldY(y);
     }
     StatusPanels[1]->setText(CursorPositionText(dx, dy, App.Metric));
-    StatusPanels[2]->setText(MeasureActive ? MeasuredDistanceText(dx, dy, App.Metric) : QString());
+    StatusPanels[2]->setText(edit.MeasureActive ? MeasuredDistanceText(dx, dy, App.Metric)
+                                                : QString());
 }
 
 void TMainForm::UpdateToolButtons() {

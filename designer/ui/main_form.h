@@ -11,6 +11,8 @@
 #include <memory>
 
 class A_APPL;
+class EditController;
+class EditHost;
 class L_BRAND;
 class QAction;
 class QCheckBox;
@@ -31,6 +33,7 @@ class TAskTextForm;
 class FreehandHost;
 class FreehandTools;
 class QSlider;
+class TTrackPopupForm;
 
 // The program's main window: the four pages (Design, Info, Room, Define),
 // menus, toolbars and status bar, and the commands of the Design, Edit
@@ -112,10 +115,6 @@ public:
 
     A_APPL& App;
     MainDialogs Dialogs;
-    // A distance measurement under way (the freehand tools start it) and the
-    // pixel where it began.
-    bool MeasureActive = false;
-    QPoint MeasureStart;
     QPrinter Printer;
 
     QTabWidget* MainTab = nullptr;
@@ -215,6 +214,32 @@ public:
     QPointF DragOrigin;
     TAboutBox* AboutBox = nullptr;
 
+    // The edit modes of the design canvas and the window's side of them
+    // (design_tools.cpp builds their toolbars and menu items).
+    std::unique_ptr<EditHost> EditWindow;
+    std::unique_ptr<EditController> Edit;
+    TTrackPopupForm* TrackPopupForm = nullptr;
+    QToolBar* TrackDock = nullptr;
+    QCheckBox* OverwriteToggle = nullptr;
+    QSlider* ZoomBar = nullptr;
+    QAction* SelecteerButton = nullptr;
+    QAction* MoverButtton = nullptr;
+    QAction* InsertTrackButton = nullptr;
+    QAction* RotateTrackButton = nullptr;
+    QAction* CopyTrackButton = nullptr;
+    QAction* SplitTrackButton = nullptr;
+    QAction* JoinTrackButton = nullptr;
+    QAction* MirrorButton = nullptr;
+    QAction* RaiseTrackButton = nullptr;
+    QAction* LowerTrackButton = nullptr;
+    QAction* DeleteSectionButton = nullptr;
+    QAction* DeleteTrackButton = nullptr;
+    QAction* InsertTrackMenu = nullptr;
+    QAction* DeleteSectionMenu = nullptr;
+    QAction* DeleteTrackMenu = nullptr;
+    QAction* ToggleOverwriteMenu = nullptr;
+    void ZoomBarChange();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -229,6 +254,8 @@ private:
     void addFreehandButtons(QToolBar* bar, const char* prefix);
     bool askRoomName();
     void saveRoom();
+    void buildEditTools();
+    void wireTrackCanvas();
     void setUpCanvas(TCanvasPanel* canvas, int panelIndex);
     void setDefaults();
     void loadLibrary();

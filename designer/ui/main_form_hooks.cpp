@@ -1,16 +1,14 @@
 #include "ui/main_form.h"
 
 #include "model/app/a_appl.h"
+#include "model/edit/edit_controller.h"
 #include "ui/info_page.h"
 
 // Calls into the pages that are filled in by their own parts of the
 // program: the edit modes, the part selector and the Info tab.
 
 void TMainForm::SetEditMode(int mode) {
-    App.EditMode = mode;
-    // Only the Select mode ends a distance measurement.
-    if (mode == 1)
-        MeasureActive = false;
+    Edit->SetEditMode(mode);
 }
 
 void TMainForm::PaintPartSelector(L_BRAND*) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/app/recent_files.h"
+#include "model/edit/edit_mode.h"
 #include "model/l_definitions.h"
 #include "model/views/c_define.h"
 #include "model/views/c_plandor.h"
@@ -41,7 +42,7 @@ public:
     RecentFiles LastFiles; // LastFile1..LastFile4
     bool WizardStartup;
     bool PrintMono;
-    int EditMode;
+    ::EditMode EditMode;
     int CurrentTab;
     P_PANEL* CurrentPanel;
     C_PLANDOR DesignView;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTabWidget>
 
+#include "model/edit/edit_controller.h"
 #include "ui/about_box.h"
 #include "ui/cursors.h"
 #include "ui/new_design_wizard.h"
@@ -152,8 +153,8 @@ TEST_F(MainFormTest, StatusBarShowsThePointerAndTheMeasure) {
     form->ShowCursorPosition(cx, cy);
     EXPECT_EQ(form->StatusPanels[1]->text(), "( 0.0000, 0.0000) m");
     EXPECT_EQ(form->StatusPanels[2]->text(), "");
-    form->MeasureActive = true;
-    form->MeasureStart = QPoint(cx, cy);
+    form->Edit->State.MeasureActive = true;
+    form->Edit->State.MeasureStart = QPoint(cx, cy);
     // 2.075 pixels per cm: 207.5 pixels right is 1 m.
     form->ShowCursorPosition(cx + 415, cy);
     EXPECT_EQ(form->StatusPanels[1]->text(), "( 2.0000, 0.0000) m");

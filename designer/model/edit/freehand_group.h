@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/edit/mode_group.h"
+
+class FreehandTools;
+
+// The freehand tools as the design canvas's first handler: they see every
+// press, move and release before the track modes do.
+class FreehandGroup : public ModeGroup {
+public:
+    FreehandGroup(EditController& edit, FreehandTools& tools) : ModeGroup(edit), m_tools(tools) {}
+
+    bool Handles(int mode) const override { return mode >= 20 && mode <= 33; }
+    void Press(const MouseEvent& e) override;
+    void Move(const MouseEvent& e) override;
+    void Release(const MouseEvent& e) override;
+
+private:
+    FreehandTools& m_tools;
+};

@@ -1,0 +1,95 @@
+#include "ui/main_form.h"
+
+#include "model/app/a_appl.h"
+#include "model/edit/edit_controller.h"
+#include "model/edit/freehand_group.h"
+#include "ui/canvas_panel.h"
+#include "ui/main_edit_host.h"
+#include "ui/mouse_events.h"
+#include "ui/track_popup_form.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QSlider>
+#include <QToolBar>
+
+// The design page's editing tools: the mode buttons, the track commands,
+// the Overwrite switch, the zoom bar and the design canvas's mouse events,
+// all handed to the edit modes.
+void TMainForm::buildEditTools() {
+    EditWindow = std::make_unique<MainEditHost>(*this);
+    Edit = std::make_unique<EditController>(App, *EditWindow);
+    Edit->SetFreehand(std::make_unique<FreehandGroup>(*Edit, *Freehand));
+    TrackPopupForm = new TTrackPopupForm(this);
+
+    TrackDock = addToolBar("Track");
+    TrackDock->setObjectName("TrackDock");
+    auto button = [this](const char* name, const QString& text, const QString& hint, auto handler) {
+        QAction* a = TrackDock->addAction(text);
+        a->setObjectName(name);
+        a->setToolTip(hint);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    EditController& edit = *Edit;
+    SelecteerButton =
+        button("SelecteerButton", "Select", "Select mode", [&edit] { edit.SetEditMode(emSelect); });
+    MoverButtton = button("MoverButtton", "Move", "Move around the board",
+                          [&edit] { edit.SetEditMode(emMoveStart); });
+    TrackDock->addSeparator();
+    InsertTrackButton = button("InsertTrackButton", "Insert", "Insert new track",
+                               [&edit] { edit.SetEditMode(emInsertTrack); });
+    RotateTrackButton = button("RotateTrackButton", "Rotate", "Rotate selected track",
+                               [&edit] { edit.ArmForSelection(emRotateStart); });
+    CopyTrackButton = button("CopyTrackButton", "Copy", "Copy selected track",
+                             [&edit] { edit.ArmForSelection(emCopyTrack); });
+    SplitTrackButton =
+        button("SplitTrackButton", "Split", "Split selected track into two seperate tracks",
+               [&edit] { edit.ArmForSelection(emSplitTrack); });
+    JoinTrackButton = button("JoinTrackButton", "Join", "Join two tracks",
+                             [&edit] { edit.SetEditMode(emJoinTrackStart); });
+
+    OverwriteToggle = new QCheckBox("&Overwrite");
+    OverwriteToggle->setObjectName("OverwriteToggle");
+    OverwriteToggle->setToolTip("Overwrite when drag a part");
+    TrackDock->addSeparator();
+    TrackDock->addWidget(OverwriteToggle);
+
+    ZoomBar = new QSlider(Qt::Horizontal);
+    ZoomBar->setObjectName("ZoomBar");
+    ZoomBar->setRange(1, 48);
+    ZoomBar->setValue(25);
+    ZoomBar->setToolTip("Zoom");
+    ZoomBar->setMaximumWidth(200);
+    TrackDock->addWidget(ZoomBar);
+    connect(ZoomBar, &QSlider::valueChanged, this, [this] { ZoomBarChange(); });
+
+    InsertTrackMenu = EditMenu->addAction("I&nsert Track");
+    InsertTrackMenu->setShortcut(QKeySequence("Ctrl+T"));
+    connect(InsertTrackMenu, &QAction::triggered, this,
+            [&edit] { edit.SetEditMode(emInsertTrack); });
+
+    wireTrackCanvas();
+}
+
+void TMainForm::wireTrackCanvas() {
+    TrackCanvas->OnMouseDown = [this](QMouseEvent* e) {
+        if (m_created)
+            Edit->TrackCanvasMouseDown(ToMouseEvent(e));
+    };
+    TrackCanvas->OnDblClick = TrackCanvas->OnMouseDown;
+    TrackCanvas->OnMouseMove = [this](QMouseEvent* e) {
+        if (m_created)
+            Edit->TrackCanvasMouseMove(ToMouseEvent(e));
+    };
+    TrackCanvas->OnMouseUp = [this](QMouseEvent* e) {
+        if (m_created)
+            Edit->TrackCanvasMouseUp(ToMouseEvent(e));
+    };
+}
+
+void TMainForm::ZoomBarChange() {
+    App.DesignView.Zoom = static_cast<float>(ZoomBar->value() * 0.075 + 0.2);
+    App.RedrawActivePanel();
+}
