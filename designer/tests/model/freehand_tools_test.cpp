@@ -15,7 +15,7 @@ class RecordingHost : public FreehandHost {
 public:
     explicit RecordingHost(A_APPL& app) : m_app(app) {}
     void SetEditMode(int mode) override {
-        m_app.EditMode = mode;
+        m_app.EditMode = static_cast<EditMode>(mode);
         if (mode == FREE_SELECT)
             measuring = false;
     }
