@@ -2,7 +2,7 @@
 
 #include "model/closing_random.h"
 #include "model/closing_search.h"
-#include "model/info_window.h"
+#include "model/info_message.h"
 
 #include <array>
 #include <optional>
