@@ -13,6 +13,7 @@
 #include "ui/about_box.h"
 #include "ui/canvas_panel.h"
 #include "ui/cursors.h"
+#include "ui/define_page.h"
 #include "ui/info_page.h"
 #include "ui/main_edit_host.h"
 #include "ui/new_design_wizard.h"
@@ -136,7 +137,8 @@ void TMainForm::buildPages() {
     DefineCanvas->setObjectName("DefineCanvas");
     DefineCanvas->setFixedSize(kDefineCanvasWidth, kDefineCanvasHeight);
     defLayout->addWidget(DefineCanvas, 0, Qt::AlignLeft | Qt::AlignTop);
-    defLayout->addStretch();
+    DefinePage = new TDefinePage(*this);
+    defLayout->addWidget(DefinePage, 1);
 
     MainTab->addTab(DesignTab, "Design");
     MainTab->addTab(InfoTab, "Info ");
@@ -180,6 +182,7 @@ bool TMainForm::FormCreate() {
     define.CurrentBrand = &App.Library.Brands[0];
     define.CurrentPart =
         define.CurrentBrand->PartCount > 0 ? &define.CurrentBrand->Parts[0] : nullptr;
+    DefinePage->FillAll();
 
     C_PLANDOR& view = App.DesignView;
     view.SelectedTrack = view.Design.NewTrack();

@@ -25,6 +25,7 @@ class QToolButton;
 class SettingsStore;
 class TAboutBox;
 class TCanvasPanel;
+class TDefinePage;
 class TInfoPage;
 class TNewDesignWizard;
 class TNewRoomWizard;
@@ -123,6 +124,7 @@ public:
     TInfoPage* InfoPage = nullptr;
     QWidget* RoomTab = nullptr;
     QWidget* DefTab = nullptr;
+    TDefinePage* DefinePage = nullptr;
     QWidget* TrackPanel = nullptr;
     TCanvasPanel* TrackCanvas = nullptr;
     QWidget* KiesPanel = nullptr;
