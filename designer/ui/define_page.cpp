@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStyle>
 #include <QTableWidget>
@@ -53,14 +54,25 @@ TDefinePage::TDefinePage(TMainForm& form, QWidget* parent)
     DefineZoomBar->setInvertedAppearance(true);
     connect(DefineZoomBar, &QSlider::valueChanged, this, [this] { DefineZoomBarChange(); });
 
+    // The brand and the part fields above each other beside the parts grid;
+    // a window narrower than all of it scrolls them rather than growing.
+    auto* content = new QWidget;
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(buildBrandBox());
+    fields->addWidget(buildPartBox(), 1);
+    auto* contentColumns = new QHBoxLayout(content);
+    contentColumns->setContentsMargins(0, 0, 0, 0);
+    contentColumns->addLayout(fields);
+    contentColumns->addWidget(buildPartsBox(), 1);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->addWidget(DefineZoomBar);
-    auto* left = new QVBoxLayout;
-    left->addWidget(buildBrandBox());
-    left->addWidget(buildPartsBox(), 1);
-    columns->addLayout(left, 1);
-    columns->addWidget(buildPartBox(), 0, Qt::AlignTop);
+    columns->addWidget(scroll, 1);
 
     DefineNewBrand = new TDefineNewBrand(this);
     buildMenu();
@@ -72,7 +84,7 @@ QLineEdit* TDefinePage::edit(const char* name, int maxLength) {
     auto* e = new QLineEdit;
     e->setObjectName(name);
     e->setMaxLength(maxLength);
-    e->setFixedWidth(90);
+    e->setFixedWidth(75);
     return e;
 }
 
