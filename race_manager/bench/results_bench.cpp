@@ -4,6 +4,7 @@
 #include "race/driver_roster.h"
 #include "race/result_log.h"
 #include "race/result_tables.h"
+#include "race/session/race_session.h"
 #include "timing/lane_data.h"
 #include "ui/dialogs/frm_results.h"
 
@@ -16,13 +17,13 @@
 namespace {
 constexpr int LapsPerLane = 3600 / 3;
 
-void fillHourSession() {
-    DriverRoster.clear();
+void fillHourSession(RaceSession& s) {
+    s.DriverRoster.clear();
     for (int d = 1; d <= MaxDrivers; ++d)
-        DriverRoster << QString("Driver %1").arg(d);
-    InitResults();
+        s.DriverRoster << QString("Driver %1").arg(d);
+    InitResults(s.results, s.DriverRoster);
     for (int d = 1; d <= MaxDrivers; ++d) {
-        TDriverResult& r = DriverResults[d];
+        TDriverResult& r = s.results.DriverResults[d];
         r.Laps = 1000 + (d * 37) % 400;
         r.TotalTime = 3600000 + (d * 7919) % 60000;
         r.BestLap = 2800 + (d * 131) % 400;
@@ -30,26 +31,27 @@ void fillHourSession() {
         r.Heats = 8;
         r.PointsTotal = (d * 13) % 40;
     }
-    IsRace = 1;
+    s.timing.IsRace = 1;
     for (int lane = 1; lane <= MaxLanes; ++lane) {
-        LapLists[lane].clear();
-        LapLists[lane] << " 0.000";
+        s.timing.LapLists[lane].clear();
+        s.timing.LapLists[lane] << " 0.000";
         for (int lap = 1; lap <= LapsPerLane; ++lap)
-            LapLists[lane] << QString(" %1").arg(2.9 + (lap % 7) * 0.031, 0, 'f', 3);
-        Lanes[lane].Laps = LapsPerLane;
-        Lanes[lane].Driver = quint8(lane);
+            s.timing.LapLists[lane] << QString(" %1").arg(2.9 + (lap % 7) * 0.031, 0, 'f', 3);
+        s.timing.Lanes[lane].Laps = LapsPerLane;
+        s.timing.Lanes[lane].Driver = quint8(lane);
     }
-    ResultLog.clear();
+    s.results.ResultLog.clear();
     for (int p = 1; p <= 64; ++p)
-        ResultLog.push_back({{"1", positionText((p - 1) % 8 + 1), "Driver", "100", "01.00.000",
-                              "02.900", "03.000", "5"}});
+        s.results.ResultLog.push_back({{"1", positionText((p - 1) % 8 + 1), "Driver", "100",
+                                        "01.00.000", "02.900", "03.000", "5"}});
 }
 
 // Opening the window and showing the overall results and the lap times.
 void BM_OpenResultsWindow(benchmark::State& state) {
-    fillHourSession();
+    RaceSession s;
+    fillHourSession(s);
     for (auto _ : state) {
-        TFrmResults window;
+        TFrmResults window(s);
         window.show();
         window.PageControl->setCurrentIndex(2);
         QApplication::processEvents();
@@ -60,8 +62,9 @@ void BM_OpenResultsWindow(benchmark::State& state) {
 BENCHMARK(BM_OpenResultsWindow)->Unit(benchmark::kMillisecond);
 
 void BM_FillOverallView(benchmark::State& state) {
-    fillHourSession();
-    TFrmResults window;
+    RaceSession s;
+    fillHourSession(s);
+    TFrmResults window(s);
     for (auto _ : state) {
         window.DisplayOverallResults();
         benchmark::DoNotOptimize(window.ResultsView->topLevelItemCount());
@@ -70,8 +73,9 @@ void BM_FillOverallView(benchmark::State& state) {
 BENCHMARK(BM_FillOverallView)->Unit(benchmark::kMillisecond);
 
 void BM_FillLapTimesView(benchmark::State& state) {
-    fillHourSession();
-    TFrmResults window;
+    RaceSession s;
+    fillHourSession(s);
+    TFrmResults window(s);
     for (auto _ : state) {
         window.DisplayLapTimes();
         benchmark::DoNotOptimize(window.LapView->topLevelItemCount());
@@ -80,8 +84,9 @@ void BM_FillLapTimesView(benchmark::State& state) {
 BENCHMARK(BM_FillLapTimesView)->Unit(benchmark::kMillisecond);
 
 void BM_SortOverallRows(benchmark::State& state) {
-    fillHourSession();
-    std::vector<TResultRow> rows = overallRows({true, false});
+    RaceSession s;
+    fillHourSession(s);
+    std::vector<TResultRow> rows = overallRows(s.results, {true, false});
     int column = ColLaps;
     for (auto _ : state) {
         SortResults(rows, column);

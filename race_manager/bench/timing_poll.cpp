@@ -3,11 +3,10 @@
 // allocation).
 #include <benchmark/benchmark.h>
 
-#include "platform/port_backend.h"
 #include "timing/clock.h"
 #include "timing/lane_data.h"
 #include "timing/lane_timing.h"
-#include "timing/settings_globals.h"
+#include "timing/timing_session.h"
 
 namespace {
 
@@ -30,48 +29,46 @@ private:
     unsigned m_reads = 0;
 };
 
-void setUpLanes(bool parallel) {
-    installPort(std::make_unique<InstantPort>());
-    LaneCount = 8;
-    RaceLength = 1000000;
-    ResetDelayMs = 5;
-    FalseStartDelayMs = 5000;
-    PortIsParallel = parallel ? 1 : 0;
-    PortAddress = parallel ? 0x378 : 0x201;
-    OutputPort = 0x378;
+void setUpLanes(TimingSession& t, bool parallel) {
+    t.setPort(std::make_unique<InstantPort>());
+    t.settings.LaneCount = 8;
+    t.settings.RaceLength = 1000000;
+    t.settings.ResetDelayMs = 5;
+    t.settings.FalseStartDelayMs = 5000;
+    t.settings.PortIsParallel = parallel ? 1 : 0;
+    t.settings.PortAddress = parallel ? 0x378 : 0x201;
+    t.settings.OutputPort = 0x378;
     for (int lane = 1; lane <= MaxLanes; ++lane) {
-        InitLaneForSession(lane);
-        Lanes[lane].Driver = quint8(lane);
-        Lanes[lane].Finished = 0;
+        t.InitLaneForSession(lane);
+        t.Lanes[lane].Driver = quint8(lane);
+        t.Lanes[lane].Finished = 0;
     }
 }
 
 void BM_PollSweep(benchmark::State& state) {
-    setUpLanes(state.range(0) != 0);
     ManualClock clock;
-    setClock(&clock);
+    TimingSession t(&clock);
+    setUpLanes(t, state.range(0) != 0);
     for (auto _ : state) {
-        Poll();
+        Poll(t);
         clock.advance(1);
         for (int lane = 1; lane <= MaxLanes; ++lane)
-            Lanes[lane].LapPending = 0;
+            t.Lanes[lane].LapPending = 0;
     }
     state.SetItemsProcessed(state.iterations());
-    setClock(nullptr);
-    installPort(nullptr);
 }
 BENCHMARK(BM_PollSweep)->Arg(1)->Arg(0)->ArgName("parallel");
 
 // The same with the steady clock read in every sweep, as the program does.
 void BM_PollSweepSteadyClock(benchmark::State& state) {
-    setUpLanes(true);
+    TimingSession t;
+    setUpLanes(t, true);
     for (auto _ : state) {
-        Poll();
+        Poll(t);
         for (int lane = 1; lane <= MaxLanes; ++lane)
-            Lanes[lane].LapPending = 0;
+            t.Lanes[lane].LapPending = 0;
     }
     state.SetItemsProcessed(state.iterations());
-    installPort(nullptr);
 }
 BENCHMARK(BM_PollSweepSteadyClock);
 

@@ -16,14 +16,13 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "platform/port_backend.h"
 #include "platform/simulated_track.h"
 #include "timing/clock.h"
 #include "timing/lane_data.h"
 #include "timing/lane_timing.h"
 #include "timing/outputs.h"
 #include "timing/poll_thread.h"
-#include "timing/settings_globals.h"
+#include "timing/timing_session.h"
 
 namespace {
 
@@ -104,46 +103,46 @@ void runEventLoopFor(int ms) {
 void BM_PollThreadUnderRepaint(benchmark::State& state) {
     const Load load = Load(state.range(0));
     const int runMs = int(state.range(1));
+    TimingSession t;
 
-    LaneCount = 8;
-    RaceLength = 1000000;
-    TimeLimited = 0;
-    ResetDelayMs = 80;
-    FalseStartDelayMs = 5000;
-    PortIsParallel = 1;
-    PortAddress = 0x378;
-    OutputPort = 0x378;
-    InvertInput = 0;
-    SetOutputSettings();
-    auto owned = std::make_unique<SimulatedTrack>();
+    t.settings.LaneCount = 8;
+    t.settings.RaceLength = 1000000;
+    t.settings.TimeLimited = 0;
+    t.settings.ResetDelayMs = 80;
+    t.settings.FalseStartDelayMs = 5000;
+    t.settings.PortIsParallel = 1;
+    t.settings.PortAddress = 0x378;
+    t.settings.OutputPort = 0x378;
+    t.settings.InvertInput = 0;
+    SetOutputSettings(t);
+    auto owned = std::make_unique<SimulatedTrack>(t.clock());
     SimulatedTrack* sim = owned.get();
-    installPort(std::move(owned));
+    t.setPort(std::move(owned));
     sim->setPulseMs(30);
     sim->setJitterMs(20);
     for (int lane = 1; lane <= 8; ++lane)
         sim->setLapTimeMs(lane, 110 + 10 * lane);
     sim->resetCars();
     for (int lane = 1; lane <= MaxLanes; ++lane) {
-        InitLaneForSession(lane);
-        Lanes[lane].Driver = quint8(lane);
-        Lanes[lane].Finished = 0;
+        t.InitLaneForSession(lane);
+        t.Lanes[lane].Driver = quint8(lane);
+        t.Lanes[lane].Finished = 0;
     }
-    TickOffset = 0;
+    t.TickOffset = 0;
 
     // Each sweep is Poll; the stamps are collected as the display tick would
     // find them.
     std::vector<std::vector<qint64>> stamps(MaxLanes + 1);
     xPollPortThread thread([&] {
-        Poll();
+        Poll(t);
         for (int lane = 1; lane <= MaxLanes; ++lane) {
-            if (Lanes[lane].LapPending) {
-                stamps[lane].push_back(Lanes[lane].LastCrossing);
-                Lanes[lane].LapPending = 0;
-                Lanes[lane].Laps += 1;
+            if (t.Lanes[lane].LapPending) {
+                stamps[lane].push_back(t.Lanes[lane].LastCrossing);
+                t.Lanes[lane].LapPending = 0;
+                t.Lanes[lane].Laps += 1;
             }
         }
     });
-    PollPortThread = &thread;
 
     BusyWindow window(load);
     window.show();
@@ -152,7 +151,7 @@ void BM_PollThreadUnderRepaint(benchmark::State& state) {
         for (auto& s : stamps)
             s.clear();
         sim->clearLogs();
-        WriteOutputByte(PowerOnByte());
+        WriteOutputByte(t, PowerOnByte(t.outputs));
         const quint64 sweeps0 = thread.sweepCount();
         const int paints0 = window.paints;
         const double cpu0 = cpuSeconds();
@@ -163,7 +162,7 @@ void BM_PollThreadUnderRepaint(benchmark::State& state) {
         thread.Suspend();
         const double seconds = double(wall.nsecsElapsed()) * 1e-9;
         const double cpu = cpuSeconds() - cpu0;
-        WriteOutputByte(0);
+        WriteOutputByte(t, 0);
 
         // Each true crossing against the first stamp at or after it (less
         // one millisecond: the sweep takes its time before it reads).
@@ -204,9 +203,6 @@ void BM_PollThreadUnderRepaint(benchmark::State& state) {
     runEventLoopFor(1000);
     state.counters["idle_cpu_percent"] =
         100.0 * (cpuSeconds() - cpu0) / (double(idle.nsecsElapsed()) * 1e-9);
-
-    PollPortThread = nullptr;
-    installPort(nullptr);
 }
 BENCHMARK(BM_PollThreadUnderRepaint)
     ->Args({0, 8000})
@@ -218,11 +214,12 @@ BENCHMARK(BM_PollThreadUnderRepaint)
 
 // No window at all: the thread and the user-interface thread alone.
 void BM_PollThreadIdleUi(benchmark::State& state) {
-    LaneCount = 8;
-    PortIsParallel = 1;
-    PortAddress = 0x378;
-    installPort(std::make_unique<SimulatedTrack>());
-    xPollPortThread thread;
+    TimingSession t;
+    t.settings.LaneCount = 8;
+    t.settings.PortIsParallel = 1;
+    t.settings.PortAddress = 0x378;
+    t.setPort(std::make_unique<SimulatedTrack>(t.clock()));
+    xPollPortThread& thread = t.PollPortThread();
     for (auto _ : state) {
         const double cpu0 = cpuSeconds();
         QElapsedTimer wall;
@@ -234,7 +231,6 @@ void BM_PollThreadIdleUi(benchmark::State& state) {
         state.counters["sweeps_per_s"] = double(thread.sweepCount()) / seconds;
         state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - cpu0) / seconds;
     }
-    installPort(nullptr);
 }
 BENCHMARK(BM_PollThreadIdleUi)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -28,11 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!lines.isEmpty() && sortedInsertPosition(lines, lines.first()) < 1)
         std::abort();
 
-    InitResults(lines.mid(0, MaxDrivers));
-    if (ResultDriverCount > MaxDrivers)
+    RaceResults results;
+    InitResults(results, lines.mid(0, MaxDrivers));
+    if (results.ResultDriverCount > MaxDrivers)
         std::abort();
-    for (int d = 1; d <= ResultDriverCount; ++d)
-        if (DriverResults[d].Name.size() > ResultNameLength)
+    for (int d = 1; d <= results.ResultDriverCount; ++d)
+        if (results.DriverResults[d].Name.size() > ResultNameLength)
             std::abort();
     return 0;
 }

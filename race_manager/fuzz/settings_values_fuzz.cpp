@@ -1,7 +1,6 @@
 // Feeds arbitrary stored values to the settings reader and the checked apply
 // step. The input is split into "Section/Name=value" lines; every value that
 // names no setting is still offered to the number readers.
-#include "race/settings/ini_file.h"
 #include "race/settings/settings_apply.h"
 #include "race/settings/settings_store.h"
 
@@ -14,14 +13,6 @@
 #include <map>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The settings file reader: whatever it reads, it writes back so that it
-    // reads the same again.
-    const QByteArray raw =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const xlqsettings::IniFile ini = xlqsettings::IniFile::parse(raw);
-    if (xlqsettings::IniFile::parse(ini.text()).text() != ini.text())
-        __builtin_trap();
-
     const QString text = QString::fromUtf8(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     std::map<QString, QString> values;

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ManualClock clock(1000);
-    SimulatedTrack track(&clock);
+    SimulatedTrack track(clock);
     QString error;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const bool loaded = track.loadScript(text, 0, &error);

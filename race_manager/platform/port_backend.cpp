@@ -5,31 +5,6 @@
 #include "platform/raw_port.h"
 #include "platform/simulated_track.h"
 
-namespace {
-
-// Before any port is installed: nothing is connected.
-class UnconnectedPort : public PortIO {
-public:
-    quint8 in8(quint16) override { return 0xFF; }
-    void out8(quint16, quint8) override {}
-    QString description() const override { return QStringLiteral("no port"); }
-};
-
-std::unique_ptr<PortIO>& installed() {
-    static std::unique_ptr<PortIO> port = std::make_unique<UnconnectedPort>();
-    return port;
-}
-
-} // namespace
-
-void installPort(std::unique_ptr<PortIO> port) {
-    installed() = port ? std::move(port) : std::make_unique<UnconnectedPort>();
-}
-
-PortIO& currentPort() {
-    return *installed();
-}
-
 QString portSpecification(const QString& setting) {
     const QString env = qEnvironmentVariable("XLQ_PORT").trimmed();
     if (!env.isEmpty())
@@ -38,7 +13,7 @@ QString portSpecification(const QString& setting) {
     return value.isEmpty() ? QStringLiteral("sim") : value;
 }
 
-std::unique_ptr<PortIO> openPortBackend(const QString& choice, quint16 parallelBase,
+std::unique_ptr<PortIO> openPortBackend(const QString& choice, quint16 parallelBase, Clock& clock,
                                         QString* error) {
     const qsizetype colon = choice.indexOf(QLatin1Char(':'));
     const QString kind = (colon < 0 ? choice : choice.left(colon)).trimmed().toLower();
@@ -46,7 +21,7 @@ std::unique_ptr<PortIO> openPortBackend(const QString& choice, quint16 parallelB
     QString reason;
     std::unique_ptr<PortIO> port;
     if (kind == QLatin1String("sim")) {
-        auto track = std::make_unique<SimulatedTrack>();
+        auto track = std::make_unique<SimulatedTrack>(clock);
         track->setJitterMs(SimulatedTrack::PersonJitterMs);
         port = std::move(track);
     } else if (kind == QLatin1String("ppdev")) {

@@ -6,10 +6,7 @@
 
 #include "platform/port_io.h"
 
-// The port in use. Until one is installed, reads give 0xFF and writes go
-// nowhere.
-void installPort(std::unique_ptr<PortIO> port);
-PortIO& currentPort();
+class Clock;
 
 // Backend choices:
 //   "sim"                    the simulated track (the default)
@@ -24,5 +21,6 @@ QString portSpecification(const QString& setting);
 // error to a one-line reason (the caller shows its own start-up message).
 // parallelBase is the configured parallel address (ppdev looks its device up
 // by it when no device is named; raw grants access to its three registers).
-std::unique_ptr<PortIO> openPortBackend(const QString& choice, quint16 parallelBase,
+// The simulated track follows clock.
+std::unique_ptr<PortIO> openPortBackend(const QString& choice, quint16 parallelBase, Clock& clock,
                                         QString* error);

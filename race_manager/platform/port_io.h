@@ -13,4 +13,8 @@ public:
     virtual void out8(quint16 address, quint8 value) = 0;
     // A short description for messages, e.g. "simulated track".
     virtual QString description() const = 0;
+    // The sensors pull their lines low ("Invert Input"): a backend that
+    // makes up the level of lines it cannot read reports them idle in this
+    // polarity.
+    virtual void setSensorsActiveLow(bool activeLow) { Q_UNUSED(activeLow) }
 };

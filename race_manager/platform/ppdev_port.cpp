@@ -9,8 +9,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "timing/settings_globals.h"
-
 QString PpdevPort::deviceForBase(quint16 base, const QString& procRoot) {
     const QString root = procRoot.isEmpty() ? QStringLiteral("/proc/sys/dev/parport") : procRoot;
     for (int n = 0; n < 8; ++n) {
@@ -69,7 +67,7 @@ quint8 PpdevPort::in8(quint16 address) {
     case 2:
         // The kernel would give back its copy of our own writes, not the
         // pins: report lanes 6-8 idle in the configured polarity.
-        return InvertInput ? 0xCC : 0xC3;
+        return m_activeLow ? 0xCC : 0xC3;
     default:
         return 0xFF;
     }

@@ -23,6 +23,7 @@ public:
     quint8 in8(quint16 address) override;
     void out8(quint16 address, quint8 value) override;
     QString description() const override;
+    void setSensorsActiveLow(bool activeLow) override { m_activeLow = activeLow; }
 
     static constexpr int ReadableLanes = 5;
 
@@ -33,4 +34,5 @@ private:
     PpdevPort(int fd, QString device) : m_fd(fd), m_device(std::move(device)) {}
     int m_fd;
     QString m_device;
+    bool m_activeLow = false;
 };

@@ -15,14 +15,14 @@ bool validLane(int lane) {
 }
 } // namespace
 
-SimulatedTrack::SimulatedTrack(Clock* clock) : m_clock(clock), m_updatedTo(now()) {
+SimulatedTrack::SimulatedTrack(Clock& clock) : m_clock(clock), m_updatedTo(now()) {
     for (int lane = 1; lane <= kLanes; ++lane)
         m_cars[lane].lapMs = DefaultLapMs + 300 * (lane - 1);
     resetCars();
 }
 
 qint64 SimulatedTrack::now() const {
-    return m_clock ? m_clock->nowMs() : TickCount();
+    return m_clock.nowMs();
 }
 
 QString SimulatedTrack::description() const {

@@ -30,8 +30,8 @@ class Clock;
 // clock in tests. Every call comes from the user-interface thread.
 class SimulatedTrack : public PortIO {
 public:
-    // clock: the clock to follow; nullptr follows the program's current clock.
-    explicit SimulatedTrack(Clock* clock = nullptr);
+    // clock: the clock to follow (the caller keeps it).
+    explicit SimulatedTrack(Clock& clock);
 
     quint8 in8(quint16 address) override;
     void out8(quint16 address, quint8 value) override;
@@ -44,7 +44,7 @@ public:
     bool oneOutputPerLane() const { return m_perLane; }
     int wiredLanes() const { return m_wiredLanes; }
     // Sensors that pull their line low (use "Invert Input") instead of high.
-    void setSensorsActiveLow(bool activeLow) { m_activeLow = activeLow; }
+    void setSensorsActiveLow(bool activeLow) override { m_activeLow = activeLow; }
     bool sensorsActiveLow() const { return m_activeLow; }
 
     // --- Cars -------------------------------------------------------------
@@ -142,7 +142,7 @@ private:
     quint8 powerBit(int lane) const;
     quint8 laneMask() const;
 
-    Clock* m_clock;
+    Clock& m_clock;
     qint64 m_updatedTo;
     std::array<Car, 9> m_cars{};
     std::array<std::vector<Pulse>, 9> m_pulses{};

@@ -1,52 +1,40 @@
 #include "race/driver_results.h"
 
-#include "timing/settings_globals.h"
+#include "timing/timing_session.h"
 
 #include <algorithm>
 #include <tuple>
 
-std::array<TDriverResult, MaxDrivers + 1> DriverResults;
-int ResultDriverCount = 0;
-std::vector<int> SortList2;
-
-TSessionFacts currentSessionFacts() {
+TSessionFacts sessionFacts(const TimingSession& timing) {
     TSessionFacts facts;
-    facts.isRace = IsRace != 0;
-    facts.timeLimited = TimeLimited != 0;
-    facts.raceStartTick = RaceStartTick;
-    facts.falseStartDelayMs = FalseStartDelayMs;
-    facts.multipleSignals = MultipleSignals();
+    facts.isRace = timing.IsRace != 0;
+    facts.timeLimited = timing.settings.TimeLimited != 0;
+    facts.raceStartTick = timing.RaceStartTick;
+    facts.falseStartDelayMs = timing.settings.FalseStartDelayMs;
+    facts.multipleSignals = timing.settings.MultipleSignals;
     return facts;
 }
 
-bool hasResult(int driver) {
-    return driver >= 1 && driver <= ResultDriverCount;
-}
-
-void InitResults(const QStringList& roster) {
+void InitResults(RaceResults& results, const QStringList& roster) {
     if (roster.isEmpty()) {
-        ResultDriverCount = 0;
+        results.ResultDriverCount = 0;
         return;
     }
-    ResultDriverCount = std::min(int(roster.size()), MaxDrivers);
+    results.ResultDriverCount = std::min(int(roster.size()), MaxDrivers);
     for (int d = 1; d <= MaxDrivers; ++d) {
         TDriverResult record;
-        if (d <= ResultDriverCount)
+        if (d <= results.ResultDriverCount)
             record.Name = roster.at(d - 1).left(ResultNameLength);
-        DriverResults[d] = record;
+        results.DriverResults[d] = record;
     }
 }
 
-void InitResults() {
-    InitResults(DriverRoster);
-}
-
-void UpdateResults(const LaneArray& lanes, const TSessionFacts& session) {
+void UpdateResults(RaceResults& results, const LaneArray& lanes, const TSessionFacts& session) {
     for (int lane = 1; lane <= MaxLanes; ++lane) {
         const TLaneData& l = lanes[lane];
-        if (!hasResult(l.Driver))
+        if (!results.hasResult(l.Driver))
             continue;
-        TDriverResult& r = DriverResults[l.Driver];
+        TDriverResult& r = results.DriverResults[l.Driver];
         const bool paid = session.multipleSignals; // the power cut was the penalty
         if (!session.timeLimited) {
             const qint64 penalty = paid ? 0 : l.FalseStartFlag * session.falseStartDelayMs;
@@ -71,10 +59,6 @@ void UpdateResults(const LaneArray& lanes, const TSessionFacts& session) {
     }
 }
 
-void UpdateResults() {
-    UpdateResults(Lanes, currentSessionFacts());
-}
-
 std::vector<int> heatOrderOf(const LaneArray& lanes, const TSessionFacts& session) {
     // Numeric keys: finished lanes by race time, then the others by laps, more
     // laps first; equal laps go to the lane that got there first.
@@ -93,10 +77,6 @@ std::vector<int> heatOrderOf(const LaneArray& lanes, const TSessionFacts& sessio
     return order;
 }
 
-void CalcHeatWinner(const LaneArray& lanes, const TSessionFacts& session) {
-    SortList2 = heatOrderOf(lanes, session);
-}
-
-void CalcHeatWinner() {
-    CalcHeatWinner(Lanes, currentSessionFacts());
+void CalcHeatWinner(RaceResults& results, const LaneArray& lanes, const TSessionFacts& session) {
+    results.SortList2 = heatOrderOf(lanes, session);
 }

@@ -7,17 +7,14 @@
 
 #include <algorithm>
 
-QStringList DriverRoster;
-QString NoneText = QStringLiteral("<None>");
-
-int driverCount() {
-    return int(DriverRoster.size());
+int driverCount(const QStringList& roster) {
+    return int(roster.size());
 }
 
-QString driverName(int driver) {
-    if (driver < 1 || driver > DriverRoster.size())
+QString driverName(const QStringList& roster, int driver) {
+    if (driver < 1 || driver > roster.size())
         return {};
-    return DriverRoster.at(driver - 1);
+    return roster.at(driver - 1);
 }
 
 bool driverLess(const QString& a, const QString& b) {
@@ -57,7 +54,7 @@ QString onlyFirstDriversRaceText(int listed) {
         .arg(MaxDrivers);
 }
 
-QString loadDriverRoster() {
+QString loadDriverRoster(QStringList& roster) {
     const QString fileName = driversFilePath();
     if (!QFileInfo::exists(fileName))
         return {};
@@ -65,7 +62,7 @@ QString loadDriverRoster() {
     const QString error = loadDriverNames(fileName, lines);
     if (!error.isEmpty())
         return error;
-    DriverRoster = racingDrivers(lines);
+    roster = racingDrivers(lines);
     return lines.size() > MaxDrivers ? "drivers.dat: " + onlyFirstDriversRaceText(int(lines.size()))
                                      : QString();
 }

@@ -3,19 +3,16 @@
 #include <QString>
 #include <QStringList>
 
-// The one roster of drivers: a driver's number is its 1-based position here.
-// The results, the heat schedule and the start and finish dialogs all read
-// this list, so they agree on who is who. It changes only when the driver
-// list dialog is confirmed (or at start-up, from "drivers.dat").
+// The roster of drivers (the session's DriverRoster): a driver's number is
+// its 1-based position there. The results, the heat schedule and the start
+// and finish dialogs all read it, so they agree on who is who. It changes
+// only when the driver list dialog is confirmed (or at start-up, from
+// "drivers.dat").
 constexpr int MaxDrivers = 64;
 
-extern QStringList DriverRoster;
-// Item 0 of every driver drop-down: the no-driver entry.
-extern QString NoneText;
-
-int driverCount();
+int driverCount(const QStringList& roster);
 // The driver's description, empty for 0 or a number outside the roster.
-QString driverName(int driver);
+QString driverName(const QStringList& roster, int driver);
 
 // Case-insensitive order of the driver list.
 bool driverLess(const QString& a, const QString& b);
@@ -36,4 +33,4 @@ QString onlyFirstDriversRaceText(int listed);
 // Start-up: the roster becomes the racing drivers of the sorted lines of
 // "drivers.dat" when it exists (else it stays as it is). The returned text
 // says when the file holds more than can race.
-QString loadDriverRoster();
+QString loadDriverRoster(QStringList& roster);

@@ -5,8 +5,6 @@
 
 #include <limits>
 
-std::array<int, 9> EnteredDriver{};
-
 FinishSelection presetFinishRows(const std::vector<int>& sortList2, const LaneArray& lanes,
                                  int laneCount) {
     FinishSelection rows;
@@ -21,14 +19,14 @@ FinishSelection presetFinishRows(const std::vector<int>& sortList2, const LaneAr
     return rows;
 }
 
-void finishRowEnter(FinishSelection& rows, int position) {
+void finishRowEnter(FinishSelection& rows, int position, std::array<int, 9>& EnteredDriver) {
     if (position < 1 || position > 8)
         return;
     if (rows[position] > 0)
         EnteredDriver[position] = rows[position];
 }
 
-int finishRowExit(FinishSelection& rows, int position) {
+int finishRowExit(FinishSelection& rows, int position, const std::array<int, 9>& EnteredDriver) {
     if (position < 1 || position > 8)
         return 0;
     const int chosen = rows[position];
@@ -69,8 +67,9 @@ std::optional<qint32> parsePointsText(const QString& text) {
     return qint32(*value);
 }
 
-QString awardPoints(const FinishSelection& rows, const std::array<QString, 8>& pointTexts,
-                    const LaneArray& lanes, const TSessionFacts& session) {
+QString awardPoints(RaceResults& results, int eventCount, const FinishSelection& rows,
+                    const std::array<QString, 8>& pointTexts, const LaneArray& lanes,
+                    const TSessionFacts& session) {
     std::array<qint32, 9> points{};
     for (int p = 1; p <= 8; ++p) {
         const std::optional<qint32> value = parsePointsText(pointTexts[p - 1]);
@@ -80,10 +79,10 @@ QString awardPoints(const FinishSelection& rows, const std::array<QString, 8>& p
     }
     for (int p = 1; p <= 8; ++p) {
         const int d = rows[p];
-        if (!hasResult(d))
+        if (!results.hasResult(d))
             continue;
-        DriverResults[d].PointsTotal += points[p];
-        AddToResultLog(p, d, points[p], lanes, session);
+        results.DriverResults[d].PointsTotal += points[p];
+        AddToResultLog(results, eventCount, p, d, points[p], lanes, session);
     }
     return {};
 }

@@ -13,19 +13,15 @@
 // the driver number).
 using FinishSelection = std::array<int, 9>; // element 0 unused
 
-// The driver each position held when it last took the focus holding a
-// driver; kept for the whole run.
-extern std::array<int, 9> EnteredDriver;
-
 // Positions 1..laneCount preset from the heat order; the rest unselected.
 FinishSelection presetFinishRows(const std::vector<int>& sortList2, const LaneArray& lanes,
                                  int laneCount);
 
-// A row takes the focus.
-void finishRowEnter(FinishSelection& rows, int position);
+// A row takes the focus; entered is the results' EnteredDriver.
+void finishRowEnter(FinishSelection& rows, int position, std::array<int, 9>& entered);
 // A row loses the focus: when its driver changed, the row that held the newly
 // chosen driver takes the row's previous one. Returns that row, or 0.
-int finishRowExit(FinishSelection& rows, int position);
+int finishRowExit(FinishSelection& rows, int position, const std::array<int, 9>& entered);
 
 // The lane colour of the highest lane the driver drove in this heat (driver 0:
 // the highest lane without a driver); none when no lane matches.
@@ -42,5 +38,6 @@ std::optional<qint32> parsePointsText(const QString& text);
 // first, so a bad one stops the award before anything is paid. Returns an
 // error text; on success every placed driver got the position's points and
 // an event-log row.
-QString awardPoints(const FinishSelection& rows, const std::array<QString, 8>& pointTexts,
-                    const LaneArray& lanes, const TSessionFacts& session);
+QString awardPoints(RaceResults& results, int eventCount, const FinishSelection& rows,
+                    const std::array<QString, 8>& pointTexts, const LaneArray& lanes,
+                    const TSessionFacts& session);

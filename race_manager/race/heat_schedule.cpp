@@ -1,14 +1,8 @@
 #include "race/heat_schedule.h"
 
-#include "race/driver_roster.h"
 #include "timing/random_source.h"
 
 #include <cstdint>
-
-int HeatCount = 0;
-int CurrentHeat = 0;
-int EventCount = 0;
-THeatTable HeatTable;
 
 std::vector<int> successorRow(int n) {
     std::vector<int> row(std::max(n, 0));
@@ -82,22 +76,22 @@ THeatTable makeHeatTable(int n, const HeatRandom& random) {
     return table;
 }
 
-void BuildHeatSchedule(int driverCount, const HeatRandom& random) {
-    HeatCount = std::max(driverCount, 0);
-    HeatTable = makeHeatTable(HeatCount, random);
+void BuildHeatSchedule(HeatState& heats, int driverCount, const HeatRandom& random) {
+    heats.HeatCount = std::max(driverCount, 0);
+    heats.HeatTable = makeHeatTable(heats.HeatCount, random);
     // An empty roster still counts as built, so the dialog does not rebuild it
     // on every showing.
-    HeatTable.built = true;
+    heats.HeatTable.built = true;
 }
 
-void BuildHeatSchedule() {
-    randomSource().randomize();
-    BuildHeatSchedule(driverCount(), [](int size) { return randomSource().random(size); });
+void BuildHeatSchedule(HeatState& heats, int driverCount, RandomSource& random) {
+    random.randomize();
+    BuildHeatSchedule(heats, driverCount, [&random](int size) { return random.random(size); });
 }
 
-std::array<int, 8> heatLineUp(int heat, int laneCount) {
+std::array<int, 8> heatLineUp(const HeatState& heats, int heat, int laneCount) {
     std::array<int, 8> drivers{};
-    const THeatTable& table = HeatTable;
+    const THeatTable& table = heats.HeatTable;
     if (table.n <= 0 || heat < 1 || heat > int(table.order.size()))
         return drivers;
     const int row = table.order[heat - 1];
@@ -112,17 +106,18 @@ std::array<int, 8> heatLineUp(int heat, int laneCount) {
     return drivers;
 }
 
-int advanceHeat(bool isRace) {
+int advanceHeat(HeatState& heats, bool isRace) {
+    int& CurrentHeat = heats.CurrentHeat;
     if (!isRace)
         CurrentHeat = 0;
-    else if (CurrentHeat < HeatCount)
+    else if (CurrentHeat < heats.HeatCount)
         CurrentHeat = CurrentHeat + 1;
     else
-        CurrentHeat = HeatCount > 0 ? 1 : 0;
+        CurrentHeat = heats.HeatCount > 0 ? 1 : 0;
     return CurrentHeat;
 }
 
-void takeBackHeat() {
-    if (CurrentHeat > 0)
-        CurrentHeat = CurrentHeat - 1;
+void takeBackHeat(HeatState& heats) {
+    if (heats.CurrentHeat > 0)
+        heats.CurrentHeat = heats.CurrentHeat - 1;
 }

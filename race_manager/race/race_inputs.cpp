@@ -1,10 +1,12 @@
 #include "race/race_inputs.h"
 
-std::function<TRaceInputs()>& raceInputsSource() {
-    static std::function<TRaceInputs()> source;
-    return source;
-}
+#include "race/settings/settings_values.h"
 
-TRaceInputs currentRaceInputs() {
-    return raceInputsSource() ? raceInputsSource()() : TRaceInputs{};
+TRaceInputs raceInputsFrom(const XlqSettings& s, int appliedLaneCount) {
+    TRaceInputs in;
+    in.laneRotation = s.laneRotation;
+    in.settingsLaneCount = s.qtyLanes >= 0 ? s.qtyLanes + 1 : appliedLaneCount;
+    in.points = s.points;
+    in.laneColours = s.laneColours;
+    return in;
 }

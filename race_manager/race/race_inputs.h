@@ -4,11 +4,11 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
-// Settings that the start and finish dialogs read from the settings dialog's
-// controls. The main window installs a source that reads them there; the
-// default gives the first-start values.
+struct XlqSettings;
+
+// Settings that the start and finish dialogs read. The defaults are the
+// first-start values.
 struct TRaceInputs {
     bool laneRotation = true;  // "Automatic lane rotation"
     int settingsLaneCount = 2; // lanes chosen in the settings dialog (1..8)
@@ -18,5 +18,6 @@ struct TRaceInputs {
                                              0xFF0000, 0x00FF00, 0xFF00FF, 0xC0C0C0};
 };
 
-std::function<TRaceInputs()>& raceInputsSource();
-TRaceInputs currentRaceInputs();
+// The inputs from the settings in force; a lane choice without a selection
+// gives the applied lane count.
+TRaceInputs raceInputsFrom(const XlqSettings& settings, int appliedLaneCount);

@@ -4,22 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-QString defaultProgramDir() {
+QString programDir() {
     const QString overridden = qEnvironmentVariable("XLQ_DIR");
     if (!overridden.isEmpty())
         return overridden;
     return QCoreApplication::applicationDirPath();
-}
-} // namespace
-
-std::function<QString()>& programDirSource() {
-    static std::function<QString()> source = defaultProgramDir;
-    return source;
-}
-
-QString programDir() {
-    return programDirSource() ? programDirSource()() : defaultProgramDir();
 }
 
 QString driversFilePath() {

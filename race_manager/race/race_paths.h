@@ -2,12 +2,8 @@
 
 #include <QString>
 
-#include <functional>
-
-// Where the driver list and the exports live. The main window may point this
-// at its own program-directory helper; the default honours XLQ_DIR for tests
-// and otherwise uses the executable's folder.
-std::function<QString()>& programDirSource();
+// Where the driver list and the exports live: the folder XLQ_DIR names (for
+// tests), otherwise the executable's folder.
 QString programDir();
 QString driversFilePath();
 

@@ -1,16 +1,12 @@
 #include "race/race_texts.h"
 
-QString HeatWord;
-QString OfWord;
-QString RaceTitle;
-QString PracticeTitle;
-
-QString startCaption(bool isRace, bool rotated, int heat, int heats) {
+QString startCaption(const RaceTexts& t, bool isRace, bool rotated, int heat, int heats) {
     if (!isRace)
-        return PracticeTitle.isEmpty() ? QStringLiteral("Start Practice Session") : PracticeTitle;
+        return t.PracticeTitle.isEmpty() ? QStringLiteral("Start Practice Session")
+                                         : t.PracticeTitle;
     if (!rotated)
-        return RaceTitle.isEmpty() ? QStringLiteral("Start Race Session") : RaceTitle;
-    if (HeatWord.isEmpty() || OfWord.isEmpty())
+        return t.RaceTitle.isEmpty() ? QStringLiteral("Start Race Session") : t.RaceTitle;
+    if (t.HeatWord.isEmpty() || t.OfWord.isEmpty())
         return QString("Start Heat %1 of %2").arg(heat).arg(heats);
-    return QString("%1 %2 %3 %4").arg(HeatWord).arg(heat).arg(OfWord).arg(heats);
+    return QString("%1 %2 %3 %4").arg(t.HeatWord).arg(heat).arg(t.OfWord).arg(heats);
 }

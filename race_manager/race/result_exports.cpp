@@ -1,5 +1,7 @@
 #include "race/result_exports.h"
 
+#include "timing/timing_session.h"
+
 #include <QSaveFile>
 #include <QTime>
 
@@ -99,10 +101,12 @@ QString SaveORSfile(const QString& fileName, const QString& name, const QStringL
     return writeWholeFile(fileName, bytes);
 }
 
-QString SaveORSfile(const QString& fileName, int lane) {
+QString SaveORSfile(const QString& fileName, int lane, const TimingSession& timing,
+                    const RaceResults& results) {
     if (!isLane(lane))
         return QString("There is no lane %1.").arg(lane);
-    const int driver = Lanes[lane].Driver;
-    const QString name = hasResult(driver) ? DriverResults[driver].Name : QString();
-    return SaveORSfile(fileName, name, LapLists[lane], QTime::currentTime().msecsSinceStartOfDay());
+    const int driver = timing.Lanes[lane].Driver;
+    const QString name = results.hasResult(driver) ? results.DriverResults[driver].Name : QString();
+    return SaveORSfile(fileName, name, timing.LapLists[lane],
+                       QTime::currentTime().msecsSinceStartOfDay());
 }

@@ -25,6 +25,7 @@ QString orsText(const QString& name, const QStringList& lapList, qint64 msSinceM
 QString SaveORSfile(const QString& fileName, const QString& name, const QStringList& lapList,
                     qint64 msSinceMidnight);
 // Lane 1..8 of the latest session, stamped from the time of day now.
-QString SaveORSfile(const QString& fileName, int lane);
+QString SaveORSfile(const QString& fileName, int lane, const TimingSession& timing,
+                    const RaceResults& results);
 
 QString writeWholeFile(const QString& fileName, const QByteArray& bytes);

@@ -1,9 +1,6 @@
 #include "race/result_log.h"
 
-#include "race/heat_schedule.h"
 #include "timing/time_text.h"
-
-std::vector<TEventRow> ResultLog;
 
 QString positionText(int position) {
     static const char* const texts[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"};
@@ -12,11 +9,11 @@ QString positionText(int position) {
     return texts[position - 1];
 }
 
-void AddToResultLog(int position, int driver, int points, const LaneArray& lanes,
-                    const TSessionFacts& session) {
-    if (!hasResult(driver))
+void AddToResultLog(RaceResults& results, int eventCount, int position, int driver, int points,
+                    const LaneArray& lanes, const TSessionFacts& session) {
+    if (!results.hasResult(driver))
         return;
-    const TDriverResult& r = DriverResults[driver];
+    const TDriverResult& r = results.DriverResults[driver];
     int lane = 0;
     for (int l = 1; l <= MaxLanes; ++l)
         if (lanes[l].Driver == driver) {
@@ -24,7 +21,7 @@ void AddToResultLog(int position, int driver, int points, const LaneArray& lanes
             break;
         }
     TEventRow row;
-    row.cells[0] = QString::number(EventCount);
+    row.cells[0] = QString::number(eventCount);
     row.cells[1] = positionText(position);
     row.cells[2] = r.Name;
     row.cells[3] = lane ? QString::number(lanes[lane].Laps) : QStringLiteral("N/A");
@@ -39,9 +36,5 @@ void AddToResultLog(int position, int driver, int points, const LaneArray& lanes
     row.cells[5] = r.BestLap == NoBestLap ? QStringLiteral("N/A") : FormatLapTime(r.BestLap);
     row.cells[6] = r.LastAverage == 0 ? QStringLiteral("N/A") : FormatLapTime(r.LastAverage);
     row.cells[7] = QString::number(points);
-    ResultLog.push_back(row);
-}
-
-void AddToResultLog(int position, int driver, int points) {
-    AddToResultLog(position, driver, points, Lanes, currentSessionFacts());
+    results.ResultLog.push_back(row);
 }

@@ -1,7 +1,7 @@
 #include "race/result_tables.h"
 
-#include "timing/settings_globals.h"
 #include "timing/time_text.h"
+#include "timing/timing_session.h"
 
 #include <algorithm>
 
@@ -74,18 +74,18 @@ int compareRows(const TResultRow& a, const TResultRow& b, int column) {
 }
 } // namespace
 
-TSessionKind currentSessionKind() {
-    return {IsRace != 0, TimeLimited != 0};
+TSessionKind sessionKind(const TimingSession& timing) {
+    return {timing.IsRace != 0, timing.settings.TimeLimited != 0};
 }
 
-std::vector<TResultRow> overallRows(const TSessionKind& kind) {
+std::vector<TResultRow> overallRows(const RaceResults& results, const TSessionKind& kind) {
     std::vector<TResultRow> rows;
-    for (int d = 1; d <= ResultDriverCount; ++d) {
+    for (int d = 1; d <= results.ResultDriverCount; ++d) {
         TResultRow row;
         row.driver = d;
         row.cells[ColSort] = QString::number(d);
         row.cells[ColPosn] = QString::number(d);
-        fillCells(row, DriverResults[d], kind);
+        fillCells(row, results.DriverResults[d], kind);
         rows.push_back(row);
     }
     return rows;
@@ -109,14 +109,14 @@ void SortResults(std::vector<TResultRow>& rows, int column) {
     }
 }
 
-std::vector<TResultRow> DisplayOverallResults(const TSessionKind& kind) {
-    std::vector<TResultRow> rows = overallRows(kind);
+std::vector<TResultRow> DisplayOverallResults(const RaceResults& results,
+                                              const TSessionKind& kind) {
+    std::vector<TResultRow> rows = overallRows(results, kind);
     SortResults(rows, defaultSortColumn(kind));
     return rows;
 }
 
-std::vector<TLapRow> lapTimeRows(const std::array<QStringList, MaxLanes + 1>& lapLists,
-                                 const LaneArray& lanes) {
+std::vector<TLapRow> lapTimeRows(const LapListArray& lapLists, const LaneArray& lanes) {
     int most = 0;
     for (int lane = 1; lane <= MaxLanes; ++lane)
         most = std::max(most, int(lanes[lane].Laps));
@@ -133,8 +133,8 @@ std::vector<TLapRow> lapTimeRows(const std::array<QStringList, MaxLanes + 1>& la
     return rows;
 }
 
-std::vector<TLapRow> DisplayLapTimes() {
-    return lapTimeRows(LapLists, Lanes);
+std::vector<TLapRow> DisplayLapTimes(const TimingSession& timing) {
+    return lapTimeRows(timing.LapLists, timing.Lanes);
 }
 
 QStringList overallHeaders() {

@@ -40,22 +40,21 @@ struct TSessionKind {
     bool isRace = false;
     bool timeLimited = false;
 };
-TSessionKind currentSessionKind();
+TSessionKind sessionKind(const TimingSession& timing);
 
-std::vector<TResultRow> overallRows(const TSessionKind& kind);
+std::vector<TResultRow> overallRows(const RaceResults& results, const TSessionKind& kind);
 int defaultSortColumn(const TSessionKind& kind);
 // Sorts the rows by a column and numbers them again. Laps, Heats and Points
 // go down, the others up; rows that compare equal keep their order.
 void SortResults(std::vector<TResultRow>& rows, int column);
 // The rows as first shown: every driver, sorted by the session's column.
-std::vector<TResultRow> DisplayOverallResults(const TSessionKind& kind);
+std::vector<TResultRow> DisplayOverallResults(const RaceResults& results, const TSessionKind& kind);
 
 // Lap-times rows: lap number and the eight lanes' lap texts (empty when a
 // lane has no such lap). As many rows as the most laps of any lane.
 using TLapRow = std::array<QString, MaxLanes + 1>;
-std::vector<TLapRow> lapTimeRows(const std::array<QStringList, MaxLanes + 1>& lapLists,
-                                 const LaneArray& lanes);
-std::vector<TLapRow> DisplayLapTimes(); // from LapLists and Lanes
+std::vector<TLapRow> lapTimeRows(const LapListArray& lapLists, const LaneArray& lanes);
+std::vector<TLapRow> DisplayLapTimes(const TimingSession& timing); // its LapLists and Lanes
 
 // Headers as the views and exports show them.
 QStringList overallHeaders(); // Posn .. Points

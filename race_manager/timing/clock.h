@@ -28,11 +28,3 @@ public:
 private:
     qint64 m_now;
 };
-
-// The clock the program uses; nullptr puts the steady clock back. The caller
-// keeps ownership of the clock it installs.
-void setClock(Clock* clock);
-Clock& currentClock();
-
-// The program's "tick count": milliseconds of the current clock.
-qint64 TickCount();

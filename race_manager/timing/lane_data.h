@@ -28,25 +28,11 @@ struct TLaneData {
 inline constexpr qint64 NoBestLap = 99999;
 
 // Lanes 1..8; element 0 is unused so that lane numbers index directly.
-extern std::array<TLaneData, MaxLanes + 1> Lanes;
+using LaneArray = std::array<TLaneData, MaxLanes + 1>;
 
 // One lap list per lane (1..8; element 0 unused): each processed crossing
 // appends its lap time as " %4.3f" seconds; entry 0 is the start crossing.
-extern std::array<QStringList, MaxLanes + 1> LapLists;
-
-// Session time base.
-extern qint64 TickOffset;     // total time the session has spent paused
-extern qint64 RaceStartTick;  // session time of the green light or practice start
-extern qint64 PauseStartTick; // raw tick count at the pause; 0 when not paused
-// Session time of the latest green light: a false-start penalty runs from
-// here, so that after a pause it does not lift at once.
-extern qint64 LatestGreenTick;
-
-// The current or last session is a race (1) or a practice (0).
-extern quint8 IsRace;
-
-// The session time now: tick count less the paused time.
-qint64 SessionTime();
+using LapListArray = std::array<QStringList, MaxLanes + 1>;
 
 // Clears what a session start and a lane reset both clear: the lap count,
 // both crossings, the best lap and the pending and latched flags.
@@ -55,7 +41,7 @@ void ClearLapCount(TLaneData& lane);
 // The record and lap list of one lane as at a session start: no driver,
 // finished, no best lap, no penalty, empty lap list. The caller then runs
 // ResetL and gives the lanes with a driver their Driver and Finished = 0.
-void InitLaneForSession(int lane);
+void InitLaneForSession(TLaneData& lane, QStringList& lapList);
 
 // True for 1..MaxLanes.
 inline bool isLane(int lane) {

@@ -1,22 +1,22 @@
 #include "timing/lane_timing.h"
 
-#include "platform/port_backend.h"
 #include "timing/lane_data.h"
 #include "timing/outputs.h"
-#include "timing/poll_thread.h"
-#include "timing/settings_globals.h"
 #include "timing/time_text.h"
-#include "timing/timing_host.h"
+#include "timing/timing_session.h"
 
 namespace {
 
-int activeLanes() {
-    return qBound(0, int(LaneCount), MaxLanes);
+int activeLanes(const TimingSession& s) {
+    return qBound(0, int(s.settings.LaneCount), MaxLanes);
 }
 
-void readParallelPort(PortIO& port) {
-    quint8 status = port.in8(quint16(PortAddress + 1)) & 0xF8;
-    if (InvertInput)
+void readParallelPort(TimingSession& s) {
+    const TimingSettings& set = s.settings;
+    LaneArray& Lanes = s.Lanes;
+    PortIO& port = s.port();
+    quint8 status = port.in8(quint16(set.PortAddress + 1)) & 0xF8;
+    if (set.InvertInput)
         status ^= 0xF8;
     Lanes[1].Sensor = (status & 0x08) != 0;
     Lanes[2].Sensor = (status & 0x10) != 0;
@@ -24,25 +24,25 @@ void readParallelPort(PortIO& port) {
     Lanes[4].Sensor = (status & 0x40) != 0;
     Lanes[5].Sensor = (status & 0x80) == 0; // the busy line reads inverted
 
-    quint8 control = port.in8(quint16(PortAddress + 2)) & 0x0F;
-    if (InvertInput)
+    quint8 control = port.in8(quint16(set.PortAddress + 2)) & 0x0F;
+    if (set.InvertInput)
         control ^= 0x0F;
     Lanes[6].Sensor = (control & 0x01) == 0;
     Lanes[7].Sensor = (control & 0x02) == 0;
     Lanes[8].Sensor = (control & 0x04) != 0;
 }
 
-void readGamePort(PortIO& port) {
-    quint8 buttons = port.in8(PortAddress) & 0xF0;
-    if (InvertInput)
+void readGamePort(TimingSession& s) {
+    quint8 buttons = s.port().in8(s.settings.PortAddress) & 0xF0;
+    if (s.settings.InvertInput)
         buttons ^= 0xF0;
     for (int lane = 1; lane <= 4; ++lane)
-        Lanes[lane].Sensor = (buttons & (0x10 << (lane - 1))) != 0;
+        s.Lanes[lane].Sensor = (buttons & (0x10 << (lane - 1))) != 0;
 }
 
 // Takes a crossing when the sensor is active and the lane is free, then
 // releases the latch once the reset delay has passed since the crossing.
-void takeCrossing(TLaneData& l, qint64 now) {
+void takeCrossing(TLaneData& l, qint64 now, qint32 ResetDelayMs) {
     if (l.Sensor && !l.Latched && !l.Finished) {
         l.PrevCrossing = l.Laps != 0 ? l.LastCrossing : now;
         l.LastCrossing = now;
@@ -55,76 +55,76 @@ void takeCrossing(TLaneData& l, qint64 now) {
 
 } // namespace
 
-void ReadLaneInputs() {
-    PortIO& port = currentPort();
-    if (PortIsParallel)
-        readParallelPort(port);
+void ReadLaneInputs(TimingSession& s) {
+    if (s.settings.PortIsParallel)
+        readParallelPort(s);
     else
-        readGamePort(port);
+        readGamePort(s);
 }
 
-void Poll() {
-    const qint64 now = SessionTime();
-    ReadLaneInputs();
-    for (int lane = 1; lane <= activeLanes(); ++lane) {
-        TLaneData& l = Lanes[lane];
+void Poll(TimingSession& s) {
+    const qint64 now = s.SessionTime();
+    ReadLaneInputs(s);
+    const qint32 FalseStartDelayMs = s.settings.FalseStartDelayMs;
+    for (int lane = 1; lane <= activeLanes(s); ++lane) {
+        TLaneData& l = s.Lanes[lane];
         if (l.PenaltyRunning) {
             // The penalty runs from the latest green, so a resumed race does
             // not lift it at once; the crossing shift only matters before the
             // lane's first crossing, and later it would shorten a lap below 0.
-            if (now > LatestGreenTick + FalseStartDelayMs) {
+            if (now > s.LatestGreenTick + FalseStartDelayMs) {
                 if (l.Laps == 0 && !l.LapPending)
                     l.LastCrossing += FalseStartDelayMs;
                 l.PenaltyRunning = 0;
-                LanePowerOn(lane);
+                LanePowerOn(s, lane);
             }
             continue;
         }
-        takeCrossing(l, now);
+        takeCrossing(l, now, s.settings.ResetDelayMs);
     }
 }
 
-void DetectfalseStart() {
-    ReadLaneInputs();
-    for (int lane = 1; lane <= activeLanes(); ++lane) {
-        TLaneData& l = Lanes[lane];
+void DetectfalseStart(TimingSession& s) {
+    ReadLaneInputs(s);
+    for (int lane = 1; lane <= activeLanes(s); ++lane) {
+        TLaneData& l = s.Lanes[lane];
         if (!l.Sensor || l.PenaltyRunning || l.Finished)
             continue;
-        if (MultipleSignals())
-            LanePowerOff(lane);
+        if (s.settings.MultipleSignals)
+            LanePowerOff(s, lane);
         l.FalseStartFlag = 1;
-        ShowPenaltyMarker(lane);
+        ShowPenaltyMarker(s, lane);
         l.PenaltyRunning = 1;
     }
 }
 
-void UpdateDispTimer() {
-    for (int lane = 1; lane <= activeLanes(); ++lane) {
-        if (Lanes[lane].LapPending) {
-            ProcessLap(lane);
-            Lanes[lane].LapPending = 0;
+void UpdateDispTimer(TimingSession& s) {
+    for (int lane = 1; lane <= activeLanes(s); ++lane) {
+        if (s.Lanes[lane].LapPending) {
+            ProcessLap(s, lane);
+            s.Lanes[lane].LapPending = 0;
         }
     }
-    if (TimeLimited)
-        UpdateCountDownClock();
+    if (s.settings.TimeLimited)
+        UpdateCountDownClock(s);
     else
-        CheckForFinish();
+        CheckForFinish(s);
 }
 
-void ProcessLap(int lane) {
+void ProcessLap(TimingSession& s, int lane) {
     if (!isLane(lane))
         return;
-    TLaneData& l = Lanes[lane];
+    TLaneData& l = s.Lanes[lane];
     if (l.Finished)
         return;
-    TimingHost& host = timingHost();
+    TimingHost& host = s.host();
     l.Laps += 1;
     const qint32 n = l.Laps;
     const qint64 d = l.LastCrossing - l.PrevCrossing;
 
     bool fastest = false;
-    if (IsRace) {
-        fastest = IsRaceFastestLap(d);
+    if (s.IsRace) {
+        fastest = IsRaceFastestLap(s, d);
         if (d < l.BestLap && d != 0)
             l.BestLap = d;
     } else if (d < l.BestLap && d != 0) {
@@ -133,9 +133,9 @@ void ProcessLap(int lane) {
     }
 
     QString lapText;
-    if (!TimeLimited && n > RaceLength) {
+    if (!s.settings.TimeLimited && n > s.settings.RaceLength) {
         host.playFinishSound(lane);
-        LanePowerOff(lane);
+        LanePowerOff(s, lane);
         l.Finished = 1;
         lapText = QStringLiteral("...");
         l.Laps -= 1;
@@ -150,7 +150,7 @@ void ProcessLap(int lane) {
     const qint64 a = l.AverageLap == 0 ? d : l.AverageLap;
     l.AverageLap = ((n - 1) * a + d) / n;
     l.LastLap = d;
-    LapLists[lane].append(FormatSeconds(d));
+    s.LapLists[lane].append(FormatSeconds(d));
 
     host.setLaneCell(lane, LaneCell::Lap, lapText);
     host.setLaneCell(lane, LaneCell::Best, FormatSeconds(l.BestLap));
@@ -160,55 +160,55 @@ void ProcessLap(int lane) {
     host.setLapGauge(lane, n - 1);
 }
 
-bool IsRaceFastestLap(qint64 lapMs) {
+bool IsRaceFastestLap(const TimingSession& s, qint64 lapMs) {
     qint64 m = NoBestLap;
     for (int lane = 1; lane <= MaxLanes; ++lane)
-        m = qMin(m, Lanes[lane].BestLap);
+        m = qMin(m, s.Lanes[lane].BestLap);
     return lapMs < m && lapMs != 0;
 }
 
-void UpdateCountDownClock() {
-    const qint64 remaining = RaceLength - (SessionTime() - RaceStartTick);
+void UpdateCountDownClock(TimingSession& s) {
+    const qint64 remaining = s.settings.RaceLength - (s.SessionTime() - s.RaceStartTick);
     if (remaining > 0) {
         const qint64 h = remaining / 3600000;
         const qint64 m = (remaining % 3600000) / 60000;
-        const qint64 s = (remaining % 3600000 % 60000) / 1000;
-        timingHost().showRaceClock(h != 0 ? QString::asprintf("%2.2lld:%2.2lld:%2.2lld", h, m, s)
-                                          : QString::asprintf("%2.2lld:%2.2lld", m, s));
-    } else if (PollingRunning()) {
-        timingHost().endSession(true);
+        const qint64 sec = (remaining % 3600000 % 60000) / 1000;
+        s.host().showRaceClock(h != 0 ? QString::asprintf("%2.2lld:%2.2lld:%2.2lld", h, m, sec)
+                                      : QString::asprintf("%2.2lld:%2.2lld", m, sec));
+    } else if (s.PollingRunning()) {
+        s.host().endSession(true);
     }
 }
 
-void CheckForFinish() {
+void CheckForFinish(TimingSession& s) {
     for (int lane = 1; lane <= MaxLanes; ++lane) {
-        if (!Lanes[lane].Finished)
+        if (!s.Lanes[lane].Finished)
             return;
     }
-    if (PollingRunning())
-        timingHost().endSession(false);
+    if (s.PollingRunning())
+        s.host().endSession(false);
 }
 
-void ManualLapTrigger(int lane) {
+void ManualLapTrigger(TimingSession& s, int lane) {
     if (!isLane(lane))
         return;
-    TLaneData& l = Lanes[lane];
-    const qint64 now = SessionTime();
+    TLaneData& l = s.Lanes[lane];
+    const qint64 now = s.SessionTime();
     // Exactly one crossing: the key's "sensor" is not left set, or lanes that
     // no read refreshes would take a crossing after every reset delay.
     const quint8 sensor = l.Sensor;
     l.Sensor = 1;
-    takeCrossing(l, now);
+    takeCrossing(l, now, s.settings.ResetDelayMs);
     l.Sensor = sensor;
 }
 
-void ResetL(int lane) {
+void ResetL(TimingSession& s, int lane) {
     if (!isLane(lane))
         return;
-    TLaneData& l = Lanes[lane];
+    TLaneData& l = s.Lanes[lane];
     ClearLapCount(l);
     l.FalseStartFlag = 0;
-    TimingHost& host = timingHost();
+    TimingHost& host = s.host();
     host.setLaneCell(lane, LaneCell::Lap, QStringLiteral("0"));
     host.setLaneCell(lane, LaneCell::Best, QStringLiteral("0.000"));
     host.setLaneCell(lane, LaneCell::Last, QStringLiteral("0.000"));

@@ -6,34 +6,37 @@
 
 #include "timing/lane_data.h"
 
-// The byte last written to the output port (track power and start lights).
-// Change it only through the functions below: every change is written at once.
-extern quint8 OutputByte;
+class TimingSession;
 
-// Power and light bits, recomputed by SetOutputSettings.
-extern quint8 PowerMask;                               // the power output bits
-extern std::array<quint8, MaxLanes + 1> LanePowerBits; // lanes 1..8; 0 with a common output
-extern std::array<quint8, 6> RedLightBits;             // reds 1..5; 0 where a lane takes the bit
-extern quint8 GreenLightBit;                           // 0 where a lane takes the bit
-extern int LightStep;                                  // start-light step 0..7
+// The output byte and the bit masks of power and lights. Change OutputByte
+// only through the functions below: every change is written at once.
+struct OutputState {
+    quint8 OutputByte = 0;                            // last byte written
+    quint8 PowerMask = 1;                             // the power output bits
+    std::array<quint8, MaxLanes + 1> LanePowerBits{}; // lanes 1..8; 0 with a common output
+    std::array<quint8, 6> RedLightBits{0, 2,  4,
+                                       8, 16, 32}; // reds 1..5; 0 where a lane takes the bit
+    quint8 GreenLightBit = 64;                     // 0 where a lane takes the bit
+    int LightStep = 0;                             // start-light step 0..7
+};
 
 // Recomputes the masks from "Multiple Signals" and LaneCount.
-void SetOutputSettings();
+void SetOutputSettings(TimingSession& s);
 
 // The byte that powers every lane with all lights off.
-quint8 PowerOnByte();
+quint8 PowerOnByte(const OutputState& o);
 
 // Sets OutputByte and writes it to OutputPort.
-void WriteOutputByte(quint8 value);
+void WriteOutputByte(TimingSession& s, quint8 value);
 
 // Bit operations on OutputByte, then written (also when nothing changed).
-void SetOutputBits(quint8 bits);
-void ClearOutputBits(quint8 bits);
+void SetOutputBits(TimingSession& s, quint8 bits);
+void ClearOutputBits(TimingSession& s, quint8 bits);
 
 // A lane's power bit off / on, then written. With a common output the lane
 // has no bit of its own and only the write happens.
-void LanePowerOff(int lane);
-void LanePowerOn(int lane);
+void LanePowerOff(TimingSession& s, int lane);
+void LanePowerOn(TimingSession& s, int lane);
 
 // Shows the lane's red penalty marker in the main window.
-void ShowPenaltyMarker(int lane);
+void ShowPenaltyMarker(TimingSession& s, int lane);

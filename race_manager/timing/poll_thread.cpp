@@ -3,16 +3,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
-#include "timing/lane_timing.h"
-
-xPollPortThread* PollPortThread = nullptr;
-
-bool PollingRunning() {
-    return PollPortThread && !PollPortThread->Suspended();
-}
-
 xPollPortThread::xPollPortThread(std::function<void()> sweep, QObject* parent)
-    : QThread(parent), m_sweep(sweep ? std::move(sweep) : std::function<void()>(Poll)) {}
+    : QThread(parent), m_sweep(std::move(sweep)) {}
 
 xPollPortThread::~xPollPortThread() {
     {

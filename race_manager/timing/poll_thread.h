@@ -14,8 +14,8 @@
 class xPollPortThread : public QThread {
     Q_OBJECT
 public:
-    // Created suspended. sweep defaults to Poll.
-    explicit xPollPortThread(std::function<void()> sweep = {}, QObject* parent = nullptr);
+    // Created suspended; sweep is what each call runs.
+    explicit xPollPortThread(std::function<void()> sweep, QObject* parent = nullptr);
     ~xPollPortThread() override;
 
     void Resume();
@@ -38,9 +38,3 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<quint64> m_sweeps{0};
 };
-
-// The program's polling thread, created by the main window.
-extern xPollPortThread* PollPortThread;
-
-// True while PollPortThread exists and is not suspended.
-bool PollingRunning();

@@ -3,24 +3,11 @@
 #include "timing/clock.h"
 
 void StdRandomSource::randomize() {
-    m_engine.seed(quint32(TickCount()));
+    m_engine.seed(quint32(m_clock.nowMs()));
 }
 
 int StdRandomSource::random(int range) {
     if (range <= 1)
         return 0;
     return std::uniform_int_distribution<int>(0, range - 1)(m_engine);
-}
-
-namespace {
-StdRandomSource g_standard;
-RandomSource* g_source = &g_standard;
-} // namespace
-
-void setRandomSource(RandomSource* source) {
-    g_source = source ? source : &g_standard;
-}
-
-RandomSource& randomSource() {
-    return *g_source;
 }

@@ -4,7 +4,10 @@
 
 #include <random>
 
-// The random numbers of the start lights' hold; tests install a fixed one.
+class Clock;
+
+// The random numbers of the start lights' hold and the heat line-up; tests
+// pass a fixed one.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
@@ -16,13 +19,11 @@ public:
 
 class StdRandomSource : public RandomSource {
 public:
+    explicit StdRandomSource(const Clock& clock) : m_clock(clock) {}
     void randomize() override;
     int random(int range) override;
 
 private:
+    const Clock& m_clock;
     std::mt19937 m_engine{5489u};
 };
-
-// nullptr puts back the standard source. The caller keeps ownership.
-void setRandomSource(RandomSource* source);
-RandomSource& randomSource();

@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "timing/clock.h"
-#include "timing/lane_data.h"
 #include "timing/outputs.h"
 #include "timing/poll_thread.h"
-#include "timing/random_source.h"
-#include "timing/timing_host.h"
+#include "timing/timing_session.h"
 
 std::array<Lamp, 5> LampsAtStep(int step) {
     std::array<Lamp, 5> lamps{};
@@ -20,45 +17,46 @@ std::array<Lamp, 5> LampsAtStep(int step) {
     return lamps;
 }
 
-void BeginLightSequence() {
-    LightStep = 0;
+void BeginLightSequence(TimingSession& s) {
+    s.outputs.LightStep = 0;
 }
 
-int RandomHoldMs() {
-    RandomSource& random = randomSource();
+int RandomHoldMs(RandomSource& random) {
     random.randomize();
     return int(std::nearbyint(random.random(15) * 200.0)) + 500;
 }
 
-void GreenLightStartsTiming() {
-    if (PollPortThread && PollPortThread->Suspended())
-        PollPortThread->Resume();
-    if (PauseStartTick != 0)
-        TickOffset += TickCount() - PauseStartTick;
+void GreenLightStartsTiming(TimingSession& s) {
+    if (s.PollPortThread().Suspended())
+        s.PollPortThread().Resume();
+    if (s.PauseStartTick != 0)
+        s.TickOffset += s.TickCount() - s.PauseStartTick;
     else
-        RaceStartTick = TickCount() - TickOffset;
-    LatestGreenTick = TickCount() - TickOffset;
-    timingHost().setDisplayTimerEnabled(true);
-    PauseStartTick = 0;
+        s.RaceStartTick = s.TickCount() - s.TickOffset;
+    s.LatestGreenTick = s.TickCount() - s.TickOffset;
+    s.host().setDisplayTimerEnabled(true);
+    s.PauseStartTick = 0;
 }
 
-LightStepResult AdvanceLightSequence() {
+LightStepResult AdvanceLightSequence(TimingSession& s) {
     LightStepResult result;
+    OutputState& o = s.outputs;
+    int& LightStep = o.LightStep;
     LightStep += 1;
-    TimingHost& host = timingHost();
+    TimingHost& host = s.host();
     if (LightStep >= 1 && LightStep <= 5) {
         host.playCountdownSound();
-        SetOutputBits(RedLightBits[LightStep]);
+        SetOutputBits(s, o.RedLightBits[LightStep]);
         if (LightStep == 5)
-            result.nextIntervalMs = RandomHoldMs();
+            result.nextIntervalMs = RandomHoldMs(s.random());
     } else if (LightStep == 6) {
         result.stopFalseStartSampling = true;
         host.playStartSound();
         quint8 reds = 0;
         for (int k = 1; k <= 5; ++k)
-            reds |= RedLightBits[k];
-        WriteOutputByte(quint8((OutputByte & ~unsigned(reds)) | GreenLightBit));
-        GreenLightStartsTiming();
+            reds |= o.RedLightBits[k];
+        WriteOutputByte(s, quint8((o.OutputByte & ~unsigned(reds)) | o.GreenLightBit));
+        GreenLightStartsTiming(s);
         result.nextIntervalMs = 1000;
     } else {
         result.close = true;

@@ -2,6 +2,9 @@
 
 #include <array>
 
+class TimingSession;
+class RandomSource;
+
 // What one lamp of the start-light window shows.
 enum class Lamp { Dark, Red, Green };
 
@@ -15,20 +18,20 @@ struct LightStepResult {
 };
 
 // The window is shown: all lamps dark, LightStep 0.
-void BeginLightSequence();
+void BeginLightSequence(TimingSession& s);
 
 // One tick of the sequence timer: LightStep + 1, then its sound, output and
 // lamps; the green step starts or resumes the timing.
-LightStepResult AdvanceLightSequence();
+LightStepResult AdvanceLightSequence(TimingSession& s);
 
 // The random hold between the fifth red and the green: one of 500, 700 ..
 // 3300 ms (re-seeds the random source first).
-int RandomHoldMs();
+int RandomHoldMs(RandomSource& random);
 
 // The timing part of the green light: resumes the polling thread when it is
 // suspended, then either adds the pause to TickOffset (a resumed race) or
 // takes RaceStartTick, enables the display tick and clears PauseStartTick.
-void GreenLightStartsTiming();
+void GreenLightStartsTiming(TimingSession& s);
 
 // The lamps as they stand at the current LightStep.
 std::array<Lamp, 5> LampsAtStep(int step);

@@ -9,7 +9,7 @@ enum class LaneCell { Lap = 3, Best = 4, Last = 5, Average = 6 };
 // Everything the timing asks of the windows and the sound: what to show in
 // the lane rows, gauges, penalty markers and race clock, which sound to play,
 // and the session steps that belong to the main window. The main window
-// implements it and installs itself with setTimingHost; every call has a
+// implements it and hands itself to the timing session; every call has a
 // do-nothing default so that tests override only what they watch.
 // All calls come on the user-interface thread.
 class TimingHost {
@@ -49,7 +49,3 @@ public:
     // sound of lane 1 follows the outputs being switched off.
     virtual void endSession(bool timedEnd) { Q_UNUSED(timedEnd) }
 };
-
-// nullptr puts back a host that does nothing. The caller keeps ownership.
-void setTimingHost(TimingHost* host);
-TimingHost& timingHost();

@@ -3,165 +3,173 @@
 #include "race/driver_results.h"
 #include "race/driver_roster.h"
 #include "race/heat_schedule.h"
-#include "timing/clock.h"
 #include "timing/lane_timing.h"
 #include "timing/outputs.h"
 #include "timing/poll_thread.h"
-#include "timing/timing_host.h"
 
 namespace {
 
-SessionWindows* g_windows = nullptr;
-
-void stopTiming() {
-    if (PollPortThread && !PollPortThread->Suspended())
-        PollPortThread->Suspend();
-    if (g_windows)
-        g_windows->restoreCursor();
+void stopTiming(RaceSession& s) {
+    if (s.timing.PollingRunning())
+        s.timing.PollPortThread().Suspend();
+    if (s.windows)
+        s.windows->restoreCursor();
 }
 
 // Steps after the results were recorded: the results window for a practice;
 // for a race the finish dialog, then the next heat or the results.
-void finishSteps() {
-    if (!g_windows)
+void finishSteps(RaceSession& s) {
+    if (!s.windows)
         return;
-    if (!IsRace) {
-        g_windows->showResults();
+    if (!s.timing.IsRace) {
+        s.windows->showResults();
         return;
     }
-    CalcHeatWinner();
-    const bool awarded = g_windows->showFinishDialog();
-    if (awarded && CurrentHeat < HeatCount)
-        Race1Click();
+    CalcHeatWinner(s.results, s.timing.Lanes, sessionFacts(s.timing));
+    const bool awarded = s.windows->showFinishDialog();
+    if (awarded && s.heats.CurrentHeat < s.heats.HeatCount)
+        Race1Click(s);
     else
-        g_windows->showResults();
+        s.windows->showResults();
 }
 
-void startSession(bool race) {
-    IsRace = race ? 1 : 0;
-    if (g_windows)
-        g_windows->showStartDialog();
-    WriteOutputByte(PowerOnByte());
+void startSession(RaceSession& s, bool race) {
+    s.timing.IsRace = race ? 1 : 0;
+    if (s.windows)
+        s.windows->showStartDialog();
+    WriteOutputByte(s.timing, PowerOnByte(s.timing.outputs));
+}
+
+void resetAllLanes(RaceSession& s) {
+    for (int lane = 1; lane <= MaxLanes; ++lane)
+        ResetL(s.timing, lane);
 }
 
 } // namespace
 
-void setSessionWindows(SessionWindows* windows) {
-    g_windows = windows;
+void Race1Click(RaceSession& s) {
+    startSession(s, true);
 }
 
-void Race1Click() {
-    startSession(true);
+void Practice1Click(RaceSession& s) {
+    startSession(s, false);
 }
 
-void Practice1Click() {
-    startSession(false);
-}
-
-void SetupLanes(const std::array<int, MaxLanes + 1>& laneDrivers) {
-    timingHost().flushSounds();
+void SetupLanes(RaceSession& s, const std::array<int, MaxLanes + 1>& laneDrivers) {
+    TimingSession& t = s.timing;
+    t.host().flushSounds();
     for (int lane = 1; lane <= MaxLanes; ++lane)
-        InitLaneForSession(lane);
-    if (g_windows)
+        t.InitLaneForSession(lane);
+    if (s.windows)
         for (int lane = 1; lane <= MaxLanes; ++lane)
-            g_windows->setDriverNameCell(lane, QString());
-    for (int lane = 1; lane <= MaxLanes; ++lane)
-        ResetL(lane);
+            s.windows->setDriverNameCell(lane, QString());
+    resetAllLanes(s);
     for (int lane = 1; lane <= MaxLanes; ++lane) {
         const int d = laneDrivers[lane];
-        if (d <= 0 || d > driverCount())
+        if (d <= 0 || d > driverCount(s.DriverRoster))
             continue;
-        if (g_windows)
-            g_windows->setDriverNameCell(lane, " " + driverName(d));
-        Lanes[lane].Driver = static_cast<quint8>(d);
-        Lanes[lane].Finished = 0;
+        if (s.windows)
+            s.windows->setDriverNameCell(lane, " " + driverName(s.DriverRoster, d));
+        t.Lanes[lane].Driver = static_cast<quint8>(d);
+        t.Lanes[lane].Finished = 0;
     }
 }
 
-void StartSessionTiming() {
-    if (IsRace) {
-        TickOffset = 0;
-        PauseStartTick = 0;
-        if (g_windows)
-            g_windows->showStartLights();
+void StartSessionTiming(RaceSession& s) {
+    TimingSession& t = s.timing;
+    if (t.IsRace) {
+        t.TickOffset = 0;
+        t.PauseStartTick = 0;
+        if (s.windows)
+            s.windows->showStartLights();
         return;
     }
-    if (PollPortThread && PollPortThread->Suspended()) {
-        TickOffset = 0;
-        PauseStartTick = 0;
-        RaceStartTick = TickCount();
-        PollPortThread->Resume();
-        timingHost().setDisplayTimerEnabled(true);
+    if (!t.PollingRunning()) {
+        t.TickOffset = 0;
+        t.PauseStartTick = 0;
+        t.RaceStartTick = t.TickCount();
+        t.PollPortThread().Resume();
+        t.host().setDisplayTimerEnabled(true);
     }
 }
 
-bool PauseKey() {
+bool PauseKey(RaceSession& s) {
+    TimingSession& t = s.timing;
     // Only a session being timed can pause: during the start lights the
     // sequence owns the output byte and the start tick.
-    if (!PollingRunning())
+    if (!t.PollingRunning())
         return false;
-    PauseStartTick = TickCount();
-    WriteOutputByte(RedLightBits[5]);
-    stopTiming();
-    timingHost().setDisplayTimerEnabled(false);
-    if (!g_windows)
+    t.PauseStartTick = t.TickCount();
+    WriteOutputByte(t, t.outputs.RedLightBits[5]);
+    stopTiming(s);
+    t.host().setDisplayTimerEnabled(false);
+    if (!s.windows)
         return true;
-    if (IsRace) {
-        if (g_windows->showPauseDialog() == SessionWindows::PauseChoice::Resume)
-            CmdResumeClick();
+    if (t.IsRace) {
+        if (s.windows->showPauseDialog() == SessionWindows::PauseChoice::Resume)
+            CmdResumeClick(s);
         else
-            CmdFinishClick();
+            CmdFinishClick(s);
     } else {
-        UpdateResults();
-        g_windows->showResults();
+        UpdateResults(s);
+        s.windows->showResults();
     }
     return true;
 }
 
-void CmdResumeClick() {
-    WriteOutputByte(PowerOnByte());
-    if (g_windows)
-        g_windows->showStartLights();
+void CmdResumeClick(RaceSession& s) {
+    WriteOutputByte(s.timing, PowerOnByte(s.timing.outputs));
+    if (s.windows)
+        s.windows->showStartLights();
 }
 
-void CmdFinishClick() {
+void CmdFinishClick(RaceSession& s) {
     // The heat's laps and times count, as at a normal end.
-    UpdateResults();
-    finishSteps();
+    UpdateResults(s);
+    finishSteps(s);
 }
 
-void EndSession(bool timedEnd) {
-    stopTiming();
-    WriteOutputByte(0);
+void EndSession(RaceSession& s, bool timedEnd) {
+    TimingSession& t = s.timing;
+    stopTiming(s);
+    WriteOutputByte(t, 0);
     if (timedEnd)
-        timingHost().playFinishSound(1);
-    timingHost().setDisplayTimerEnabled(false);
-    UpdateResults();
-    if (g_windows)
-        g_windows->defer(finishSteps);
+        t.host().playFinishSound(1);
+    t.host().setDisplayTimerEnabled(false);
+    UpdateResults(s);
+    if (s.windows)
+        s.windows->defer([&s] { finishSteps(s); });
 }
 
-void CurrentHeat1Click() {
-    stopTiming();
-    timingHost().setDisplayTimerEnabled(false);
-    for (int lane = 1; lane <= MaxLanes; ++lane)
-        ResetL(lane);
+void CurrentHeat1Click(RaceSession& s) {
+    stopTiming(s);
+    s.timing.host().setDisplayTimerEnabled(false);
+    resetAllLanes(s);
 }
 
-void Results2Click() {
-    InitResults();
-    for (int lane = 1; lane <= MaxLanes; ++lane)
-        ResetL(lane);
-    BuildHeatSchedule();
+void Results2Click(RaceSession& s) {
+    InitResults(s.results, s.DriverRoster);
+    resetAllLanes(s);
+    BuildHeatSchedule(s.heats, driverCount(s.DriverRoster), s.timing.random());
 }
 
-void SwitchOutputsOff() {
-    WriteOutputByte(0);
+void SwitchOutputsOff(RaceSession& s) {
+    WriteOutputByte(s.timing, 0);
 }
 
-QString LoadRosterAndResults() {
-    const QString message = loadDriverRoster();
-    InitResults();
-    CurrentHeat = 0;
+void UpdateResults(RaceSession& s) {
+    UpdateResults(s.results, s.timing.Lanes, sessionFacts(s.timing));
+}
+
+void RosterChanged(RaceSession& s, const QStringList& roster) {
+    s.DriverRoster = roster;
+    InitResults(s.results, s.DriverRoster);
+    BuildHeatSchedule(s.heats, driverCount(s.DriverRoster), s.timing.random());
+}
+
+QString LoadRosterAndResults(RaceSession& s) {
+    const QString message = loadDriverRoster(s.DriverRoster);
+    InitResults(s.results, s.DriverRoster);
+    s.heats.CurrentHeat = 0;
     return message;
 }

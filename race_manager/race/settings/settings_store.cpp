@@ -1,11 +1,8 @@
 #include "race/settings/settings_store.h"
 
-#include "race/settings/ini_file.h"
-
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -133,28 +130,34 @@ QString settingsFilePath() {
 }
 
 namespace {
-IniFile readIniFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? IniFile::parse(file.readAll()) : IniFile();
+QString key(const QString& section, const QString& name) {
+    return section + QLatin1Char('/') + name;
 }
 } // namespace
 
 XlqSettings loadSettingsFile(const QString& path) {
-    const IniFile ini = readIniFile(path);
-    return readSettings(
-        [&](const QString& section, const QString& name) { return ini.value(section, name); });
+    const QSettings ini(path, QSettings::IniFormat);
+    return readSettings([&](const QString& section, const QString& name) -> std::optional<QString> {
+        const QVariant value = ini.value(key(section, name));
+        if (!value.isValid())
+            return std::nullopt;
+        // A hand-written value with commas reads as a list: it is one text.
+        if (value.typeId() == QMetaType::QStringList)
+            return value.toStringList().join(QLatin1Char(','));
+        return value.toString();
+    });
 }
 
-bool saveSettingsFile(const XlqSettings& settings, const QString& path) {
+QString saveSettingsFile(const XlqSettings& settings, const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    // Entries of the file that are not ours are kept.
-    IniFile ini = readIniFile(path);
+    QSettings ini(path, QSettings::IniFormat);
     writeSettings(settings, [&](const QString& section, const QString& name, const QString& value) {
-        ini.setValue(section, name, value);
+        ini.setValue(key(section, name), value);
     });
-    QSaveFile file(path);
-    const QByteArray text = ini.text();
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    ini.sync();
+    if (ini.status() != QSettings::NoError || !QFileInfo(path).isFile())
+        return QString("The settings could not be saved in %1.").arg(path);
+    return {};
 }
 
 } // namespace xlqsettings

@@ -7,9 +7,10 @@
 #include <functional>
 #include <optional>
 
-// The settings file: an INI file in the user's config folder with the
-// sections "Track", "Interface", "Display", "Sounds" and "Points", every value
-// a text (integers in decimal, booleans "0" or "1").
+// The settings file: an INI file (QSettings) in the user's config folder
+// with the sections "Track", "Interface", "Display", "Sounds" and "Points",
+// every value a text (integers in decimal, booleans "0" or "1"). Entries of
+// the file that are not ours survive a save.
 namespace xlqsettings {
 
 // Looks up one stored value by section and name; nullopt when missing.
@@ -26,7 +27,8 @@ void writeSettings(const XlqSettings& settings, const ValueSink& sink);
 // The settings file of this user, or the file named by XLQ_SETTINGS (tests).
 QString settingsFilePath();
 XlqSettings loadSettingsFile(const QString& path);
-// Returns false when the file could not be written.
-bool saveSettingsFile(const XlqSettings& settings, const QString& path);
+// Returns an error text naming the file when it could not be written, empty
+// on success.
+QString saveSettingsFile(const XlqSettings& settings, const QString& path);
 
 } // namespace xlqsettings

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/port_backend.h"
-
 #include <QTemporaryDir>
 
 // A program folder and settings file of the test's own, on the simulated
@@ -16,7 +14,6 @@ struct ProgramFolder {
         qunsetenv("XLQ_SETTINGS");
         qunsetenv("XLQ_DIR");
         qunsetenv("XLQ_PORT");
-        installPort(nullptr);
     }
     QString filePath(const QString& name) const { return dir.filePath(name); }
     QString path() const { return dir.path(); }

@@ -2,6 +2,7 @@
 #include "common/program_folder.h"
 #include "race/driver_roster.h"
 #include "race/race_texts.h"
+#include "race/session/race_session.h"
 #include "ui/dialogs/frm_drivers.h"
 #include "ui/dialogs/frm_edit_driver.h"
 #include "ui/dialogs/frm_finish.h"
@@ -53,15 +54,7 @@ QString rowLabelText(QWidget* field) {
 class LanguageWindows : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    void TearDown() override {
-        windows.reset();
-        installPort(nullptr);
-        NoneText = "<None>";
-        HeatWord.clear();
-        OfWord.clear();
-        RaceTitle.clear();
-        PracticeTitle.clear();
-    }
+    void TearDown() override { windows.reset(); }
     void write(const char* name, const QByteArray& bytes) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -133,10 +126,10 @@ TEST_F(LanguageWindows, EveryWindowTakesItsLines) {
         {w.finish->CmdOK->text(), "L20"},
         {w.start->selHeatLabel->text(), "L94"},
         {w.start->cmdCancel->text(), "L21"},
-        {NoneText, "L58"},
-        {startCaption(false, false, 0, 0), "L98"},
-        {startCaption(true, false, 1, 1), "L99"},
-        {startCaption(true, true, 2, 6), "L97 2 L83 6"},
+        {w.session->texts.NoneText, "L58"},
+        {startCaption(w.session->texts, false, false, 0, 0), "L98"},
+        {startCaption(w.session->texts, true, false, 1, 1), "L99"},
+        {startCaption(w.session->texts, true, true, 2, 6), "L97 2 L83 6"},
         // Results window.
         {w.results->windowTitle(), "L25"},
         {w.results->PageControl->tabText(0), "L85"},
@@ -189,8 +182,8 @@ TEST_F(LanguageWindows, WordsOfTheTitlesAndEmptyLines) {
     EXPECT_EQ(w.main->windowTitle(), "XLQ Lite v1.03 Carrera");
     EXPECT_EQ(w.main->lanes()->HP[2]->text(), " Nombre");
     EXPECT_EQ(w.results->LaneSel->itemText(3), "Carril 4");
-    EXPECT_EQ(startCaption(true, true, 2, 6), "Manga 2 de 6");
-    EXPECT_EQ(startCaption(false, false, 0, 0), "Start Practice Session")
+    EXPECT_EQ(startCaption(w.session->texts, true, true, 2, 6), "Manga 2 de 6");
+    EXPECT_EQ(startCaption(w.session->texts, false, false, 0, 0), "Start Practice Session")
         << "an empty title falls back";
     EXPECT_EQ(w.settings->Tabs->tabText(0), "") << "an empty line gives an empty caption";
 }
@@ -207,10 +200,9 @@ TEST_F(LanguageWindows, NoFileTwoArgumentsOrAPathKeepTheBuiltInCaptions) {
         EXPECT_EQ(w.settings->Tabs->tabText(0), "Track") << why;
         EXPECT_EQ(w.results->LaneSel->itemText(0), "Lane 1") << why;
         EXPECT_EQ(w.pause->windowTitle(), "Race Paused") << why;
-        EXPECT_EQ(NoneText, "<None>") << why;
-        EXPECT_EQ(startCaption(true, true, 2, 6), "Start Heat 2 of 6") << why;
+        EXPECT_EQ(w.session->texts.NoneText, "<None>") << why;
+        EXPECT_EQ(startCaption(w.session->texts, true, true, 2, 6), "Start Heat 2 of 6") << why;
         windows.reset();
-        installPort(nullptr);
     }
 }
 
@@ -235,7 +227,7 @@ TEST_F(LanguageWindows, AShortFileKeepsTheBuiltInCaptionsOfTheMissingLines) {
     EXPECT_EQ(w.results->windowTitle(), "L25");
     EXPECT_EQ(w.results->CmdClose->text(), "&Close");
     EXPECT_EQ(w.pause->windowTitle(), "Race Paused");
-    EXPECT_EQ(NoneText, "<None>");
+    EXPECT_EQ(w.session->texts.NoneText, "<None>");
 }
 
 TEST_F(LanguageWindows, TheShippedFilesAreComplete) {
@@ -247,13 +239,12 @@ TEST_F(LanguageWindows, TheShippedFilesAreComplete) {
     XlqWindows& en = start({"english.lng"});
     EXPECT_EQ(en.main->windowTitle(), "XLQ Lite v1.03 English");
     EXPECT_EQ(en.settings->Tabs->tabText(3), "&Sound effects");
-    EXPECT_EQ(startCaption(true, true, 2, 6), "Start Heat 2 of 6");
+    EXPECT_EQ(startCaption(en.session->texts, true, true, 2, 6), "Start Heat 2 of 6");
     windows.reset();
-    installPort(nullptr);
 
     XlqWindows& es = start({"espanol.lng"});
     EXPECT_EQ(es.main->windowTitle(), QString::fromUtf8("XLQ Lite v1.03 Espa\xC3\xB1ol"));
     EXPECT_EQ(rowLabelText(es.settings->Sound[0]), "Sonido de salida :");
-    EXPECT_EQ(startCaption(true, true, 2, 6), "Manga 2 de 6");
-    EXPECT_EQ(NoneText, "<Ninguno>");
+    EXPECT_EQ(startCaption(es.session->texts, true, true, 2, 6), "Manga 2 de 6");
+    EXPECT_EQ(es.session->texts.NoneText, "<Ninguno>");
 }

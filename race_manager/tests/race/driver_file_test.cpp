@@ -1,6 +1,7 @@
 #include "race/driver_file.h"
 #include "race/driver_roster.h"
 #include "race/race_paths.h"
+#include "race/race_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+class Roster : public RaceFixture {};
 QByteArray readAll(const QString& fileName) {
     QFile file(fileName);
     file.open(QIODevice::ReadOnly);
@@ -56,38 +59,37 @@ TEST(DriverFile, FailedWriteReportsAndKeepsOldFile) {
     EXPECT_FALSE(readDriverFile(missing, lines).isEmpty());
 }
 
-TEST(DriverRoster, LoadSortsCaseInsensitiveAndCapsAt64) {
+TEST_F(Roster, LoadSortsCaseInsensitiveAndCapsAt64) {
     QTemporaryDir dir;
-    programDirSource() = [&] { return dir.path(); };
-    DriverRoster.clear();
-    EXPECT_EQ(loadDriverRoster(), QString()); // no file: roster unchanged
-    EXPECT_TRUE(DriverRoster.isEmpty());
+    qputenv("XLQ_DIR", dir.path().toUtf8());
+    s.DriverRoster.clear();
+    EXPECT_EQ(loadDriverRoster(s.DriverRoster), QString()); // no file: roster unchanged
+    EXPECT_TRUE(s.DriverRoster.isEmpty());
 
     QFile::copy(QString(FIXTURES_DIR) + "/race/drivers_unsorted.dat", driversFilePath());
-    EXPECT_EQ(loadDriverRoster(), QString());
-    EXPECT_EQ(DriverRoster, (QStringList{"anna", "Bob", "Zoe"}));
-    EXPECT_EQ(driverName(1), "anna");
-    EXPECT_EQ(driverName(0), QString());
-    EXPECT_EQ(driverName(4), QString());
+    EXPECT_EQ(loadDriverRoster(s.DriverRoster), QString());
+    EXPECT_EQ(s.DriverRoster, (QStringList{"anna", "Bob", "Zoe"}));
+    EXPECT_EQ(driverName(s.DriverRoster, 1), "anna");
+    EXPECT_EQ(driverName(s.DriverRoster, 0), QString());
+    EXPECT_EQ(driverName(s.DriverRoster, 4), QString());
 
     QStringList many;
     for (int i = 0; i < 70; ++i)
         many << QString("D%1").arg(i, 2, 10, QChar('0'));
     ASSERT_EQ(writeDriverFile(driversFilePath(), many), QString());
-    EXPECT_EQ(loadDriverRoster(), "drivers.dat: " + onlyFirstDriversRaceText(70));
-    EXPECT_EQ(DriverRoster.size(), MaxDrivers);
-    EXPECT_EQ(DriverRoster.last(), "D63");
+    EXPECT_EQ(loadDriverRoster(s.DriverRoster), "drivers.dat: " + onlyFirstDriversRaceText(70));
+    EXPECT_EQ(s.DriverRoster.size(), MaxDrivers);
+    EXPECT_EQ(s.DriverRoster.last(), "D63");
 
     // The list takes every driver of the file; only the roster stops at 64.
     QStringList names{"keep"};
     EXPECT_EQ(loadDriverNames(driversFilePath(), names), QString());
     EXPECT_EQ(names.size(), 70);
     EXPECT_EQ(names.last(), "D69");
-    programDirSource() = nullptr;
-    DriverRoster.clear();
+    qunsetenv("XLQ_DIR");
 }
 
-TEST(DriverRoster, InsertPositionIgnoresCase) {
+TEST_F(Roster, InsertPositionIgnoresCase) {
     const QStringList names{"anna", "Bob", "Zoe"};
     EXPECT_EQ(sortedInsertPosition(names, "Carl"), 2);
     EXPECT_EQ(sortedInsertPosition(names, "aaron"), 0);

@@ -1,4 +1,5 @@
 #include "race/heat_schedule.h"
+#include "race/race_test_support.h"
 #include "race/race_texts.h"
 
 #include <gtest/gtest.h>
@@ -6,20 +7,16 @@
 #include <set>
 
 namespace {
+
+class HeatSchedule : public RaceFixture {};
+
 // Draws the pool in order, so the first line-up is 1..N.
 int firstOfPool(int) {
     return 0;
 }
-
-void resetCounters() {
-    HeatCount = 0;
-    CurrentHeat = 0;
-    EventCount = 0;
-    HeatTable = {};
-}
 } // namespace
 
-TEST(HeatSchedule, SuccessorRowsAndHeatOrders) {
+TEST_F(HeatSchedule, SuccessorRowsAndHeatOrders) {
     EXPECT_EQ(successorRow(2), (std::vector<int>{2, 1}));
     EXPECT_EQ(successorRow(3), (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(successorRow(4), (std::vector<int>{3, 1, 4, 2}));
@@ -34,7 +31,7 @@ TEST(HeatSchedule, SuccessorRowsAndHeatOrders) {
     EXPECT_EQ(heatOrder(3), (std::vector<int>{1, 2, 3}));
 }
 
-TEST(HeatSchedule, SuccessorIsOneCycleUpTo254) {
+TEST_F(HeatSchedule, SuccessorIsOneCycleUpTo254) {
     for (int n = 1; n <= 254; ++n) {
         const std::vector<int> next = successorRow(n);
         int lane = 1, steps = 0;
@@ -46,7 +43,7 @@ TEST(HeatSchedule, SuccessorIsOneCycleUpTo254) {
     }
 }
 
-TEST(HeatSchedule, FourDriversTable) {
+TEST_F(HeatSchedule, FourDriversTable) {
     const THeatTable table = makeHeatTable(4, firstOfPool);
     EXPECT_EQ(table.rows[1], (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(table.rows[2], (std::vector<int>{2, 4, 1, 3}));
@@ -56,16 +53,16 @@ TEST(HeatSchedule, FourDriversTable) {
 
 // With as many lanes as drivers every driver drives every lane exactly once,
 // and every heat has every driver once, whatever the random first line-up.
-TEST(HeatSchedule, EveryDriverOnEveryLaneOnce) {
+TEST_F(HeatSchedule, EveryDriverOnEveryLaneOnce) {
     for (int n = 2; n <= 8; ++n) {
         for (int seed = 0; seed < 3; ++seed) {
-            resetCounters();
             int calls = 0;
-            BuildHeatSchedule(n, [&](int size) { return (seed * 7 + calls++ * 3) % size; });
-            ASSERT_EQ(HeatCount, n);
+            BuildHeatSchedule(s.heats, n,
+                              [&](int size) { return (seed * 7 + calls++ * 3) % size; });
+            ASSERT_EQ(s.heats.HeatCount, n);
             std::vector<std::set<int>> lanesOfDriver(n + 1);
             for (int heat = 1; heat <= n; ++heat) {
-                const auto lineUp = heatLineUp(heat, n);
+                const auto lineUp = heatLineUp(s.heats, heat, n);
                 std::set<int> inHeat;
                 for (int lane = 1; lane <= n; ++lane) {
                     const int d = lineUp[lane - 1];
@@ -84,61 +81,58 @@ TEST(HeatSchedule, EveryDriverOnEveryLaneOnce) {
     }
 }
 
-TEST(HeatSchedule, HeatsUseRowsOfTheHeatOrder) {
-    resetCounters();
-    BuildHeatSchedule(4, firstOfPool);
+TEST_F(HeatSchedule, HeatsUseRowsOfTheHeatOrder) {
+    BuildHeatSchedule(s.heats, 4, firstOfPool);
     // Heats use line-up rows 1, 3, 2, 4.
-    EXPECT_EQ(heatLineUp(1, 4), (std::array<int, 8>{1, 2, 3, 4, 0, 0, 0, 0}));
-    EXPECT_EQ(heatLineUp(2, 4), (std::array<int, 8>{4, 3, 2, 1, 0, 0, 0, 0}));
-    EXPECT_EQ(heatLineUp(3, 4), (std::array<int, 8>{2, 4, 1, 3, 0, 0, 0, 0}));
-    EXPECT_EQ(heatLineUp(4, 4), (std::array<int, 8>{3, 1, 4, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(heatLineUp(s.heats, 1, 4), (std::array<int, 8>{1, 2, 3, 4, 0, 0, 0, 0}));
+    EXPECT_EQ(heatLineUp(s.heats, 2, 4), (std::array<int, 8>{4, 3, 2, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(heatLineUp(s.heats, 3, 4), (std::array<int, 8>{2, 4, 1, 3, 0, 0, 0, 0}));
+    EXPECT_EQ(heatLineUp(s.heats, 4, 4), (std::array<int, 8>{3, 1, 4, 2, 0, 0, 0, 0}));
     // Eight drivers on four lanes: the first four columns of the row.
-    BuildHeatSchedule(8, firstOfPool);
-    EXPECT_EQ(heatLineUp(1, 4), (std::array<int, 8>{1, 2, 3, 4, 0, 0, 0, 0}));
+    BuildHeatSchedule(s.heats, 8, firstOfPool);
+    EXPECT_EQ(heatLineUp(s.heats, 1, 4), (std::array<int, 8>{1, 2, 3, 4, 0, 0, 0, 0}));
     // Heat 3 of 8 drivers uses line-up row 2.
-    EXPECT_EQ(heatLineUp(3, 8)[0], HeatTable.rows[2][0]);
+    EXPECT_EQ(heatLineUp(s.heats, 3, 8)[0], s.heats.HeatTable.rows[2][0]);
 }
 
-TEST(HeatSchedule, NoDriversMoreLanesAndHeatsOutOfRange) {
-    resetCounters();
-    BuildHeatSchedule(0, firstOfPool);
-    EXPECT_EQ(HeatCount, 0);
-    EXPECT_EQ(heatLineUp(1, 8), (std::array<int, 8>{}));
-    EXPECT_EQ(advanceHeat(true), 0);
+TEST_F(HeatSchedule, NoDriversMoreLanesAndHeatsOutOfRange) {
+    BuildHeatSchedule(s.heats, 0, firstOfPool);
+    EXPECT_EQ(s.heats.HeatCount, 0);
+    EXPECT_EQ(heatLineUp(s.heats, 1, 8), (std::array<int, 8>{}));
+    EXPECT_EQ(advanceHeat(s.heats, true), 0);
 
-    BuildHeatSchedule(3, firstOfPool);
-    EXPECT_EQ(heatLineUp(1, 8), (std::array<int, 8>{1, 2, 3, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(heatLineUp(0, 8), (std::array<int, 8>{}));
-    EXPECT_EQ(heatLineUp(4, 8), (std::array<int, 8>{}));
+    BuildHeatSchedule(s.heats, 3, firstOfPool);
+    EXPECT_EQ(heatLineUp(s.heats, 1, 8), (std::array<int, 8>{1, 2, 3, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(heatLineUp(s.heats, 0, 8), (std::array<int, 8>{}));
+    EXPECT_EQ(heatLineUp(s.heats, 4, 8), (std::array<int, 8>{}));
 }
 
-TEST(HeatSchedule, CounterThroughCancelPracticeAndLastHeat) {
-    resetCounters();
-    BuildHeatSchedule(5, firstOfPool);
-    EXPECT_EQ(advanceHeat(true), 1);
-    EXPECT_EQ(advanceHeat(true), 2);
-    EXPECT_EQ(advanceHeat(true), 3);
-    takeBackHeat(); // cancel at heat 3
-    EXPECT_EQ(advanceHeat(true), 3);
-    EXPECT_EQ(advanceHeat(false), 0); // practice
-    takeBackHeat();
-    EXPECT_EQ(CurrentHeat, 0);
-    EXPECT_EQ(advanceHeat(true), 1); // a race after a cancelled practice
-    CurrentHeat = 5;
-    EXPECT_EQ(advanceHeat(true), 1); // after the last heat: heat 1 again
+TEST_F(HeatSchedule, CounterThroughCancelPracticeAndLastHeat) {
+    BuildHeatSchedule(s.heats, 5, firstOfPool);
+    EXPECT_EQ(advanceHeat(s.heats, true), 1);
+    EXPECT_EQ(advanceHeat(s.heats, true), 2);
+    EXPECT_EQ(advanceHeat(s.heats, true), 3);
+    takeBackHeat(s.heats); // cancel at heat 3
+    EXPECT_EQ(advanceHeat(s.heats, true), 3);
+    EXPECT_EQ(advanceHeat(s.heats, false), 0); // practice
+    takeBackHeat(s.heats);
+    EXPECT_EQ(s.heats.CurrentHeat, 0);
+    EXPECT_EQ(advanceHeat(s.heats, true), 1); // a race after a cancelled practice
+    s.heats.CurrentHeat = 5;
+    EXPECT_EQ(advanceHeat(s.heats, true), 1); // after the last heat: heat 1 again
     // A shorter roster than the current heat also starts again at heat 1.
-    CurrentHeat = 4;
-    BuildHeatSchedule(2, firstOfPool);
-    EXPECT_EQ(advanceHeat(true), 1);
+    s.heats.CurrentHeat = 4;
+    BuildHeatSchedule(s.heats, 2, firstOfPool);
+    EXPECT_EQ(advanceHeat(s.heats, true), 1);
 }
 
-TEST(HeatSchedule, StartCaptions) {
-    EXPECT_EQ(startCaption(true, true, 2, 6), "Start Heat 2 of 6");
-    EXPECT_EQ(startCaption(true, false, 2, 6), "Start Race Session");
-    EXPECT_EQ(startCaption(false, true, 0, 6), "Start Practice Session");
-    HeatWord = "Manga";
-    OfWord = "de";
-    EXPECT_EQ(startCaption(true, true, 2, 6), "Manga 2 de 6");
-    HeatWord.clear();
-    OfWord.clear();
+TEST_F(HeatSchedule, StartCaptions) {
+    EXPECT_EQ(startCaption(s.texts, true, true, 2, 6), "Start Heat 2 of 6");
+    EXPECT_EQ(startCaption(s.texts, true, false, 2, 6), "Start Race Session");
+    EXPECT_EQ(startCaption(s.texts, false, true, 0, 6), "Start Practice Session");
+    s.texts.HeatWord = "Manga";
+    s.texts.OfWord = "de";
+    EXPECT_EQ(startCaption(s.texts, true, true, 2, 6), "Manga 2 de 6");
+    s.texts.HeatWord.clear();
+    s.texts.OfWord.clear();
 }

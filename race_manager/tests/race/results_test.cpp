@@ -1,4 +1,5 @@
 #include "race/driver_results.h"
+#include "race/race_test_support.h"
 #include "race/result_exports.h"
 #include "race/result_log.h"
 #include "race/result_tables.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+class Exports : public RaceFixture {};
+class Results : public RaceFixture {};
 QByteArray fixture(const char* name) {
     QFile file(QString(FIXTURES_DIR) + "/race/" + name);
     file.open(QIODevice::ReadOnly);
@@ -47,60 +51,60 @@ QStringList names(const std::vector<TResultRow>& rows) {
 }
 } // namespace
 
-TEST(Results, InitCutsNamesAndEmptyRosterGivesNoRows) {
-    InitResults({"A driver with a very long description", "Bob"});
-    EXPECT_EQ(ResultDriverCount, 2);
-    EXPECT_EQ(DriverResults[1].Name, "A driver with a very");
-    EXPECT_EQ(DriverResults[1].BestLap, NoBestLap);
-    InitResults(QStringList{});
-    EXPECT_TRUE(overallRows({true, false}).empty());
+TEST_F(Results, InitCutsNamesAndEmptyRosterGivesNoRows) {
+    InitResults(s.results, {"A driver with a very long description", "Bob"});
+    EXPECT_EQ(s.results.ResultDriverCount, 2);
+    EXPECT_EQ(s.results.DriverResults[1].Name, "A driver with a very");
+    EXPECT_EQ(s.results.DriverResults[1].BestLap, NoBestLap);
+    InitResults(s.results, QStringList{});
+    EXPECT_TRUE(overallRows(s.results, {true, false}).empty());
 }
 
-TEST(Results, TwoHeatsWithFalseStartPenalties) {
-    InitResults({"Ann", "Bob"});
+TEST_F(Results, TwoHeatsWithFalseStartPenalties) {
+    InitResults(s.results, {"Ann", "Bob"});
     LaneArray heat = noLanes();
     heat[1] = lane(1, 5, 1000 + 50000, true, 9000, 10000, 1);
     heat[2] = lane(2, 5, 1000 + 52000, true, 9500, 10400);
-    UpdateResults(heat, lapRace());
+    UpdateResults(s.results, heat, lapRace());
     heat[1] = lane(2, 5, 1000 + 51000, true, 9100, 10200);
     heat[2] = lane(1, 5, 1000 + 49000, true, 8800, 9800);
-    UpdateResults(heat, lapRace());
-    EXPECT_EQ(DriverResults[1].TotalTime, 50000 + 5000 + 49000);
-    EXPECT_EQ(DriverResults[2].TotalTime, 52000 + 51000);
-    EXPECT_EQ(DriverResults[1].Heats, 2);
-    EXPECT_EQ(DriverResults[1].Laps, 10);
-    EXPECT_EQ(DriverResults[1].BestLap, 8800);
-    EXPECT_EQ(DriverResults[1].LastAverage, 9800);
+    UpdateResults(s.results, heat, lapRace());
+    EXPECT_EQ(s.results.DriverResults[1].TotalTime, 50000 + 5000 + 49000);
+    EXPECT_EQ(s.results.DriverResults[2].TotalTime, 52000 + 51000);
+    EXPECT_EQ(s.results.DriverResults[1].Heats, 2);
+    EXPECT_EQ(s.results.DriverResults[1].Laps, 10);
+    EXPECT_EQ(s.results.DriverResults[1].BestLap, 8800);
+    EXPECT_EQ(s.results.DriverResults[1].LastAverage, 9800);
 
     // With one power output per lane the power cut was the penalty.
-    InitResults({"Ann"});
+    InitResults(s.results, {"Ann"});
     heat = noLanes();
     heat[1] = lane(1, 5, 1000 + 50000, true, 9000, 10000, 1);
-    UpdateResults(heat, lapRace(1000, true));
-    EXPECT_EQ(DriverResults[1].TotalTime, 50000);
+    UpdateResults(s.results, heat, lapRace(1000, true));
+    EXPECT_EQ(s.results.DriverResults[1].TotalTime, 50000);
 }
 
-TEST(Results, TimeLimitedFalseStartCostsLaps) {
-    InitResults({"Ann"});
+TEST_F(Results, TimeLimitedFalseStartCostsLaps) {
+    InitResults(s.results, {"Ann"});
     LaneArray heat = noLanes();
     heat[1] = lane(1, 20, 1000 + 120000, false, 5000, 6000, 1);
-    UpdateResults(heat, {true, true, 1000, 5000, false});
-    EXPECT_EQ(DriverResults[1].Laps, 15);
-    EXPECT_EQ(DriverResults[1].TotalTime, 0);
-    EXPECT_FALSE(DriverResults[1].DNF);
+    UpdateResults(s.results, heat, {true, true, 1000, 5000, false});
+    EXPECT_EQ(s.results.DriverResults[1].Laps, 15);
+    EXPECT_EQ(s.results.DriverResults[1].TotalTime, 0);
+    EXPECT_FALSE(s.results.DriverResults[1].DNF);
 }
 
-TEST(Results, UnfinishedDriverIsDnfAndSortsLast) {
-    InitResults({"Ann", "Bob", "Cy", "Dee"});
+TEST_F(Results, UnfinishedDriverIsDnfAndSortsLast) {
+    InitResults(s.results, {"Ann", "Bob", "Cy", "Dee"});
     LaneArray heat = noLanes();
     heat[1] = lane(1, 3, 1000 + 30000, false);         // did not finish
     heat[2] = lane(2, 5, 1000 + 83456, true, 9000, 1); // 01.23.456
     heat[3] = lane(3, 5, 1000 + 5123, true, 900, 1);   // 05.123
     heat[4] = lane(4, 0, 0, false);                    // never crossed
-    UpdateResults(heat, lapRace());
-    EXPECT_TRUE(DriverResults[1].DNF);
-    EXPECT_EQ(DriverResults[4].TotalTime, 0); // no start time taken off
-    const auto rows = DisplayOverallResults({true, false});
+    UpdateResults(s.results, heat, lapRace());
+    EXPECT_TRUE(s.results.DriverResults[1].DNF);
+    EXPECT_EQ(s.results.DriverResults[4].TotalTime, 0); // no start time taken off
+    const auto rows = DisplayOverallResults(s.results, {true, false});
     EXPECT_EQ(names(rows), (QStringList{"Cy", "Bob", "Ann", "Dee"}));
     EXPECT_EQ(rows[0].cells[ColTime], "05.123");
     EXPECT_EQ(rows[1].cells[ColTime], "01.23.456");
@@ -109,41 +113,41 @@ TEST(Results, UnfinishedDriverIsDnfAndSortsLast) {
     EXPECT_EQ(rows[3].cells[ColPosn], "4");
 }
 
-TEST(Results, PracticeEndedWithLanesRunningIsNoDnf) {
-    InitResults({"Ann", "Bob"});
+TEST_F(Results, PracticeEndedWithLanesRunningIsNoDnf) {
+    InitResults(s.results, {"Ann", "Bob"});
     LaneArray practice = noLanes();
     practice[1] = lane(1, 7, 1000 + 70000, false, 9000, 10000);
     practice[2] = lane(2, 6, 1000 + 66000, false, 9500, 11000);
-    UpdateResults(practice, {false, false, 1000, 5000, false});
-    EXPECT_FALSE(DriverResults[1].DNF);
-    EXPECT_FALSE(DriverResults[2].DNF);
-    EXPECT_EQ(DriverResults[1].Laps, 7) << "practice laps still count";
-    EXPECT_EQ(DriverResults[2].BestLap, 9500);
+    UpdateResults(s.results, practice, {false, false, 1000, 5000, false});
+    EXPECT_FALSE(s.results.DriverResults[1].DNF);
+    EXPECT_FALSE(s.results.DriverResults[2].DNF);
+    EXPECT_EQ(s.results.DriverResults[1].Laps, 7) << "practice laps still count";
+    EXPECT_EQ(s.results.DriverResults[2].BestLap, 9500);
 
     // The race that follows: Ann finishes, Bob does not.
     LaneArray race = noLanes();
     race[1] = lane(1, 5, 2000 + 50000, true, 8800, 9800);
     race[2] = lane(2, 3, 2000 + 40000, false, 9300, 10100);
-    UpdateResults(race, lapRace(2000));
-    EXPECT_FALSE(DriverResults[1].DNF);
-    EXPECT_TRUE(DriverResults[2].DNF);
-    const auto rows = DisplayOverallResults({true, false});
+    UpdateResults(s.results, race, lapRace(2000));
+    EXPECT_FALSE(s.results.DriverResults[1].DNF);
+    EXPECT_TRUE(s.results.DriverResults[2].DNF);
+    const auto rows = DisplayOverallResults(s.results, {true, false});
     EXPECT_EQ(names(rows), (QStringList{"Ann", "Bob"}));
     EXPECT_NE(rows[0].cells[ColTime], "DNF");
     EXPECT_EQ(rows[1].cells[ColTime], "DNF");
 }
 
-TEST(Results, SortsByValueNotText) {
-    InitResults({"Ann", "Bob", "Cy"});
-    DriverResults[1].BestLap = 61000; // 01.01.000
-    DriverResults[2].BestLap = 59500; // 59.500
-    DriverResults[1].Laps = 9;
-    DriverResults[2].Laps = 100;
-    DriverResults[3].Laps = 10;
-    DriverResults[1].PointsTotal = 12;
-    DriverResults[3].PointsTotal = 5;
+TEST_F(Results, SortsByValueNotText) {
+    InitResults(s.results, {"Ann", "Bob", "Cy"});
+    s.results.DriverResults[1].BestLap = 61000; // 01.01.000
+    s.results.DriverResults[2].BestLap = 59500; // 59.500
+    s.results.DriverResults[1].Laps = 9;
+    s.results.DriverResults[2].Laps = 100;
+    s.results.DriverResults[3].Laps = 10;
+    s.results.DriverResults[1].PointsTotal = 12;
+    s.results.DriverResults[3].PointsTotal = 5;
     // Practice: by fastest lap, no lap last.
-    auto rows = DisplayOverallResults({false, false});
+    auto rows = DisplayOverallResults(s.results, {false, false});
     EXPECT_EQ(names(rows), (QStringList{"Bob", "Ann", "Cy"}));
     EXPECT_EQ(rows[2].cells[ColFLap], "N/A");
     // Laps go down, and a second click does not turn the order round.
@@ -159,42 +163,43 @@ TEST(Results, SortsByValueNotText) {
     SortResults(none, ColTime);
     EXPECT_TRUE(none.empty());
     // A time-limited race sorts by laps.
-    EXPECT_EQ(names(DisplayOverallResults({true, true})), (QStringList{"Bob", "Cy", "Ann"}));
+    EXPECT_EQ(names(DisplayOverallResults(s.results, {true, true})),
+              (QStringList{"Bob", "Cy", "Ann"}));
 }
 
-TEST(Results, HeatOrderFinishedByTimeThenByLaps) {
+TEST_F(Results, HeatOrderFinishedByTimeThenByLaps) {
     LaneArray heat = noLanes();
     heat[1] = lane(1, 10, 1000 + 61000, true);
     heat[2] = lane(2, 9, 1000 + 58000, false);
     heat[3] = lane(3, 10, 1000 + 59500, true);
-    CalcHeatWinner(heat, lapRace());
-    EXPECT_EQ(SortList2, (std::vector<int>{3, 1, 2}));
+    CalcHeatWinner(s.results, heat, lapRace());
+    EXPECT_EQ(s.results.SortList2, (std::vector<int>{3, 1, 2}));
     // Beyond 83 minutes a finished lane still ranks before an unfinished one.
     heat[1].LastCrossing = 1000 + 6000000;
-    CalcHeatWinner(heat, lapRace());
-    EXPECT_EQ(SortList2, (std::vector<int>{3, 1, 2}));
+    CalcHeatWinner(s.results, heat, lapRace());
+    EXPECT_EQ(s.results.SortList2, (std::vector<int>{3, 1, 2}));
     // Time-limited: laps, then who got there first.
     heat[1] = lane(1, 10, 900, false);
     heat[2] = lane(2, 10, 800, false);
     heat[3] = lane(3, 11, 950, false);
-    CalcHeatWinner(heat, {true, true, 0, 5000, false});
-    EXPECT_EQ(SortList2, (std::vector<int>{3, 2, 1}));
-    CalcHeatWinner(noLanes(), lapRace());
-    EXPECT_TRUE(SortList2.empty());
+    CalcHeatWinner(s.results, heat, {true, true, 0, 5000, false});
+    EXPECT_EQ(s.results.SortList2, (std::vector<int>{3, 2, 1}));
+    CalcHeatWinner(s.results, noLanes(), lapRace());
+    EXPECT_TRUE(s.results.SortList2.empty());
 }
 
-TEST(Results, EventLogRows) {
-    InitResults({"Ann", "Bob", "Cy"});
+TEST_F(Results, EventLogRows) {
+    InitResults(s.results, {"Ann", "Bob", "Cy"});
     LaneArray heat = noLanes();
     heat[2] = lane(1, 5, 1000 + 83456, true, 9000, 10000);
     heat[3] = lane(2, 3, 1000 + 40000, false);
-    UpdateResults(heat, lapRace());
-    const size_t before = ResultLog.size();
-    AddToResultLog(1, 1, 5, heat, lapRace());
-    AddToResultLog(2, 2, 3, heat, lapRace());
-    AddToResultLog(3, 3, 2, heat, lapRace()); // drove no lane
-    ASSERT_EQ(ResultLog.size(), before + 3);
-    const auto& first = ResultLog[before].cells;
+    UpdateResults(s.results, heat, lapRace());
+    const size_t before = s.results.ResultLog.size();
+    AddToResultLog(s.results, s.heats.EventCount, 1, 1, 5, heat, lapRace());
+    AddToResultLog(s.results, s.heats.EventCount, 2, 2, 3, heat, lapRace());
+    AddToResultLog(s.results, s.heats.EventCount, 3, 3, 2, heat, lapRace()); // drove no lane
+    ASSERT_EQ(s.results.ResultLog.size(), before + 3);
+    const auto& first = s.results.ResultLog[before].cells;
     EXPECT_EQ(first[1], "1st");
     EXPECT_EQ(first[2], "Ann");
     EXPECT_EQ(first[3], "5");
@@ -202,12 +207,12 @@ TEST(Results, EventLogRows) {
     EXPECT_EQ(first[5], "09.000");
     EXPECT_EQ(first[6], "10.000");
     EXPECT_EQ(first[7], "5");
-    EXPECT_EQ(ResultLog[before + 1].cells[4], "DNF");
-    EXPECT_EQ(ResultLog[before + 2].cells[3], "N/A");
-    EXPECT_EQ(ResultLog[before + 2].cells[4], "N/A");
+    EXPECT_EQ(s.results.ResultLog[before + 1].cells[4], "DNF");
+    EXPECT_EQ(s.results.ResultLog[before + 2].cells[3], "N/A");
+    EXPECT_EQ(s.results.ResultLog[before + 2].cells[4], "N/A");
 }
 
-TEST(Results, LapRowsBeyond255Laps) {
+TEST_F(Results, LapRowsBeyond255Laps) {
     std::array<QStringList, MaxLanes + 1> lists;
     LaneArray lanes = noLanes();
     lists[1] << " 0.000";
@@ -227,17 +232,17 @@ TEST(Results, LapRowsBeyond255Laps) {
     EXPECT_EQ(csv.count("\r\n"), 301);
 }
 
-TEST(Exports, OverallResultsMatchHandWrittenFile) {
-    InitResults({"Bob", "Al \"Ace\"", "Cy"});
-    TDriverResult& bob = DriverResults[1];
+TEST_F(Exports, OverallResultsMatchHandWrittenFile) {
+    InitResults(s.results, {"Bob", "Al \"Ace\"", "Cy"});
+    TDriverResult& bob = s.results.DriverResults[1];
     bob.Laps = 10, bob.TotalTime = 65123, bob.BestLap = 5123, bob.LastAverage = 6512;
     bob.Heats = 2, bob.PointsTotal = 8;
-    TDriverResult& al = DriverResults[2];
+    TDriverResult& al = s.results.DriverResults[2];
     al.Laps = 10, al.TotalTime = 61000, al.BestLap = 5000, al.LastAverage = 6100;
     al.Heats = 2, al.PointsTotal = 10;
-    TDriverResult& cy = DriverResults[3];
+    TDriverResult& cy = s.results.DriverResults[3];
     cy.Laps = 7, cy.DNF = true, cy.Heats = 1;
-    const auto rows = DisplayOverallResults({true, false});
+    const auto rows = DisplayOverallResults(s.results, {true, false});
     QTemporaryDir dir;
     const QString fileName = dir.filePath("results.csv");
     ASSERT_EQ(SaveOverallResults(fileName, rows), QString());
@@ -246,7 +251,7 @@ TEST(Exports, OverallResultsMatchHandWrittenFile) {
     EXPECT_EQ(file.readAll(), fixture("overall_expected.csv"));
 }
 
-TEST(Exports, LapTimesMatchHandWrittenFile) {
+TEST_F(Exports, LapTimesMatchHandWrittenFile) {
     std::array<QStringList, MaxLanes + 1> lists;
     LaneArray lanes = noLanes();
     lists[1] = {" 0.000", " 10.000", " 9.500", " 9.750"};
@@ -261,7 +266,7 @@ TEST(Exports, LapTimesMatchHandWrittenFile) {
     EXPECT_EQ(file.readAll(), fixture("laptimes_expected.csv"));
 }
 
-TEST(Exports, OrsMatchesHandWrittenFileAndPassesMidnight) {
+TEST_F(Exports, OrsMatchesHandWrittenFileAndPassesMidnight) {
     const QStringList laps{" 0.000", " 12.345", " 12.345", " 12.345"};
     const qint64 start = 14 * 3600000 + 5 * 60000 + 9000 - 3 * 12345;
     QTemporaryDir dir;
@@ -282,7 +287,7 @@ TEST(Exports, OrsMatchesHandWrittenFileAndPassesMidnight) {
     EXPECT_TRUE(out.isEmpty());
 }
 
-TEST(Exports, BadLapTextAndUnwritableFileAreReported) {
+TEST_F(Exports, BadLapTextAndUnwritableFileAreReported) {
     QTemporaryDir dir;
     const QString fileName = dir.filePath("lane.txt");
     EXPECT_FALSE(SaveORSfile(fileName, "x", {" 0.000", "abc"}, 0).isEmpty());

@@ -3,9 +3,7 @@
 // the slots at every apply and reports the files it cannot open.
 #include "common/program_folder.h"
 #include "race/session/session_flow.h"
-#include "race/settings/current_settings.h"
 #include "sound/recording_wave_device.h"
-#include "timing/settings_globals.h"
 #include "ui/main/frm_main.h"
 #include "ui/settings/frm_settings.h"
 
@@ -28,8 +26,8 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
     }
-    void TearDown() override { setCurrentSettings(XlqSettings{}); }
     ProgramFolder dir;
+    RaceSession session;
 };
 
 } // namespace
@@ -37,7 +35,7 @@ protected:
 TEST_F(SoundWiring, TheMainWindowPlaysTheTimingsSoundsAndASessionStartFlushesThem) {
     auto owned = std::make_unique<RecordingWaveDevice>();
     RecordingWaveDevice& device = *owned;
-    TFrmMain main(nullptr, std::move(owned));
+    TFrmMain main(session, nullptr, std::move(owned));
     std::array<QString, 8> files;
     files[3] = dir.filePath("lap.wav");
     main.sounds().LoadSoundEffects(files);
@@ -51,7 +49,7 @@ TEST_F(SoundWiring, TheMainWindowPlaysTheTimingsSoundsAndASessionStartFlushesThe
     EXPECT_EQ(device.beeps, 1) << "the start slot is empty";
 
     // The start dialog's OK sets the lanes up: what played or waited is gone.
-    SetupLanes({});
+    SetupLanes(session, {});
     EXPECT_FALSE(device.isPlaying(3));
     device.reportLate(3);
     EXPECT_EQ(device.started.size(), 1u);
@@ -60,7 +58,7 @@ TEST_F(SoundWiring, TheMainWindowPlaysTheTimingsSoundsAndASessionStartFlushesThe
 TEST_F(SoundWiring, EveryApplyLoadsTheSlotsAndABadFileKeepsTheRestOfTheSettings) {
     RecordingWaveDevice device;
     SoundEffects sounds(device);
-    TFrmSettings dlg;
+    TFrmSettings dlg(session);
     dlg.setSoundEffects(&sounds);
     EXPECT_TRUE(dlg.SoundState->isHidden());
     dlg.FormShow();
@@ -76,7 +74,7 @@ TEST_F(SoundWiring, EveryApplyLoadsTheSlotsAndABadFileKeepsTheRestOfTheSettings)
     EXPECT_EQ(device.open[sounds.waveHandle(1)], "start.wav");
     EXPECT_EQ(sounds.waveHandle(3), 0);
     EXPECT_NE(sounds.waveHandle(4), 0);
-    EXPECT_EQ(currentSettings().points[0], "9") << "the settings after the sounds still apply";
+    EXPECT_EQ(session.settings.points[0], "9") << "the settings after the sounds still apply";
 
     // Cleared in the settings: the slot drops its wave.
     dlg.Sound[3]->clear();
@@ -89,7 +87,7 @@ TEST_F(SoundWiring, TheSettingsSayWhyNothingCanBeHeard) {
     RecordingWaveDevice device;
     device.failureText = "No audio output: no device";
     SoundEffects sounds(device);
-    TFrmSettings dlg;
+    TFrmSettings dlg(session);
     dlg.setSoundEffects(&sounds);
     EXPECT_FALSE(dlg.SoundState->isHidden());
     EXPECT_EQ(dlg.SoundState->text(), "No sound can be played (No audio output: no device).");

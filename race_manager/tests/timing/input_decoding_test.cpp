@@ -1,6 +1,6 @@
 #include "timing/lane_timing.h"
 
-#include "timing_test_support.h"
+#include "timing/timing_test_support.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ protected:
     int sensorMask() const {
         int mask = 0;
         for (int lane = 1; lane <= MaxLanes; ++lane) {
-            if (Lanes[lane].Sensor)
+            if (t.Lanes[lane].Sensor)
                 mask |= 1 << (lane - 1);
         }
         return mask;
@@ -38,54 +38,54 @@ TEST_F(InputDecodingTest, ParallelPortBitsInBothPolarities) {
         {0x87, 0xF3, 0x00}, // bits outside the masks are ignored
         {0x78, 0x04, 0xFF}, // every lane at once
     };
-    PortAddress = 0x378;
+    t.settings.PortAddress = 0x378;
     for (const ParallelCase& c : cases) {
         port->inputs[0x379] = c.status;
         port->inputs[0x37A] = c.control;
-        InvertInput = 0;
-        ReadLaneInputs();
+        t.settings.InvertInput = 0;
+        ReadLaneInputs(t);
         EXPECT_EQ(sensorMask(), c.lanes) << std::hex << int(c.status) << " " << int(c.control);
-        InvertInput = 1;
-        ReadLaneInputs();
+        t.settings.InvertInput = 1;
+        ReadLaneInputs(t);
         EXPECT_EQ(sensorMask(), ~c.lanes & 0xFF)
             << "inverted " << std::hex << int(c.status) << " " << int(c.control);
     }
 }
 
 TEST_F(InputDecodingTest, ParallelPortReadsAtTheConfiguredBase) {
-    PortAddress = 0x3BC;
+    t.settings.PortAddress = 0x3BC;
     port->inputs[0x3BD] = 0x88;
     port->inputs[0x3BE] = 0x03;
-    ReadLaneInputs();
+    ReadLaneInputs(t);
     EXPECT_EQ(sensorMask(), 0x01);
 }
 
 TEST_F(InputDecodingTest, GamePortFillsLanesOneToFourOnly) {
-    PortIsParallel = 0;
-    PortAddress = 0x201;
+    t.settings.PortIsParallel = 0;
+    t.settings.PortAddress = 0x201;
     // Lanes 5..8 keep whatever they held.
-    Lanes[5].Sensor = 1;
-    Lanes[8].Sensor = 1;
+    t.Lanes[5].Sensor = 1;
+    t.Lanes[8].Sensor = 1;
     const std::pair<quint8, int> cases[] = {
         {0x00, 0x00}, {0x10, 0x01}, {0x20, 0x02}, {0x40, 0x04},
         {0x80, 0x08}, {0x0F, 0x00}, {0xF0, 0x0F},
     };
     for (const auto& [byte, lanes] : cases) {
         port->inputs[0x201] = byte;
-        InvertInput = 0;
-        ReadLaneInputs();
+        t.settings.InvertInput = 0;
+        ReadLaneInputs(t);
         EXPECT_EQ(sensorMask(), lanes | 0x90) << std::hex << int(byte);
-        InvertInput = 1;
-        ReadLaneInputs();
+        t.settings.InvertInput = 1;
+        ReadLaneInputs(t);
         EXPECT_EQ(sensorMask(), (~lanes & 0x0F) | 0x90) << "inverted " << std::hex << int(byte);
     }
 }
 
 TEST_F(InputDecodingTest, EveryLaneIsReadWhateverTheLaneCount) {
-    LaneCount = 1;
+    t.settings.LaneCount = 1;
     port->inputs[0x379] = 0x00; // lane 5 active
-    ReadLaneInputs();
-    EXPECT_EQ(Lanes[5].Sensor, 1);
+    ReadLaneInputs(t);
+    EXPECT_EQ(t.Lanes[5].Sensor, 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "timing/poll_thread.h"
 
+#include "timing/timing_session.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -68,16 +70,13 @@ TEST(PollThread, DestroyingARunningThreadReturns) {
     SUCCEED();
 }
 
-TEST(PollThread, PollingRunningFollowsTheProgramsThread) {
-    EXPECT_FALSE(PollingRunning());
-    xPollPortThread thread([] {});
-    PollPortThread = &thread;
-    EXPECT_FALSE(PollingRunning());
-    thread.Resume();
-    EXPECT_TRUE(PollingRunning());
-    thread.Suspend();
-    EXPECT_FALSE(PollingRunning());
-    PollPortThread = nullptr;
+TEST(PollThread, PollingRunningFollowsTheSessionsThread) {
+    TimingSession t;
+    EXPECT_FALSE(t.PollingRunning());
+    t.PollPortThread().Resume();
+    EXPECT_TRUE(t.PollingRunning());
+    t.PollPortThread().Suspend();
+    EXPECT_FALSE(t.PollingRunning());
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "platform/simulated_track.h"
 #include "timing/lane_timing.h"
 #include "timing/start_lights.h"
-#include "timing_test_support.h"
+#include "timing/timing_test_support.h"
 #include "ui/lights/frm_lights.h"
 
 namespace {
@@ -17,10 +17,11 @@ class RaceHost : public RecordingHost {
 public:
     QTimer updateDisp;
     QEventLoop* loop = nullptr;
+    TimingSession& t;
 
-    RaceHost() {
+    explicit RaceHost(TimingSession& timing) : t(timing) {
         updateDisp.setInterval(100);
-        QObject::connect(&updateDisp, &QTimer::timeout, [] { UpdateDispTimer(); });
+        QObject::connect(&updateDisp, &QTimer::timeout, [this] { UpdateDispTimer(t); });
     }
     void setDisplayTimerEnabled(bool enabled) override {
         RecordingHost::setDisplayTimerEnabled(enabled);
@@ -28,8 +29,8 @@ public:
     }
     void endSession(bool timed) override {
         RecordingHost::endSession(timed);
-        PollPortThread->Suspend();
-        WriteOutputByte(0);
+        t.PollPortThread().Suspend();
+        WriteOutputByte(t, 0);
         updateDisp.stop();
         if (loop)
             loop->quit();
@@ -45,34 +46,33 @@ protected:
     // A penalty that lifts while lane 2's car is between passes (common output).
     static constexpr int kPenaltyMs = 1200;
 
-    RaceHost host;
     ListRandom random;
+    TimingSession t{nullptr, &random};
+    RaceHost host{t};
     SimulatedTrack* sim = nullptr;
-    std::unique_ptr<xPollPortThread> thread;
     bool multiple = false;
 
     void SetUp() override {
         multiple = GetParam();
-        setTimingHost(&host);
+        t.setHost(&host);
         random.values = {0}; // the shortest hold
-        setRandomSource(&random);
-        setMultipleSignalsSource([this] { return multiple; });
-        LaneCount = 4;
-        RaceLength = 5;
-        ProgressMax = 5;
-        TimeLimited = 0;
-        ResetDelayMs = 300;
-        FalseStartDelayMs = kPenaltyMs;
-        PortIsParallel = 1;
-        PortAddress = 0x378;
-        OutputPort = 0x378;
-        InvertInput = 0;
-        IsRace = 1;
-        SetOutputSettings();
+        t.settings.MultipleSignals = multiple;
+        t.settings.LaneCount = 4;
+        t.settings.RaceLength = 5;
+        t.settings.ProgressMax = 5;
+        t.settings.TimeLimited = 0;
+        t.settings.ResetDelayMs = 300;
+        t.settings.FalseStartDelayMs = kPenaltyMs;
+        t.settings.PortIsParallel = 1;
+        t.settings.PortAddress = 0x378;
+        t.settings.OutputPort = 0x378;
+        t.settings.InvertInput = 0;
+        t.IsRace = 1;
+        SetOutputSettings(t);
 
-        auto owned = std::make_unique<SimulatedTrack>();
+        auto owned = std::make_unique<SimulatedTrack>(t.clock());
         sim = owned.get();
-        installPort(std::move(owned));
+        t.setPort(std::move(owned));
         sim->setWiring(multiple, 4);
         // Long pulses and wide bounds keep the checks steady on a busy machine.
         sim->setPulseMs(250);
@@ -81,39 +81,28 @@ protected:
         for (int lane = 1; lane <= 4; ++lane)
             sim->setLapTimeMs(lane, kLapMs[lane]);
         sim->resetCars();
-        sim->setDriversGo([] { return PollingRunning(); });
-
-        thread = std::make_unique<xPollPortThread>();
-        PollPortThread = thread.get();
+        sim->setDriversGo([this] { return t.PollingRunning(); });
     }
 
-    void TearDown() override {
-        thread->Suspend();
-        PollPortThread = nullptr;
-        thread.reset();
-        installPort(nullptr);
-        setTimingHost(nullptr);
-        setRandomSource(nullptr);
-        setMultipleSignalsSource({});
-    }
+    void TearDown() override { t.PollPortThread().Suspend(); }
 
     // The start dialog's OK: lanes set up, lights shown, power on; then the
     // race runs until the session ends.
     bool runRace() {
-        TFrmLights lights;
+        TFrmLights lights(t);
         lights.setTimeScale(0.05);
         for (int lane = 1; lane <= MaxLanes; ++lane) {
-            InitLaneForSession(lane);
-            ResetL(lane);
+            t.InitLaneForSession(lane);
+            ResetL(t, lane);
         }
         for (int lane = 1; lane <= 4; ++lane) {
-            Lanes[lane].Driver = quint8(lane);
-            Lanes[lane].Finished = 0;
+            t.Lanes[lane].Driver = quint8(lane);
+            t.Lanes[lane].Finished = 0;
         }
-        TickOffset = 0;
-        PauseStartTick = 0;
+        t.TickOffset = 0;
+        t.PauseStartTick = 0;
         lights.show();
-        WriteOutputByte(PowerOnByte());
+        WriteOutputByte(t, PowerOnByte(t.outputs));
         // During the reds lane 2 creeps onto its sensor.
         QTimer::singleShot(120, [this] { sim->jumpStart(2); });
 
@@ -142,19 +131,19 @@ TEST_P(ScriptedRace, FourLanesFiveLapsWithAJumpStart) {
 
     EXPECT_EQ(host.sessionEnds, 1);
     EXPECT_FALSE(host.timedEnd);
-    EXPECT_EQ(OutputByte, 0);
+    EXPECT_EQ(t.outputs.OutputByte, 0);
     for (int lane = 1; lane <= 4; ++lane) {
-        EXPECT_EQ(Lanes[lane].Laps, 5) << lane;
-        EXPECT_EQ(Lanes[lane].Finished, 1) << lane;
-        ASSERT_EQ(LapLists[lane].size(), 6) << lane;
-        EXPECT_EQ(LapLists[lane][0], " 0.000");
+        EXPECT_EQ(t.Lanes[lane].Laps, 5) << lane;
+        EXPECT_EQ(t.Lanes[lane].Finished, 1) << lane;
+        ASSERT_EQ(t.LapLists[lane].size(), 6) << lane;
+        EXPECT_EQ(t.LapLists[lane][0], " 0.000");
         // Every lap near the car's lap time: a stamp is at most a few sweeps
         // late, and the bound leaves room for a busy machine.
         for (int lap = 1; lap <= 5; ++lap) {
-            const double seconds = LapLists[lane][lap].trimmed().toDouble();
+            const double seconds = t.LapLists[lane][lap].trimmed().toDouble();
             EXPECT_NEAR(seconds * 1000, kLapMs[lane], 100) << "lane " << lane << " lap " << lap;
         }
-        EXPECT_EQ(Lanes[lane].FalseStartFlag, lane == 2 ? 1 : 0) << lane;
+        EXPECT_EQ(t.Lanes[lane].FalseStartFlag, lane == 2 ? 1 : 0) << lane;
     }
     EXPECT_TRUE(host.markers[2]);
     EXPECT_EQ(host.events.filter("finish").size(), 4);
@@ -163,9 +152,9 @@ TEST_P(ScriptedRace, FourLanesFiveLapsWithAJumpStart) {
     // lane 2 sat out its penalty, so it comes in last.
     std::vector<int> order{1, 2, 3, 4};
     std::sort(order.begin(), order.end(),
-              [](int a, int b) { return Lanes[a].LastCrossing < Lanes[b].LastCrossing; });
+              [this](int a, int b) { return t.Lanes[a].LastCrossing < t.Lanes[b].LastCrossing; });
     EXPECT_EQ(order, (std::vector<int>{1, 3, 4, 2}));
-    EXPECT_GE(Lanes[2].LastCrossing - RaceStartTick, kPenaltyMs + 5 * kLapMs[2] - 100);
+    EXPECT_GE(t.Lanes[2].LastCrossing - t.RaceStartTick, kPenaltyMs + 5 * kLapMs[2] - 100);
 
     const std::vector<int> bytes = writtenBytes();
     ASSERT_GE(bytes.size(), 8u);
@@ -179,7 +168,7 @@ TEST_P(ScriptedRace, FourLanesFiveLapsWithAJumpStart) {
         // The common output stays on; the penalised car runs, uncounted.
         EXPECT_EQ(std::vector<int>(bytes.begin(), bytes.begin() + 7),
                   (std::vector<int>{1, 3, 7, 15, 31, 63, 65}));
-        EXPECT_GE(Lanes[2].LastCrossing - RaceStartTick, 3 * kLapMs[2] + 5 * kLapMs[2] - 100);
+        EXPECT_GE(t.Lanes[2].LastCrossing - t.RaceStartTick, 3 * kLapMs[2] + 5 * kLapMs[2] - 100);
     }
 }
 

@@ -10,14 +10,13 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/port_backend.h"
 #include "timing/clock.h"
 #include "timing/lane_data.h"
 #include "timing/outputs.h"
 #include "timing/poll_thread.h"
 #include "timing/random_source.h"
-#include "timing/settings_globals.h"
 #include "timing/timing_host.h"
+#include "timing/timing_session.h"
 
 // Readable QString output in failures.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -98,53 +97,35 @@ public:
     }
 };
 
-// Puts every timing global in a known state, with a manual clock, a fake
-// port and a recording host; restores the program's seams afterwards.
+// One timing session on a manual clock, with a fake port and a recording
+// host, its settings as a four-lane parallel-port track.
 class TimingTest : public ::testing::Test {
 protected:
     ManualClock clock{1000000};
+    ListRandom random;
+    TimingSession t{&clock, &random};
     FakePort* port = nullptr;
     RecordingHost host;
-    bool multipleSignals = false;
 
     void SetUp() override {
-        setClock(&clock);
         auto owned = std::make_unique<FakePort>();
         port = owned.get();
-        installPort(std::move(owned));
-        setTimingHost(&host);
-        setMultipleSignalsSource([this] { return multipleSignals; });
-        LaneCount = 4;
-        RaceLength = 5;
-        ProgressMax = 5;
-        TimeLimited = 0;
-        ResetDelayMs = 5000;
-        FalseStartDelayMs = 5000;
-        PortIsParallel = 1;
-        PortAddress = 0x378;
-        OutputPort = 0x378;
-        InvertInput = 0;
-        OutputByte = 0;
-        TickOffset = 0;
-        RaceStartTick = 0;
-        PauseStartTick = 0;
-        LatestGreenTick = 0;
-        IsRace = 1;
-        LightStep = 0;
+        t.setPort(std::move(owned));
+        t.setHost(&host);
+        TimingSettings& set = t.settings;
+        set.LaneCount = 4;
+        set.RaceLength = 5;
+        set.ProgressMax = 5;
+        set.ResetDelayMs = 5000;
+        set.FalseStartDelayMs = 5000;
+        set.PortIsParallel = 1;
+        set.PortAddress = 0x378;
+        set.OutputPort = 0x378;
+        t.IsRace = 1;
         idleInputs();
-        SetOutputSettings();
-        for (int lane = 1; lane <= MaxLanes; ++lane) {
-            Lanes[lane] = TLaneData{};
-            InitLaneForSession(lane);
-        }
-    }
-
-    void TearDown() override {
-        setClock(nullptr);
-        installPort(nullptr);
-        setTimingHost(nullptr);
-        setMultipleSignalsSource({});
-        setRandomSource(nullptr);
+        SetOutputSettings(t);
+        for (int lane = 1; lane <= MaxLanes; ++lane)
+            t.InitLaneForSession(lane);
     }
 
     // Nothing on any sensor (sensors active high).
@@ -157,12 +138,12 @@ protected:
     // Lanes 1..n get drivers 1..n and may take crossings.
     void giveDrivers(int n) {
         for (int lane = 1; lane <= MaxLanes; ++lane) {
-            InitLaneForSession(lane);
-            ResetL(lane);
+            t.InitLaneForSession(lane);
+            ResetL(t, lane);
         }
         for (int lane = 1; lane <= n; ++lane) {
-            Lanes[lane].Driver = quint8(lane);
-            Lanes[lane].Finished = 0;
+            t.Lanes[lane].Driver = quint8(lane);
+            t.Lanes[lane].Finished = 0;
         }
     }
 
@@ -177,5 +158,5 @@ protected:
     }
 
     // Session time now (clock less the pause).
-    qint64 now() const { return clock.nowMs() - TickOffset; }
+    qint64 now() const { return clock.nowMs() - t.TickOffset; }
 };

@@ -1,7 +1,5 @@
 #include "ui/dialogs/dialog_helpers.h"
 
-#include "race/driver_roster.h"
-
 #include <QComboBox>
 #include <QWidget>
 
@@ -18,9 +16,9 @@ void centreOverParent(QWidget* dialog) {
                  main.top() + (main.height() - dialog->height()) / 2);
 }
 
-void fillDriverCombo(QComboBox* combo, const QStringList& roster) {
+void fillDriverCombo(QComboBox* combo, const QString& noneText, const QStringList& roster) {
     combo->clear();
-    combo->addItem(NoneText);
+    combo->addItem(noneText);
     combo->addItems(roster);
 }
 

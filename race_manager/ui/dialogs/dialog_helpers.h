@@ -16,7 +16,7 @@ QColor colourFromBgr(std::uint32_t bgr);
 void centreOverParent(QWidget* dialog);
 
 // Fills a driver drop-down: the no-driver entry, then the roster.
-void fillDriverCombo(QComboBox* combo, const QStringList& roster);
+void fillDriverCombo(QComboBox* combo, const QString& noneText, const QStringList& roster);
 
 // Paints a lane-number panel's background.
 void setPanelColour(QWidget* panel, const QColor& colour);

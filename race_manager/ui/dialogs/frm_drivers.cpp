@@ -1,10 +1,9 @@
 #include "ui/dialogs/frm_drivers.h"
 
 #include "race/driver_file.h"
-#include "race/driver_results.h"
 #include "race/driver_roster.h"
-#include "race/heat_schedule.h"
 #include "race/race_paths.h"
+#include "race/session/session_flow.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/dialog_prompts.h"
 #include "ui/dialogs/frm_edit_driver.h"
@@ -16,8 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
-
-bool DriversModified = false;
 
 namespace {
 // One description is one line of the driver file.
@@ -37,8 +34,9 @@ FileChoice driverFileChoice(const QString& title) {
 }
 } // namespace
 
-TFrmDrivers::TFrmDrivers(TFrmEditDriver* editDriver, QWidget* parent)
-    : QDialog(parent), m_edit(editDriver ? editDriver : new TFrmEditDriver(this)) {
+TFrmDrivers::TFrmDrivers(RaceSession& session, TFrmEditDriver* editDriver, QWidget* parent)
+    : QDialog(parent), m_session(session),
+      m_edit(editDriver ? editDriver : new TFrmEditDriver(this)) {
     setWindowTitle("Enter driver names");
     CarPanelHead = new QLabel(" Description", this);
     CarPanelHead->setFrameShape(QFrame::Panel);
@@ -107,11 +105,11 @@ void TFrmDrivers::updateLimitNote() {
 
 void TFrmDrivers::FormActivate() {
     const QString fileName = driversFilePath();
-    QStringList names = DriverRoster;
+    QStringList names = m_session.DriverRoster;
     if (QFileInfo::exists(fileName)) {
         const QString error = loadDriverNames(fileName, names);
         if (!error.isEmpty()) {
-            names = DriverRoster;
+            names = m_session.DriverRoster;
             // Said once the dialog is up: a message box opened while the
             // dialog is being shown left it without its size.
             if (isVisible())
@@ -205,9 +203,7 @@ bool TFrmDrivers::commitList() {
         return false;
     }
     // Every listed driver stays in the file; the first ones race.
-    DriverRoster = racingDrivers(names);
-    InitResults();
-    BuildHeatSchedule();
+    RosterChanged(m_session, racingDrivers(names));
     DriversModified = false;
     return true;
 }

@@ -8,9 +8,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class TFrmEditDriver;
-
-// Set by Add, Edit and Delete; cleared when the list is loaded.
-extern bool DriversModified;
+class RaceSession;
 
 // The driver list: add, edit and delete drivers, load another driver file,
 // save the list under another name. OK makes the list the roster, writes
@@ -20,7 +18,8 @@ class TFrmDrivers : public QDialog {
 public:
     // Escape and the window's close button cancel as the Cancel button does.
     void reject() override;
-    explicit TFrmDrivers(TFrmEditDriver* editDriver = nullptr, QWidget* parent = nullptr);
+    explicit TFrmDrivers(RaceSession& session, TFrmEditDriver* editDriver = nullptr,
+                         QWidget* parent = nullptr);
 
     // Fills the list from "drivers.dat" (or the roster when there is none);
     // runs at every showing and may be called without showing the dialog.
@@ -40,6 +39,9 @@ public:
     // How the edit dialog is run (tests answer it); returns its result.
     std::function<int(TFrmEditDriver&)> runEditDriver;
 
+    // Set by Add, Edit and Delete; cleared when the list is loaded.
+    bool DriversModified = false;
+
     QLabel* CarPanelHead = nullptr;
     QListWidget* DriverList = nullptr;
     QPushButton* cmdAdd = nullptr;
@@ -58,5 +60,6 @@ private:
     void setList(const QStringList& names);
     void updateLimitNote();
     bool commitList();
+    RaceSession& m_session;
     TFrmEditDriver* m_edit;
 };

@@ -1,8 +1,6 @@
 #include "ui/dialogs/frm_finish.h"
 
-#include "race/driver_roster.h"
-#include "race/race_inputs.h"
-#include "timing/settings_globals.h"
+#include "race/session/race_session.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/dialog_prompts.h"
 
@@ -14,7 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFrmFinish::TFrmFinish(QWidget* parent) : QDialog(parent) {
+TFrmFinish::TFrmFinish(RaceSession& session, QWidget* parent)
+    : QDialog(parent), m_session(session) {
     setWindowTitle("Race Positions");
     auto* grid = new QGridLayout;
     for (int p = 1; p <= 8; ++p) {
@@ -52,7 +51,7 @@ TFrmFinish::TFrmFinish(QWidget* parent) : QDialog(parent) {
 QColor TFrmFinish::LaneColour(int lane) const {
     if (!isLane(lane))
         return m_defaultColour;
-    return colourFromBgr(currentRaceInputs().laneColours[lane - 1]);
+    return colourFromBgr(m_session.raceInputs().laneColours[lane - 1]);
 }
 
 QColor TFrmFinish::panelColour(int position) const {
@@ -73,7 +72,8 @@ void TFrmFinish::recolour(int position) {
     const int index = DriverSel[position]->currentIndex();
     std::optional<std::uint32_t> colour;
     if (index >= 0)
-        colour = DriverLaneColour(index, Lanes, currentRaceInputs().laneColours);
+        colour =
+            DriverLaneColour(index, m_session.timing.Lanes, m_session.raceInputs().laneColours);
     setPanelColour(PanelL[position], colour ? colourFromBgr(*colour) : m_defaultColour);
 }
 
@@ -83,18 +83,19 @@ void TFrmFinish::showEvent(QShowEvent* event) {
 }
 
 void TFrmFinish::FormShow() {
-    const int laneCount = std::clamp(int(LaneCount), 1, 8);
+    const int laneCount = std::clamp(int(m_session.timing.settings.LaneCount), 1, 8);
+    const std::vector<int>& SortList2 = m_session.results.SortList2;
     for (int p = 1; p <= 8; ++p) {
         PanelL[p]->setVisible(p <= laneCount);
         DriverSel[p]->setVisible(p <= laneCount);
     }
     for (int p = 1; p <= 8; ++p) {
         const QSignalBlocker blocker(DriverSel[p]);
-        fillDriverCombo(DriverSel[p], DriverRoster);
+        fillDriverCombo(DriverSel[p], m_session.texts.NoneText, m_session.DriverRoster);
         DriverSel[p]->setCurrentIndex(-1);
         setPanelColour(PanelL[p], m_defaultColour);
     }
-    const FinishSelection preset = presetFinishRows(SortList2, Lanes, laneCount);
+    const FinishSelection preset = presetFinishRows(SortList2, m_session.timing.Lanes, laneCount);
     for (int p = 1; p <= laneCount; ++p) {
         if (preset[p] < 0)
             continue;
@@ -108,12 +109,12 @@ void TFrmFinish::FormShow() {
 
 void TFrmFinish::DriverSelEnter(int position) {
     FinishSelection rows = selection();
-    finishRowEnter(rows, position);
+    finishRowEnter(rows, position, m_session.results.EnteredDriver);
 }
 
 void TFrmFinish::DriverSelExit(int position) {
     FinishSelection rows = selection();
-    const int other = finishRowExit(rows, position);
+    const int other = finishRowExit(rows, position, m_session.results.EnteredDriver);
     if (other > 0) {
         const int index = rows[other];
         DriverSel[other]->setCurrentIndex(index < DriverSel[other]->count() ? index : -1);
@@ -147,8 +148,9 @@ void TFrmFinish::CmdOKClick() {
                                     "You have selected the same driver\nin more than one lane!");
         return;
     }
-    const QString error =
-        awardPoints(rows, currentRaceInputs().points, Lanes, currentSessionFacts());
+    const QString error = awardPoints(m_session.results, m_session.heats.EventCount, rows,
+                                      m_session.raceInputs().points, m_session.timing.Lanes,
+                                      sessionFacts(m_session.timing));
     if (!error.isEmpty()) {
         dialogPrompts().error(this, error);
         return;

@@ -8,6 +8,7 @@
 #include <array>
 
 class QComboBox;
+class RaceSession;
 class QLabel;
 class QPushButton;
 
@@ -17,7 +18,8 @@ class QPushButton;
 class TFrmFinish : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmFinish(QWidget* parent = nullptr);
+    explicit TFrmFinish(RaceSession& session, QWidget* parent = nullptr);
+    RaceSession& session() const { return m_session; }
 
     void FormShow();
     // Position p (1..8) takes or loses the focus.
@@ -40,5 +42,6 @@ protected:
 
 private:
     void recolour(int position);
+    RaceSession& m_session;
     QColor m_defaultColour;
 };

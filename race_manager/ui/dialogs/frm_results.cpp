@@ -3,6 +3,7 @@
 #include "race/race_paths.h"
 #include "race/result_exports.h"
 #include "race/result_log.h"
+#include "race/session/race_session.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/dialog_prompts.h"
 
@@ -65,7 +66,8 @@ void closeAfterExport(QDialog* window, const QString& error) {
 }
 } // namespace
 
-TFrmResults::TFrmResults(QWidget* parent) : QDialog(parent) {
+TFrmResults::TFrmResults(RaceSession& session, QWidget* parent)
+    : QDialog(parent), m_session(session) {
     setWindowTitle("Results");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     PageControl = new QTabWidget(this);
@@ -145,7 +147,7 @@ void TFrmResults::showOverallRows() {
 }
 
 void TFrmResults::DisplayOverallResults() {
-    m_rows = ::DisplayOverallResults(currentSessionKind());
+    m_rows = ::DisplayOverallResults(m_session.results, sessionKind(m_session.timing));
     showOverallRows();
 }
 
@@ -158,13 +160,13 @@ void TFrmResults::SortResults(int column) {
 
 void TFrmResults::DisplayEventLog() {
     QList<QStringList> rows;
-    for (const TEventRow& row : ResultLog)
+    for (const TEventRow& row : m_session.results.ResultLog)
         rows.append(QStringList(row.cells.begin(), row.cells.end()));
     fillView(EventView, rows);
 }
 
 void TFrmResults::DisplayLapTimes() {
-    const std::vector<TLapRow> lapRows = ::DisplayLapTimes();
+    const std::vector<TLapRow> lapRows = ::DisplayLapTimes(m_session.timing);
     QList<QStringList> rows;
     rows.reserve(qsizetype(lapRows.size()));
     for (const TLapRow& row : lapRows)
@@ -180,7 +182,7 @@ void TFrmResults::CmdSaveAsClick() {
         if (PageControl->currentIndex() == OverallTab)
             error = SaveOverallResults(fileName, m_rows);
         else if (PageControl->currentIndex() == LapTab)
-            error = SaveLapTimes(fileName, ::DisplayLapTimes());
+            error = SaveLapTimes(fileName, ::DisplayLapTimes(m_session.timing));
     }
     closeAfterExport(this, error);
 }
@@ -190,6 +192,7 @@ void TFrmResults::cmdORSClick() {
         askExportName(this, "ORS", "Text files (*.txt *.TXT);;All files (*)", "TXT");
     QString error;
     if (!fileName.isEmpty())
-        error = SaveORSfile(fileName, LaneSel->currentIndex() + 1);
+        error =
+            SaveORSfile(fileName, LaneSel->currentIndex() + 1, m_session.timing, m_session.results);
     closeAfterExport(this, error);
 }

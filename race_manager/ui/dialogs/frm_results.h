@@ -7,6 +7,7 @@
 #include <vector>
 
 class QComboBox;
+class RaceSession;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -16,7 +17,7 @@ class QTreeWidget;
 class TFrmResults : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmResults(QWidget* parent = nullptr);
+    explicit TFrmResults(RaceSession& session, QWidget* parent = nullptr);
 
     // Rebuild the views (on every showing and tab switch).
     void FormActivate();
@@ -46,5 +47,6 @@ protected:
 private:
     void tabChanged(int index);
     void showOverallRows();
+    RaceSession& m_session;
     std::vector<TResultRow> m_rows;
 };

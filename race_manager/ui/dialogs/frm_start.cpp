@@ -1,11 +1,7 @@
 #include "ui/dialogs/frm_start.h"
 
 #include "race/driver_roster.h"
-#include "race/heat_schedule.h"
-#include "race/race_inputs.h"
-#include "race/race_texts.h"
 #include "race/session/session_flow.h"
-#include "timing/settings_globals.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/dialog_prompts.h"
 
@@ -16,7 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-TFrmStart::TFrmStart(QWidget* parent) : QDialog(parent) {
+TFrmStart::TFrmStart(RaceSession& session, QWidget* parent) : QDialog(parent), m_session(session) {
     setWindowTitle("Start Race Session");
     auto* grid = new QGridLayout;
     for (int lane = 1; lane <= MaxLanes; ++lane) {
@@ -61,25 +57,29 @@ void TFrmStart::showEvent(QShowEvent* event) {
 }
 
 void TFrmStart::setHeatCaption() {
-    setWindowTitle(startCaption(true, true, CurrentHeat, HeatCount));
+    const HeatState& h = m_session.heats;
+    setWindowTitle(startCaption(m_session.texts, true, true, h.CurrentHeat, h.HeatCount));
 }
 
 void TFrmStart::FormShow() {
-    if (!HeatTable.built)
-        BuildHeatSchedule();
-    ++EventCount;
-    advanceHeat(IsRace != 0);
+    HeatState& h = m_session.heats;
+    const quint8 IsRace = m_session.timing.IsRace;
+    if (!h.HeatTable.built)
+        BuildHeatSchedule(h, driverCount(m_session.DriverRoster), m_session.timing.random());
+    ++h.EventCount;
+    advanceHeat(h, IsRace != 0);
 
-    const TRaceInputs inputs = currentRaceInputs();
+    const TRaceInputs inputs = m_session.raceInputs();
     const bool rotated = IsRace && inputs.laneRotation;
-    const int laneCount = std::clamp(int(LaneCount), 1, MaxLanes);
+    const int laneCount = std::clamp(int(m_session.timing.settings.LaneCount), 1, MaxLanes);
     if (rotated) {
         setHeatCaption();
         const QSignalBlocker blocker(selHeat);
-        selHeat->setMaximum(std::max(HeatCount, 1));
-        selHeat->setValue(std::max(CurrentHeat, 1));
+        selHeat->setMaximum(std::max(h.HeatCount, 1));
+        selHeat->setValue(std::max(h.CurrentHeat, 1));
     } else {
-        setWindowTitle(startCaption(IsRace != 0, false, CurrentHeat, HeatCount));
+        setWindowTitle(
+            startCaption(m_session.texts, IsRace != 0, false, h.CurrentHeat, h.HeatCount));
     }
     selHeat->setVisible(rotated);
     selHeatLabel->setVisible(rotated);
@@ -93,7 +93,7 @@ void TFrmStart::FormShow() {
     std::array<int, MaxLanes + 1> remembered{};
     for (int lane = 1; lane <= MaxLanes; ++lane) {
         remembered[lane] = DriverSel[lane]->currentIndex();
-        fillDriverCombo(DriverSel[lane], DriverRoster);
+        fillDriverCombo(DriverSel[lane], m_session.texts.NoneText, m_session.DriverRoster);
     }
     if (rotated) {
         ApplyHeatDrivers();
@@ -112,7 +112,8 @@ void TFrmStart::FormShow() {
 }
 
 void TFrmStart::ApplyHeatDrivers() {
-    const std::array<int, 8> lineUp = heatLineUp(CurrentHeat, LaneCount);
+    const std::array<int, 8> lineUp = heatLineUp(m_session.heats, m_session.heats.CurrentHeat,
+                                                 m_session.timing.settings.LaneCount);
     for (int lane = 1; lane <= MaxLanes; ++lane) {
         const int driver = lineUp[lane - 1];
         DriverSel[lane]->setCurrentIndex(driver < DriverSel[lane]->count() ? driver : 0);
@@ -120,9 +121,9 @@ void TFrmStart::ApplyHeatDrivers() {
 }
 
 void TFrmStart::selHeatChange() {
-    if (HeatCount <= 0)
+    if (m_session.heats.HeatCount <= 0)
         return;
-    CurrentHeat = selHeat->value();
+    m_session.heats.CurrentHeat = selHeat->value();
     ApplyHeatDrivers();
     setHeatCaption();
 }
@@ -144,7 +145,7 @@ void TFrmStart::CmdOKClick() {
                     this, "You have selected the same driver\nin more than one lane!");
                 return;
             }
-    const int lanesInUse = std::clamp(currentRaceInputs().settingsLaneCount, 1, MaxLanes);
+    const int lanesInUse = std::clamp(m_session.raceInputs().settingsLaneCount, 1, MaxLanes);
     bool occupied = false;
     for (int lane = 1; lane <= lanesInUse; ++lane)
         occupied = occupied || drivers[lane] > 0;
@@ -154,7 +155,7 @@ void TFrmStart::CmdOKClick() {
     if (onStart)
         onStart(drivers);
     else
-        SetupLanes(drivers);
+        SetupLanes(m_session, drivers);
 }
 
 void TFrmStart::cmdCancelClick() {
@@ -162,6 +163,6 @@ void TFrmStart::cmdCancelClick() {
 }
 
 void TFrmStart::reject() {
-    takeBackHeat();
+    takeBackHeat(m_session.heats);
     QDialog::reject();
 }

@@ -2,6 +2,8 @@
 
 #include "timing/lane_data.h"
 
+class RaceSession;
+
 #include <QDialog>
 
 #include <array>
@@ -14,13 +16,15 @@ class QSpinBox;
 
 // The start dialog of a practice or a race: a driver per lane. A race with
 // lane rotation takes its line-up from the heat schedule and locks the lanes.
-// Reads IsRace, LaneCount and the rotation setting when it is shown.
+// Reads IsRace, LaneCount and the rotation setting of the session when it is
+// shown.
 class TFrmStart : public QDialog {
     Q_OBJECT
 public:
     // Escape and the window's close button cancel as the Cancel button does.
     void reject() override;
-    explicit TFrmStart(QWidget* parent = nullptr);
+    explicit TFrmStart(RaceSession& session, QWidget* parent = nullptr);
+    RaceSession& session() const { return m_session; }
 
     void FormShow();
     void ApplyHeatDrivers();
@@ -47,4 +51,5 @@ protected:
 
 private:
     void setHeatCaption();
+    RaceSession& m_session;
 };

@@ -1,5 +1,7 @@
 #include "ui/language/language_loaders.h"
 
+#include "race/session/race_session.h"
+
 #include "race/driver_roster.h"
 #include "race/race_texts.h"
 #include "ui/dialogs/frm_drivers.h"
@@ -151,15 +153,15 @@ void LoadFinishLanguage(TFrmFinish& f, const LanguageFile& l) {
     title(l, 90, &f);
     caption(l, kOkLine, f.CmdOK);
     caption(l, kCancelLine, f.cmdCancel);
-    take(l, kNoneLine, [](const QString& t) { NoneText = t; });
+    take(l, kNoneLine, [&f](const QString& t) { f.session().texts.NoneText = t; });
 }
 
 void LoadStartLanguage(TFrmStart& f, const LanguageFile& l) {
-    take(l, 98, [](const QString& t) { PracticeTitle = t; });
-    take(l, 99, [](const QString& t) { RaceTitle = t; });
-    take(l, 97, [](const QString& t) { HeatWord = t; });
-    take(l, 83, [](const QString& t) { OfWord = t; });
-    take(l, kNoneLine, [](const QString& t) { NoneText = t; });
+    take(l, 98, [&f](const QString& t) { f.session().texts.PracticeTitle = t; });
+    take(l, 99, [&f](const QString& t) { f.session().texts.RaceTitle = t; });
+    take(l, 97, [&f](const QString& t) { f.session().texts.HeatWord = t; });
+    take(l, 83, [&f](const QString& t) { f.session().texts.OfWord = t; });
+    take(l, kNoneLine, [&f](const QString& t) { f.session().texts.NoneText = t; });
     caption(l, 94, f.selHeatLabel);
     caption(l, kOkLine, f.CmdOK);
     caption(l, kCancelLine, f.cmdCancel);

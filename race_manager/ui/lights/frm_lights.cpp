@@ -8,9 +8,7 @@
 #include <cmath>
 
 #include "timing/lane_timing.h"
-#include "timing/outputs.h"
-
-TFrmLights* FrmLights = nullptr;
+#include "timing/timing_session.h"
 
 namespace {
 constexpr int kLampSize = 64;
@@ -19,7 +17,8 @@ constexpr int kStepMs = 1000;
 constexpr int kFalseStartMs = 100;
 } // namespace
 
-TFrmLights::TFrmLights(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+TFrmLights::TFrmLights(TimingSession& timing, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_timing(timing) {
     setObjectName(QStringLiteral("FrmLights"));
     setFixedSize(5 * kLampSize + 6 * kGap, kLampSize + 2 * kGap);
     setAutoFillBackground(false);
@@ -61,7 +60,7 @@ void TFrmLights::changeEvent(QEvent* event) {
 }
 
 void TFrmLights::FormShow() {
-    BeginLightSequence();
+    BeginLightSequence(m_timing);
     m_lamps = LampsAtStep(0);
     Timer1->start(scaled(kStepMs));
     FalseStart->start(scaled(kFalseStartMs));
@@ -75,7 +74,7 @@ void TFrmLights::FormActivate() {
 }
 
 void TFrmLights::Timer1Timer() {
-    const LightStepResult result = AdvanceLightSequence();
+    const LightStepResult result = AdvanceLightSequence(m_timing);
     if (result.stopFalseStartSampling)
         FalseStart->stop();
     m_lamps = result.lamps;
@@ -88,12 +87,12 @@ void TFrmLights::Timer1Timer() {
     if (result.nextIntervalMs > 0)
         Timer1->setInterval(scaled(result.nextIntervalMs));
     repaint();
-    if (LightStep == 6)
+    if (m_timing.outputs.LightStep == 6)
         emit greenShown();
 }
 
 void TFrmLights::FalseStartTimer() {
-    DetectfalseStart();
+    DetectfalseStart(m_timing);
 }
 
 void TFrmLights::paintEvent(QPaintEvent*) {

@@ -7,6 +7,8 @@
 
 #include "timing/start_lights.h"
 
+class TimingSession;
+
 // The start-light window: five lamps that go red one second apart, hold for
 // a random moment, then go green and start (or resume) the timing. Shown
 // modeless by the start dialog (race) and by the pause dialog's resume; it
@@ -14,7 +16,7 @@
 class TFrmLights : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrmLights(QWidget* parent = nullptr);
+    explicit TFrmLights(TimingSession& timing, QWidget* parent = nullptr);
 
     QTimer* Timer1 = nullptr;     // the sequence
     QTimer* FalseStart = nullptr; // false-start sampling, 100 ms
@@ -43,9 +45,7 @@ private:
     void FalseStartTimer();
     int scaled(int ms) const;
 
+    TimingSession& m_timing;
     std::array<Lamp, 5> m_lamps{};
     double m_scale = 1.0;
 };
-
-// The program's start-light window, created at start-up.
-extern TFrmLights* FrmLights;

@@ -2,11 +2,11 @@
 
 #include "platform/port_backend.h"
 #include "platform/sdl_wave_device.h"
-#include "race/heat_schedule.h"
 #include "race/settings/settings_store.h"
 #include "race/sound/sound_effects.h"
 #include "timing/lane_timing.h"
 #include "timing/poll_thread.h"
+#include "ui/dialogs/dialog_prompts.h"
 #include "ui/language/language_loaders.h"
 #include "ui/main/frm_pause.h"
 #include "ui/main/lane_rows.h"
@@ -30,10 +30,8 @@
 
 using namespace settingsui;
 
-TFrmMain* FrmMain = nullptr;
-
-TFrmMain::TFrmMain(QWidget* parent, std::unique_ptr<WaveDevice> waveDevice)
-    : QMainWindow(parent), m_waveDevice(std::move(waveDevice)) {
+TFrmMain::TFrmMain(RaceSession& session, QWidget* parent, std::unique_ptr<WaveDevice> waveDevice)
+    : QMainWindow(parent), m_session(session), m_waveDevice(std::move(waveDevice)) {
     if (!m_waveDevice)
         m_waveDevice = std::make_unique<SdlWaveDevice>();
     m_sounds = std::make_unique<SoundEffects>(*m_waveDevice);
@@ -41,14 +39,13 @@ TFrmMain::TFrmMain(QWidget* parent, std::unique_ptr<WaveDevice> waveDevice)
 }
 
 TFrmMain::~TFrmMain() {
-    setTimingHost(nullptr);
-    setSessionWindows(nullptr);
     if (UpdateDisp)
         UpdateDisp->stop();
-    delete PollPortThread;
-    PollPortThread = nullptr;
-    if (FrmMain == this)
-        FrmMain = nullptr;
+    // The timing must not reach a window that is gone.
+    m_session.timing.PollPortThread().Suspend();
+    m_session.timing.setHost(nullptr);
+    if (m_session.windows == this)
+        m_session.windows = nullptr;
 }
 
 void TFrmMain::FormCreate() {
@@ -68,18 +65,16 @@ void TFrmMain::FormCreate() {
     const auto base = xlqsettings::parseInteger(stored.portAddress);
     const quint16 parallelBase =
         stored.port == 0 && base && *base > 0 && *base <= 0xFFFF ? quint16(*base) : quint16(0x378);
-    auto port = openPortBackend(portSpecification(stored.backend), parallelBase, &m_portError);
+    auto port = openPortBackend(portSpecification(stored.backend), parallelBase,
+                                m_session.timing.clock(), &m_portError);
     m_portOpened = port != nullptr;
     if (port)
-        installPort(std::move(port));
-
-    // Created suspended; the first resume starts it at above-normal priority.
-    PollPortThread = new xPollPortThread();
+        m_session.timing.setPort(std::move(port));
 
     UpdateDisp = new QTimer(this);
     UpdateDisp->setObjectName("UpdateDisp");
     UpdateDisp->setInterval(100);
-    connect(UpdateDisp, &QTimer::timeout, this, [] { UpdateDispTimer(); });
+    connect(UpdateDisp, &QTimer::timeout, this, [this] { UpdateDispTimer(m_session.timing); });
 
     // The mixer plays while the program is active: the start lights and the
     // simulated track are windows of their own, and their sounds must be heard.
@@ -89,10 +84,8 @@ void TFrmMain::FormCreate() {
                 m_sounds->setActive(state == Qt::ApplicationActive);
             });
 
-    setTimingHost(this);
-    setSessionWindows(this);
-    if (!FrmMain)
-        FrmMain = this;
+    m_session.timing.setHost(this);
+    m_session.windows = this;
 }
 
 void TFrmMain::buildMenuAndToolbar() {
@@ -186,7 +179,7 @@ void TFrmMain::FormShowFirst() {
 
 void TFrmMain::FormActivateFirst() {
     FirstActivation = false;
-    TFrmSettings* settings = FrmSettings;
+    TFrmSettings* settings = m_dialogs.settings;
     if (settings) {
         settings->FormShow();
         bool applied = false;
@@ -204,11 +197,15 @@ void TFrmMain::FormActivateFirst() {
                                              "\nThe default settings are used until the "
                                              "settings are corrected.");
             settings->applyDefaults();
+        } else if (!applied && !settings->lastSaveError().isEmpty() && !m_quietStart) {
+            // Applied without the dialog: a file that could not be written is
+            // still worth saying, or the user's changes vanish unnoticed.
+            dialogPrompts().error(this, settings->lastSaveError());
         }
         if (!applied && !m_quietStart && !settings->lastSoundErrors().isEmpty())
             QMessageBox::warning(this, "Sound effects", settings->lastSoundErrors().join("\n"));
     }
-    const QString driverMessage = LoadRosterAndResults();
+    const QString driverMessage = LoadRosterAndResults(m_session);
     if (!driverMessage.isEmpty() && !m_quietStart)
         QMessageBox::information(this, "Drivers", driverMessage);
     if (m_dialogs.firstDrivers)
@@ -219,11 +216,11 @@ void TFrmMain::FormActivateFirst() {
 void TFrmMain::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Space) {
-        PauseKey();
+        PauseKey(m_session);
     } else if (key >= Qt::Key_1 && key <= Qt::Key_8) {
-        ManualLapTrigger(key - Qt::Key_1 + 1);
+        ManualLapTrigger(m_session.timing, key - Qt::Key_1 + 1);
     } else if (key >= Qt::Key_F1 && key <= Qt::Key_F8) {
-        ResetL(key - Qt::Key_F1 + 1);
+        ResetL(m_session.timing, key - Qt::Key_F1 + 1);
     } else {
         QMainWindow::keyPressEvent(event);
         return;
@@ -236,10 +233,10 @@ QColor TFrmMain::laneColour(int lane) const {
 }
 
 void TFrmMain::Practice1Click() {
-    ::Practice1Click();
+    ::Practice1Click(m_session);
 }
 void TFrmMain::Race1Click() {
-    ::Race1Click();
+    ::Race1Click(m_session);
 }
 
 void TFrmMain::Drivers1Click() {
@@ -248,15 +245,15 @@ void TFrmMain::Drivers1Click() {
 }
 
 void TFrmMain::Settings1Click() {
-    if (FrmSettings)
-        FrmSettings->exec();
+    if (m_dialogs.settings)
+        m_dialogs.settings->exec();
 }
 
 void TFrmMain::CurrentHeat1Click() {
-    ::CurrentHeat1Click();
+    ::CurrentHeat1Click(m_session);
 }
 void TFrmMain::Results2Click() {
-    ::Results2Click();
+    ::Results2Click(m_session);
 }
 
 void TFrmMain::Results1Click() {
@@ -268,7 +265,7 @@ void TFrmMain::Exit1Click() {
 }
 
 void TFrmMain::CmdExitClick() {
-    SwitchOutputsOff();
+    SwitchOutputsOff(m_session);
     QApplication::quit();
 }
 
@@ -306,7 +303,7 @@ void TFrmMain::setDisplayTimerEnabled(bool enabled) {
 }
 
 void TFrmMain::endSession(bool timedEnd) {
-    EndSession(timedEnd);
+    EndSession(m_session, timedEnd);
 }
 
 void TFrmMain::playLaneSound(int lane) {
@@ -355,11 +352,16 @@ bool TFrmMain::showStartDialog() {
     return m_dialogs.start ? m_dialogs.start() : false;
 }
 
+TFrmPause* TFrmMain::pauseDialog() {
+    if (!m_pause)
+        m_pause = new TFrmPause(this);
+    return m_pause;
+}
+
 SessionWindows::PauseChoice TFrmMain::showPauseDialog() {
-    if (!FrmPause)
-        FrmPause = new TFrmPause(this);
-    FrmPause->exec();
-    return FrmPause->completedChosen() ? PauseChoice::Completed : PauseChoice::Resume;
+    TFrmPause* pause = pauseDialog();
+    pause->exec();
+    return pause->completedChosen() ? PauseChoice::Completed : PauseChoice::Resume;
 }
 
 bool TFrmMain::showFinishDialog() {

@@ -13,6 +13,7 @@
 #include <memory>
 
 class LanePanel;
+class TFrmPause;
 class QAction;
 class QMenu;
 class QTimer;
@@ -27,6 +28,7 @@ struct MainDialogs {
     std::function<void()> drivers;      // driver list, modal
     std::function<void()> lights;       // start lights, modeless
     std::function<void()> firstDrivers; // loads the driver list at the first activation
+    TFrmSettings* settings = nullptr;   // the settings dialog
 };
 
 // The race manager's main window: eight lane rows, the lap gauges and the
@@ -37,8 +39,11 @@ class TFrmMain : public QMainWindow,
                  public SessionWindows {
     Q_OBJECT
 public:
-    // Without a wave device the main window opens the audio output itself.
-    explicit TFrmMain(QWidget* parent = nullptr, std::unique_ptr<WaveDevice> waveDevice = {});
+    // Opens the port of the stored settings for the session and becomes its
+    // timing host and session windows. Without a wave device the main window
+    // opens the audio output itself.
+    explicit TFrmMain(RaceSession& session, QWidget* parent = nullptr,
+                      std::unique_ptr<WaveDevice> waveDevice = {});
     ~TFrmMain() override;
 
     // False when the port could not be opened; the program must then end.
@@ -53,6 +58,8 @@ public:
 
     LanePanel* lanes() const { return m_panel; }
     SoundEffects& sounds() const { return *m_sounds; }
+    RaceSession& session() const { return m_session; }
+    TFrmPause* pauseDialog();
     QColor laneColour(int lane) const;
 
     // Handlers of the menu and toolbar.
@@ -130,9 +137,11 @@ private:
     void FormActivateFirst();
     void buildMenuAndToolbar();
 
+    RaceSession& m_session;
     LanePanel* m_panel = nullptr;
     std::unique_ptr<WaveDevice> m_waveDevice;
     std::unique_ptr<SoundEffects> m_sounds;
+    TFrmPause* m_pause = nullptr;
     MainDialogs m_dialogs;
     bool FirstActivation = true;
     bool m_portOpened = false;
@@ -140,5 +149,3 @@ private:
     bool m_quietStart = false;
     LanguageFile m_language;
 };
-
-extern TFrmMain* FrmMain;

@@ -3,8 +3,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFrmPause* FrmPause = nullptr;
-
 TFrmPause::TFrmPause(QWidget* parent) : QDialog(parent) {
     setObjectName("FrmPause");
     setWindowTitle("Race Paused");

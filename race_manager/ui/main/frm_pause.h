@@ -25,5 +25,3 @@ protected:
 private:
     bool m_completed = false;
 };
-
-extern TFrmPause* FrmPause;

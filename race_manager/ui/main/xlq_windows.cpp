@@ -1,12 +1,7 @@
 #include "ui/main/xlq_windows.h"
 
-#include "platform/port_backend.h"
 #include "platform/simulated_track.h"
-#include "race/race_inputs.h"
 #include "race/session/session_flow.h"
-#include "race/settings/current_settings.h"
-#include "timing/poll_thread.h"
-#include "timing/settings_globals.h"
 #include "ui/dialogs/frm_drivers.h"
 #include "ui/dialogs/frm_finish.h"
 #include "ui/dialogs/frm_results.h"
@@ -22,38 +17,26 @@
 
 #include <algorithm>
 
+XlqWindows::XlqWindows() : session(std::make_unique<RaceSession>()) {}
+
 XlqWindows::~XlqWindows() {
     delete simTrack;
     delete lights;
     // The dialogs are children of the main window.
     delete main;
-    FrmPause = nullptr;
-    FrmLights = nullptr;
-    FrmSettings = nullptr;
-    raceInputsSource() = nullptr;
 }
 
 namespace {
 
-// The start and finish dialogs read these from the settings in force.
-TRaceInputs raceInputsFromSettings() {
-    const XlqSettings& s = currentSettings();
-    TRaceInputs in;
-    in.laneRotation = s.laneRotation;
-    in.settingsLaneCount = s.qtyLanes >= 0 ? s.qtyLanes + 1 : LaneCount;
-    in.points = s.points;
-    in.laneColours = s.laneColours;
-    return in;
-}
-
 void wireSimulatedTrack(XlqWindows* w) {
-    auto* sim = dynamic_cast<SimulatedTrack*>(&currentPort());
+    auto* sim = dynamic_cast<SimulatedTrack*>(&w->session->timing.port());
     if (!sim)
         return;
     // The drivers race while the timing runs: they wait on the grid during
     // the start lights, as people do, and stop when the session ends.
-    sim->setDriversGo([] { return PollingRunning(); });
-    w->simTrack = new TFrmSimTrack(sim);
+    TimingSession* timing = &w->session->timing;
+    sim->setDriversGo([timing] { return timing->PollingRunning(); });
+    w->simTrack = new TFrmSimTrack(sim, *w->session);
     w->simTrack->setKeyTarget(w->main);
     QObject::connect(w->settings, &QDialog::finished, w->simTrack,
                      [w] { w->simTrack->followSettings(); });
@@ -77,44 +60,42 @@ void wireSimulatedTrack(XlqWindows* w) {
 
 std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments) {
     auto w = std::make_unique<XlqWindows>();
-    w->main = new TFrmMain;
+    RaceSession& session = *w->session;
+    w->main = new TFrmMain(session);
     if (!w->main->portOpened())
         return w;
     const LanguageFile language = LanguageFile::load(languageFilePath(arguments));
     w->main->setLanguage(language);
 
-    w->settings = new TFrmSettings(w->main);
-    FrmSettings = w->settings;
+    w->settings = new TFrmSettings(session, w->main);
     w->settings->setLayoutTarget(w->main);
     w->settings->setSoundEffects(&w->main->sounds());
     LoadSettingsLanguage(*w->settings, language);
-    w->drivers = new TFrmDrivers(nullptr, w->main);
+    w->drivers = new TFrmDrivers(session, nullptr, w->main);
     LoadDriversLanguage(*w->drivers, language);
     LoadEditDriverLanguage(*w->drivers->editDriver(), language);
-    w->finish = new TFrmFinish(w->main);
+    w->finish = new TFrmFinish(session, w->main);
     LoadFinishLanguage(*w->finish, language);
-    w->start = new TFrmStart(w->main);
+    w->start = new TFrmStart(session, w->main);
     LoadStartLanguage(*w->start, language);
-    w->lights = new TFrmLights;
+    w->lights = new TFrmLights(session.timing);
     w->lights->setAttribute(Qt::WA_QuitOnClose, false);
-    FrmLights = w->lights;
-    w->results = new TFrmResults(w->main);
+    w->results = new TFrmResults(session, w->main);
     LoadResultsLanguage(*w->results, language);
-    w->pause = new TFrmPause(w->main);
+    w->pause = w->main->pauseDialog();
     LoadPauseLanguage(*w->pause, language);
-    FrmPause = w->pause;
 
-    raceInputsSource() = raceInputsFromSettings;
-    w->start->onStart = [](const std::array<int, MaxLanes + 1>& drivers) {
-        SetupLanes(drivers);
+    w->start->onStart = [&session](const std::array<int, MaxLanes + 1>& drivers) {
+        SetupLanes(session, drivers);
         // On the simulated track the cars go back to the grid for each start.
-        if (auto* sim = dynamic_cast<SimulatedTrack*>(&currentPort()))
+        if (auto* sim = dynamic_cast<SimulatedTrack*>(&session.timing.port()))
             sim->resetCars();
-        StartSessionTiming();
+        StartSessionTiming(session);
     };
 
     MainDialogs dialogs;
     XlqWindows* win = w.get();
+    dialogs.settings = w->settings;
     dialogs.start = [win] { return win->start->exec() == QDialog::Accepted; };
     dialogs.finish = [win] { return win->finish->exec() == QDialog::Accepted; };
     dialogs.results = [win] { win->results->exec(); };

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class RaceSession;
 class TFrmMain;
 class TFrmSettings;
 class TFrmDrivers;
@@ -14,8 +15,10 @@ class TFrmResults;
 class TFrmPause;
 class TFrmSimTrack;
 
-// The program's windows, created in their fixed order and wired together.
+// The program's session and its windows, created in their fixed order and
+// wired together.
 struct XlqWindows {
+    std::unique_ptr<RaceSession> session;
     TFrmMain* main = nullptr;
     TFrmSettings* settings = nullptr;
     TFrmDrivers* drivers = nullptr; // creates the driver edit dialog after itself
@@ -26,11 +29,12 @@ struct XlqWindows {
     TFrmPause* pause = nullptr;
     TFrmSimTrack* simTrack = nullptr; // only with the simulated track
 
+    XlqWindows();
     ~XlqWindows();
 };
 
-// Creates the windows. When the port cannot be opened only the main window
-// exists (portOpened() false) and the caller ends the program.
+// Creates the session and the windows. When the port cannot be opened only
+// the main window exists (portOpened() false) and the caller ends the program.
 // The arguments are the command line's after the program name and Qt's own
 // options: one names the language file of the captions.
 std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments = {});

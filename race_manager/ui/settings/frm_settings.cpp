@@ -1,11 +1,11 @@
 #include "ui/settings/frm_settings.h"
 
 #include "race/race_paths.h"
-#include "race/settings/current_settings.h"
+#include "race/session/race_session.h"
 #include "race/settings/settings_apply.h"
 #include "race/settings/settings_store.h"
 #include "race/sound/sound_effects.h"
-#include "timing/outputs.h"
+#include "ui/dialogs/dialog_prompts.h"
 #include "ui/settings/settings_widgets.h"
 
 #include <QApplication>
@@ -29,8 +29,6 @@
 
 using namespace settingsui;
 
-TFrmSettings* FrmSettings = nullptr;
-
 namespace {
 
 const char* kPositionLabels[8] = {
@@ -44,7 +42,8 @@ const char* kSoundLabels[8] = {
 
 } // namespace
 
-TFrmSettings::TFrmSettings(QWidget* parent) : QDialog(parent) {
+TFrmSettings::TFrmSettings(RaceSession& session, QWidget* parent)
+    : QDialog(parent), m_session(session) {
     setObjectName("FrmSettings");
     setWindowTitle("Settings");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -337,6 +336,8 @@ bool TFrmSettings::CmdOKClick(bool showMessage) {
         return false;
     }
     applyValues(s, true);
+    if (showMessage && !m_saveError.isEmpty())
+        dialogPrompts().error(this, m_saveError);
     if (showMessage && !m_soundErrors.isEmpty())
         QMessageBox::warning(this, "Sound effects", m_soundErrors.join("\n"));
     return true;
@@ -354,14 +355,11 @@ void TFrmSettings::applyValues(const XlqSettings& s, bool save) {
         m_layout->SetupFonts(s.font, s.colour, v.laneCount);
         m_layout->SetupLaneColours(s.laneColours);
     }
-    if (save && !xlqsettings::saveSettingsFile(s, xlqsettings::settingsFilePath()) && isVisible())
-        QMessageBox::information(
-            this, "Settings",
-            QString("The settings could not be saved in %1.").arg(xlqsettings::settingsFilePath()));
+    m_saveError.clear();
+    if (save)
+        m_saveError = xlqsettings::saveSettingsFile(s, xlqsettings::settingsFilePath());
     loadSounds(s);
-    setCurrentSettings(s);
-    applyTimingGlobals(v);
-    SetOutputSettings();
+    m_session.applySettings(s, v);
     if (m_layout)
         m_layout->SetProgressMaxValues(v.progressMax);
 }

@@ -14,6 +14,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QLabel;
+class RaceSession;
 class SoundEffects;
 
 // The main window's part of the apply step: its lane layout, fonts, colours
@@ -28,11 +29,12 @@ public:
 };
 
 // The settings dialog: every setting of the race manager, read from and
-// written to the settings file, checked before anything is stored.
+// written to the settings file, checked before anything is stored, then
+// applied to the session.
 class TFrmSettings : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmSettings(QWidget* parent = nullptr);
+    explicit TFrmSettings(RaceSession& session, QWidget* parent = nullptr);
 
     void setLayoutTarget(SettingsLayoutTarget* target) { m_layout = target; }
     // The sound slots that every apply loads; without them no sound is loaded.
@@ -41,9 +43,12 @@ public:
     // Copies the settings file into the controls (defaults where missing).
     void FormShow();
     // Checks, stores and applies the controls. With a message, a refused
-    // value is reported and the dialog stays open; silent returns the refusal.
+    // value is reported and the dialog stays open, and a settings file that
+    // could not be written is reported; silent keeps both for the caller.
     bool CmdOKClick(bool showMessage = true);
     QString lastRefusal() const { return m_refusal; }
+    // Why the last apply could not write the settings file; empty when it could.
+    QString lastSaveError() const { return m_saveError; }
     // The wave files the last apply could not open (their slots stay empty).
     QStringList lastSoundErrors() const { return m_soundErrors; }
     // Runs the program on the default settings without storing them (when
@@ -100,11 +105,10 @@ private:
     void loadSounds(const XlqSettings& settings);
 
     std::array<quint32, 8> m_laneColours{};
+    RaceSession& m_session;
     SettingsLayoutTarget* m_layout = nullptr;
     SoundEffects* m_sounds = nullptr;
     QString m_refusal;
     QStringList m_soundErrors;
+    QString m_saveError;
 };
-
-// The program's settings dialog (created at start-up by the main window).
-extern TFrmSettings* FrmSettings;

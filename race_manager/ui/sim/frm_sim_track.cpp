@@ -1,8 +1,7 @@
 #include "ui/sim/frm_sim_track.h"
 
 #include "platform/simulated_track.h"
-#include "race/settings/current_settings.h"
-#include "timing/settings_globals.h"
+#include "race/session/race_session.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,8 +31,8 @@ void setLed(QLabel* led, bool on, const char* colour) {
 
 } // namespace
 
-TFrmSimTrack::TFrmSimTrack(SimulatedTrack* track, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_track(track) {
+TFrmSimTrack::TFrmSimTrack(SimulatedTrack* track, const RaceSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_track(track), m_session(session) {
     setObjectName("FrmSimTrack");
     setWindowTitle("Simulated track");
     // A helper window: it must not keep the program running on its own.
@@ -106,9 +105,9 @@ void TFrmSimTrack::buildLane(int lane, QGridLayout* grid) {
 }
 
 void TFrmSimTrack::followSettings() {
-    const int lanes = LaneCount >= 1 && LaneCount <= 8 ? LaneCount : 8;
-    m_track->setWiring(currentSettings().multipleSignals, lanes);
-    m_track->setSensorsActiveLow(InvertInput != 0);
+    const int count = m_session.timing.settings.LaneCount;
+    const int lanes = count >= 1 && count <= 8 ? count : 8;
+    m_track->setWiring(m_session.timing.settings.MultipleSignals, lanes);
     m_lanes = lanes;
     for (int lane = 1; lane <= 8; ++lane) {
         const bool used = lane <= m_lanes;

@@ -10,6 +10,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class RaceSession;
 class SimulatedTrack;
 
 // The simulated track for a person without the hardware: each lane's power
@@ -18,9 +19,10 @@ class SimulatedTrack;
 class TFrmSimTrack : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrmSimTrack(SimulatedTrack* track, QWidget* parent = nullptr);
+    explicit TFrmSimTrack(SimulatedTrack* track, const RaceSession& session,
+                          QWidget* parent = nullptr);
 
-    // Wiring and sensor polarity as the settings say; shows the lanes in use.
+    // Wiring as the settings say; shows the lanes in use.
     void followSettings();
     // Brings the display up to the track now.
     void refresh();
@@ -44,6 +46,7 @@ private:
     void buildLane(int lane, class QGridLayout* grid);
 
     SimulatedTrack* m_track;
+    const RaceSession& m_session;
     QTimer* m_refresh = nullptr;
     std::array<QWidget*, 9> m_rowWidgets{};
     int m_lanes = 8;

@@ -1,4 +1,4 @@
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
 #include "race/result_exports.h"
 #include "ui/dialogs/frm_results.h"
@@ -14,24 +14,24 @@ class ResultsDialog : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        DriverRoster = {"Ann", "Bob"};
-        InitResults();
-        DriverResults[1].TotalTime = 61000;
-        DriverResults[1].Laps = 5;
-        DriverResults[2].TotalTime = 59500;
-        DriverResults[2].Laps = 5;
-        IsRace = 1;
-        TimeLimited = 0;
-        LapLists[1] = {" 0.000", " 3.000", " 3.100"};
-        Lanes[1].Laps = 2;
-        Lanes[1].Driver = 1;
+        s.DriverRoster = {"Ann", "Bob"};
+        InitResults(s.results, s.DriverRoster);
+        s.results.DriverResults[1].TotalTime = 61000;
+        s.results.DriverResults[1].Laps = 5;
+        s.results.DriverResults[2].TotalTime = 59500;
+        s.results.DriverResults[2].Laps = 5;
+        s.timing.IsRace = 1;
+        s.timing.settings.TimeLimited = 0;
+        s.timing.LapLists[1] = {" 0.000", " 3.000", " 3.100"};
+        s.timing.Lanes[1].Laps = 2;
+        s.timing.Lanes[1].Driver = 1;
     }
     QString readAll(const QString& fileName) {
         QFile file(fileName);
         file.open(QIODevice::ReadOnly);
         return QString::fromUtf8(file.readAll());
     }
-    TFrmResults dialog;
+    TFrmResults dialog{s};
 };
 
 TEST_F(ResultsDialog, ShowsOverallByTimeAndSortsByHeader) {

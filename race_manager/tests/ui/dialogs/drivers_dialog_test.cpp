@@ -1,4 +1,4 @@
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
 #include "race/driver_file.h"
 #include "ui/dialogs/frm_drivers.h"
@@ -32,7 +32,7 @@ protected:
             return edit.result();
         };
     }
-    TFrmDrivers dialog;
+    TFrmDrivers dialog{s};
     QString typed;
     int editRuns = 0;
 };
@@ -41,12 +41,12 @@ TEST_F(DriversDialog, SortsAddsAndEditsInPlace) {
     dialog.show();
     EXPECT_EQ(dialog.listedDrivers(), (QStringList{"anna", "Bob", "Zoe"}));
     EXPECT_EQ(dialog.DriverList->currentRow(), 0);
-    EXPECT_FALSE(DriversModified);
+    EXPECT_FALSE(dialog.DriversModified);
 
     typed = "Carl";
     dialog.cmdAddClick();
     EXPECT_EQ(dialog.listedDrivers(), (QStringList{"anna", "Bob", "Carl", "Zoe"}));
-    EXPECT_TRUE(DriversModified);
+    EXPECT_TRUE(dialog.DriversModified);
 
     dialog.DriverList->setCurrentRow(0);
     typed = "Yves";
@@ -57,14 +57,14 @@ TEST_F(DriversDialog, SortsAddsAndEditsInPlace) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(readAll(driversFilePath()), QByteArray("Yves\r\nBob\r\nCarl\r\nZoe\r\n"));
     // One roster: results and schedule follow the list as written.
-    EXPECT_EQ(DriverRoster, (QStringList{"Yves", "Bob", "Carl", "Zoe"}));
-    EXPECT_EQ(ResultDriverCount, 4);
-    EXPECT_EQ(DriverResults[1].Name, "Yves");
-    EXPECT_EQ(HeatCount, 4);
+    EXPECT_EQ(s.DriverRoster, (QStringList{"Yves", "Bob", "Carl", "Zoe"}));
+    EXPECT_EQ(s.results.ResultDriverCount, 4);
+    EXPECT_EQ(s.results.DriverResults[1].Name, "Yves");
+    EXPECT_EQ(s.heats.HeatCount, 4);
 
     dialog.show();
     EXPECT_EQ(dialog.listedDrivers(), (QStringList{"Bob", "Carl", "Yves", "Zoe"}));
-    EXPECT_EQ(DriverRoster, (QStringList{"Yves", "Bob", "Carl", "Zoe"})); // until the next OK
+    EXPECT_EQ(s.DriverRoster, (QStringList{"Yves", "Bob", "Carl", "Zoe"})); // until the next OK
 }
 
 TEST_F(DriversDialog, EmptyDescriptionKeepsEditDialogOpen) {
@@ -82,7 +82,7 @@ TEST_F(DriversDialog, EmptyDescriptionKeepsEditDialogOpen) {
     typed = "";
     dialog.cmdAddClick();
     EXPECT_EQ(dialog.DriverList->count(), 3);
-    EXPECT_FALSE(DriversModified);
+    EXPECT_FALSE(dialog.DriversModified);
 }
 
 TEST_F(DriversDialog, LineBreaksInADescriptionBecomeSpaces) {
@@ -108,7 +108,7 @@ TEST_F(DriversDialog, DeleteSelectsTheEntryBefore) {
 }
 
 TEST_F(DriversDialog, CancelAsksOnlyAfterChanges) {
-    DriverRoster = {"anna", "Bob", "Zoe"};
+    s.DriverRoster = {"anna", "Bob", "Zoe"};
     dialog.show();
     dialog.cmdCancelClick();
     EXPECT_TRUE(questions.isEmpty());
@@ -120,7 +120,7 @@ TEST_F(DriversDialog, CancelAsksOnlyAfterChanges) {
     dialog.cmdCancelClick();
     EXPECT_EQ(questions, QStringList{"Do you want to Save your changes?"});
     EXPECT_EQ(readAll(driversFilePath()), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
-    EXPECT_EQ(DriverRoster, (QStringList{"anna", "Bob", "Zoe"}));
+    EXPECT_EQ(s.DriverRoster, (QStringList{"anna", "Bob", "Zoe"}));
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
     // Yes saves and makes the list the roster, as OK does.
@@ -129,8 +129,8 @@ TEST_F(DriversDialog, CancelAsksOnlyAfterChanges) {
     answerYes = true;
     dialog.cmdCancelClick();
     EXPECT_EQ(readAll(driversFilePath()), QByteArray("Bob\r\nZoe\r\n"));
-    EXPECT_EQ(DriverRoster, (QStringList{"Bob", "Zoe"}));
-    EXPECT_EQ(ResultDriverCount, 2);
+    EXPECT_EQ(s.DriverRoster, (QStringList{"Bob", "Zoe"}));
+    EXPECT_EQ(s.results.ResultDriverCount, 2);
 }
 
 TEST_F(DriversDialog, SixtyFifthDriverIsRefused) {
@@ -154,7 +154,7 @@ TEST_F(DriversDialog, LoadAndSaveAs) {
     chosenFile = other;
     dialog.cmdLoadClick();
     EXPECT_EQ(dialog.listedDrivers(), (QStringList{"eve", "Max"}));
-    EXPECT_FALSE(DriversModified);
+    EXPECT_FALSE(dialog.DriversModified);
     EXPECT_EQ(choices.back().folder, m_dir.path());
     // Load writes nothing to drivers.dat; OK does.
     EXPECT_EQ(readAll(driversFilePath()), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
@@ -184,11 +184,11 @@ TEST_F(DriversDialog, LoadAndSaveAs) {
 
 TEST_F(DriversDialog, UnwritableDriverFileKeepsDialogOpen) {
     dialog.show();
-    programDirSource() = [this] { return path("missing/folder"); };
+    qputenv("XLQ_DIR", path("missing/folder").toUtf8());
     dialog.cmdOKClick();
     EXPECT_EQ(errors.size(), 1);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(DriverRoster.isEmpty());
+    EXPECT_TRUE(s.DriverRoster.isEmpty());
 }
 
 TEST_F(DriversDialog, ALongDriverFileOpensWholeAndOkKeepsEveryDriver) {
@@ -196,8 +196,8 @@ TEST_F(DriversDialog, ALongDriverFileOpensWholeAndOkKeepsEveryDriver) {
     for (int i = 69; i >= 0; --i)
         many << QString("Driver %1").arg(i, 2, 10, QChar('0'));
     ASSERT_EQ(writeDriverFile(driversFilePath(), many), QString());
-    EXPECT_EQ(loadDriverRoster(), "drivers.dat: " + onlyFirstDriversRaceText(70));
-    ASSERT_EQ(DriverRoster.size(), MaxDrivers);
+    EXPECT_EQ(loadDriverRoster(s.DriverRoster), "drivers.dat: " + onlyFirstDriversRaceText(70));
+    ASSERT_EQ(s.DriverRoster.size(), MaxDrivers);
 
     dialog.show();
     QCoreApplication::processEvents();
@@ -215,8 +215,8 @@ TEST_F(DriversDialog, ALongDriverFileOpensWholeAndOkKeepsEveryDriver) {
     QStringList sorted = many;
     sortDriverNames(sorted);
     EXPECT_EQ(written, sorted);
-    EXPECT_EQ(DriverRoster, sorted.mid(0, MaxDrivers));
-    EXPECT_EQ(ResultDriverCount, MaxDrivers);
+    EXPECT_EQ(s.DriverRoster, sorted.mid(0, MaxDrivers));
+    EXPECT_EQ(s.results.ResultDriverCount, MaxDrivers);
 
     // Deleting down to 64 takes the note away.
     dialog.show();

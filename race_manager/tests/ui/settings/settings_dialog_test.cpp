@@ -1,9 +1,8 @@
 #include "ui/settings/frm_settings.h"
 
-#include "race/settings/current_settings.h"
+#include "race/session/race_session.h"
 #include "race/settings/settings_store.h"
 #include "timing/outputs.h"
-#include "timing/settings_globals.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/lane_rows.h"
 
@@ -34,16 +33,16 @@ protected:
     void TearDown() override {
         qunsetenv("XLQ_SETTINGS");
         qunsetenv("XLQ_PORT");
-        setCurrentSettings(XlqSettings{});
     }
     QTemporaryDir dir;
     QString iniPath;
+    RaceSession session;
 };
 
 } // namespace
 
 TEST_F(SettingsDialog, FirstShowingHoldsTheDefaults) {
-    TFrmSettings dlg;
+    TFrmSettings dlg(session);
     dlg.FormShow();
     EXPECT_EQ(dlg.RaceLen->value(), 5);
     EXPECT_TRUE(dlg.LapMode->isChecked());
@@ -60,7 +59,7 @@ TEST_F(SettingsDialog, FirstShowingHoldsTheDefaults) {
 }
 
 TEST_F(SettingsDialog, PortKindReplacesTheAddressAndAnEmptyAddressIsFilledIn) {
-    TFrmSettings dlg;
+    TFrmSettings dlg(session);
     dlg.FormShow();
     dlg.PortAddr->setText("$3BC");
     dlg.PortSel->setCurrentIndex(1);
@@ -80,14 +79,14 @@ TEST_F(SettingsDialog, PortKindReplacesTheAddressAndAnEmptyAddressIsFilledIn) {
 }
 
 TEST_F(SettingsDialog, RefusedValueIsNotStoredNorApplied) {
-    TFrmSettings dlg;
+    TFrmSettings dlg(session);
     dlg.FormShow();
-    ResetDelayMs = 1234;
+    session.timing.settings.ResetDelayMs = 1234;
     dlg.ResetDelay->setText("abc");
     EXPECT_FALSE(dlg.CmdOKClick(false));
     EXPECT_FALSE(dlg.lastRefusal().isEmpty());
     EXPECT_FALSE(QFile::exists(iniPath));
-    EXPECT_EQ(ResetDelayMs, 1234);
+    EXPECT_EQ(session.timing.settings.ResetDelayMs, 1234);
 
     dlg.ResetDelay->setText("2.5");
     dlg.PortAddr->setText("-5");
@@ -96,9 +95,9 @@ TEST_F(SettingsDialog, RefusedValueIsNotStoredNorApplied) {
 }
 
 TEST_F(SettingsDialog, OkStoresAppliesAndLaysOutTheMainWindow) {
-    TFrmMain main;
+    TFrmMain main(session);
     ASSERT_TRUE(main.portOpened());
-    TFrmSettings dlg;
+    TFrmSettings dlg(session);
     dlg.setLayoutTarget(&main);
     dlg.FormShow();
     dlg.QtyLanes->setCurrentIndex(3);
@@ -109,14 +108,14 @@ TEST_F(SettingsDialog, OkStoresAppliesAndLaysOutTheMainWindow) {
     dlg.Posn[0]->setText("$A");
     ASSERT_TRUE(dlg.CmdOKClick(false)) << dlg.lastRefusal().toStdString();
 
-    EXPECT_EQ(LaneCount, 4);
-    EXPECT_EQ(RaceLength, 300000);
-    EXPECT_EQ(ProgressMax, 120);
-    EXPECT_EQ(ResetDelayMs, 2500);
-    EXPECT_EQ(PortAddress, 0x378);
-    EXPECT_EQ(PowerOnByte(), 15) << "one output per lane on four lanes";
-    EXPECT_FALSE(currentSettings().laneRotation);
-    EXPECT_EQ(currentSettings().points[0], "$A");
+    EXPECT_EQ(session.timing.settings.LaneCount, 4);
+    EXPECT_EQ(session.timing.settings.RaceLength, 300000);
+    EXPECT_EQ(session.timing.settings.ProgressMax, 120);
+    EXPECT_EQ(session.timing.settings.ResetDelayMs, 2500);
+    EXPECT_EQ(session.timing.settings.PortAddress, 0x378);
+    EXPECT_EQ(PowerOnByte(session.timing.outputs), 15) << "one output per lane on four lanes";
+    EXPECT_FALSE(session.settings.laneRotation);
+    EXPECT_EQ(session.settings.points[0], "$A");
     EXPECT_EQ(xlqsettings::loadSettingsFile(iniPath), dlg.controlValues());
 
     LanePanel* p = main.lanes();

@@ -1,9 +1,8 @@
 #include "ui/sim/frm_sim_track.h"
 
 #include "platform/simulated_track.h"
-#include "race/settings/current_settings.h"
+#include "race/session/race_session.h"
 #include "timing/clock.h"
-#include "timing/settings_globals.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,13 +26,12 @@ struct KeySink : QWidget {
 
 TEST(SimTrackWindow, ShowsDecodedOutputsAndDrivesTheCars) {
     ManualClock clock(100000);
-    SimulatedTrack track(&clock);
+    SimulatedTrack track(clock);
     track.setDriversGo([] { return false; }); // on the grid, as during the lights
-    XlqSettings s;
-    s.multipleSignals = true;
-    setCurrentSettings(s);
-    LaneCount = 4;
-    TFrmSimTrack w(&track);
+    RaceSession session(&clock);
+    session.timing.settings.MultipleSignals = true;
+    session.timing.settings.LaneCount = 4;
+    TFrmSimTrack w(&track, session);
     w.followSettings();
     EXPECT_TRUE(w.position[4]->isVisibleTo(&w));
     EXPECT_FALSE(w.position[5]->isVisibleTo(&w)) << "only the lanes in use";
@@ -63,5 +61,4 @@ TEST(SimTrackWindow, ShowsDecodedOutputsAndDrivesTheCars) {
         QApplication::sendEvent(&w, &e);
     }
     EXPECT_EQ(sink.keys, (std::vector<int>{Qt::Key_Space, Qt::Key_3, Qt::Key_F2}));
-    setCurrentSettings(XlqSettings{});
 }

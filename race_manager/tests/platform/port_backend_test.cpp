@@ -8,8 +8,11 @@
 #include "platform/ppdev_port.h"
 #include "platform/simulated_track.h"
 #include "race/settings/settings_values.h"
+#include "timing/timing_session.h"
 
 namespace {
+
+ManualClock clock;
 
 // Sets or clears XLQ_PORT for one test.
 class PortVariable {
@@ -51,7 +54,7 @@ TEST(PortBackend, EnvironmentWinsOverTheSetting) {
 
 TEST(PortBackend, SimulatedTrackOpensAndUnknownBackendsDoNot) {
     QString error;
-    auto sim = openPortBackend("sim", 0x378, &error);
+    auto sim = openPortBackend("sim", 0x378, clock, &error);
     ASSERT_TRUE(sim);
     EXPECT_TRUE(dynamic_cast<SimulatedTrack*>(sim.get()));
     EXPECT_TRUE(error.isEmpty());
@@ -64,25 +67,25 @@ TEST(PortBackend, SimulatedTrackOpensAndUnknownBackendsDoNot) {
     for (int lane = 1; lane <= 8; ++lane)
         EXPECT_GT(track->lapTimeMs(lane) - track->jitterMs(), resetDelayMs + 500) << lane;
 
-    EXPECT_FALSE(openPortBackend("parallel", 0x378, &error));
+    EXPECT_FALSE(openPortBackend("parallel", 0x378, clock, &error));
     EXPECT_EQ(error, "unknown port backend \"parallel\" (use sim, ppdev, raw or evdev)");
 }
 
 TEST(PortBackend, MissingDevicesReportWhy) {
     QString error;
-    EXPECT_FALSE(openPortBackend("ppdev:/nonexistent/parport9", 0x378, &error));
+    EXPECT_FALSE(openPortBackend("ppdev:/nonexistent/parport9", 0x378, clock, &error));
     EXPECT_TRUE(error.startsWith("cannot open /nonexistent/parport9")) << error.toStdString();
-    EXPECT_FALSE(openPortBackend("evdev:/nonexistent/event9", 0x201, &error));
+    EXPECT_FALSE(openPortBackend("evdev:/nonexistent/event9", 0x201, clock, &error));
     EXPECT_TRUE(error.startsWith("cannot open /nonexistent/event9")) << error.toStdString();
-    EXPECT_FALSE(openPortBackend("evdev", 0x201, &error));
+    EXPECT_FALSE(openPortBackend("evdev", 0x201, clock, &error));
     EXPECT_EQ(error, "evdev needs a device, e.g. evdev:/dev/input/event3");
-    EXPECT_FALSE(openPortBackend("raw", 0, &error));
+    EXPECT_FALSE(openPortBackend("raw", 0, clock, &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(PortBackend, NonInputDeviceIsRefusedByEvdev) {
     QString error;
-    EXPECT_FALSE(openPortBackend("evdev:/dev/null", 0x201, &error));
+    EXPECT_FALSE(openPortBackend("evdev:/dev/null", 0x201, clock, &error));
     EXPECT_EQ(error, "/dev/null is not an input device");
 }
 
@@ -93,12 +96,18 @@ TEST(PortBackend, PpdevFindsTheDeviceOfAnAddress) {
     EXPECT_EQ(PpdevPort::deviceForBase(0x3BC, root), "");
 }
 
-TEST(PortBackend, InstalledPortIsUsedAndResetToUnconnected) {
-    installPort(std::make_unique<SimulatedTrack>());
-    EXPECT_EQ(currentPort().description(), "simulated track");
-    installPort(nullptr);
-    EXPECT_EQ(currentPort().description(), "no port");
-    EXPECT_EQ(currentPort().in8(0x379), 0xFF);
+TEST(PortBackend, SessionPortIsUsedAndResetToUnconnected) {
+    TimingSession t(&clock);
+    EXPECT_EQ(t.port().description(), "no port");
+    auto owned = std::make_unique<SimulatedTrack>(clock);
+    SimulatedTrack* sim = owned.get();
+    t.settings.InvertInput = 1;
+    t.setPort(std::move(owned));
+    EXPECT_EQ(t.port().description(), "simulated track");
+    EXPECT_TRUE(sim->sensorsActiveLow()) << "the port is given the session's polarity";
+    t.setPort(nullptr);
+    EXPECT_EQ(t.port().description(), "no port");
+    EXPECT_EQ(t.port().in8(0x379), 0xFF);
 }
 
 TEST(EvdevButtons, ButtonsReadLikeTheGamePort) {

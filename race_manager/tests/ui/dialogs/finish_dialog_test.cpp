@@ -1,4 +1,4 @@
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/frm_finish.h"
@@ -9,17 +9,17 @@ class FinishDialog : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        DriverRoster = {"Ann", "Bob", "Cy", "Dee"};
-        InitResults();
+        s.DriverRoster = {"Ann", "Bob", "Cy", "Dee"};
+        InitResults(s.results, s.DriverRoster);
         for (int lane = 1; lane <= 4; ++lane) {
-            Lanes[lane].Driver = quint8(lane);
-            Lanes[lane].Laps = 5;
+            s.timing.Lanes[lane].Driver = quint8(lane);
+            s.timing.Lanes[lane].Laps = 5;
         }
-        SortList2 = {3, 1, 4, 2};
-        EnteredDriver = {};
+        s.results.SortList2 = {3, 1, 4, 2};
+        s.results.EnteredDriver = {};
     }
-    QColor laneColour(int lane) const { return colourFromBgr(inputs.laneColours[lane - 1]); }
-    TFrmFinish dialog;
+    QColor laneColour(int lane) const { return colourFromBgr(s.settings.laneColours[lane - 1]); }
+    TFrmFinish dialog{s};
 };
 
 TEST_F(FinishDialog, PresetOrderInLaneColours) {
@@ -34,7 +34,7 @@ TEST_F(FinishDialog, PresetOrderInLaneColours) {
     EXPECT_EQ(dialog.panelColour(4), laneColour(2));
     EXPECT_FALSE(dialog.DriverSel[5]->isVisible());
     dialog.hide();
-    LaneCount = 1;
+    s.timing.settings.LaneCount = 1;
     dialog.show();
     EXPECT_FALSE(dialog.DriverSel[2]->isVisible());
 }
@@ -51,18 +51,18 @@ TEST_F(FinishDialog, SwapRowsAndRecolour) {
 }
 
 TEST_F(FinishDialog, OkAwardsPointsAndLogsEachPosition) {
-    EventCount = 2;
+    s.heats.EventCount = 2;
     dialog.show();
-    const size_t before = ResultLog.size();
+    const size_t before = s.results.ResultLog.size();
     dialog.CmdOKClick();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(DriverResults[3].PointsTotal, 5);
-    EXPECT_EQ(DriverResults[1].PointsTotal, 3);
-    EXPECT_EQ(DriverResults[4].PointsTotal, 2);
-    EXPECT_EQ(DriverResults[2].PointsTotal, 1);
-    ASSERT_EQ(ResultLog.size(), before + 4);
-    EXPECT_EQ(ResultLog[before].cells[1], "1st");
-    EXPECT_EQ(ResultLog[before].cells[2], "Cy");
+    EXPECT_EQ(s.results.DriverResults[3].PointsTotal, 5);
+    EXPECT_EQ(s.results.DriverResults[1].PointsTotal, 3);
+    EXPECT_EQ(s.results.DriverResults[4].PointsTotal, 2);
+    EXPECT_EQ(s.results.DriverResults[2].PointsTotal, 1);
+    ASSERT_EQ(s.results.ResultLog.size(), before + 4);
+    EXPECT_EQ(s.results.ResultLog[before].cells[1], "1st");
+    EXPECT_EQ(s.results.ResultLog[before].cells[2], "Cy");
 }
 
 TEST_F(FinishDialog, DuplicateAndBadPointsAreRefusedBeforePaying) {
@@ -74,22 +74,22 @@ TEST_F(FinishDialog, DuplicateAndBadPointsAreRefusedBeforePaying) {
     EXPECT_EQ(messages.size(), 1);
 
     dialog.DriverSel[2]->setCurrentIndex(1);
-    inputs.points[6] = "x";
+    s.settings.points[6] = "x";
     dialog.CmdOKClick();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(errors.size(), 1);
     for (int d = 1; d <= 4; ++d)
-        EXPECT_EQ(DriverResults[d].PointsTotal, 0);
+        EXPECT_EQ(s.results.DriverResults[d].PointsTotal, 0);
 
-    inputs.points[6] = "0";
+    s.settings.points[6] = "0";
     dialog.CmdOKClick();
-    EXPECT_EQ(DriverResults[3].PointsTotal, 5); // paid once
+    EXPECT_EQ(s.results.DriverResults[3].PointsTotal, 5); // paid once
 }
 
 TEST_F(FinishDialog, CancelAwardsNothing) {
     dialog.show();
-    const size_t before = ResultLog.size();
+    const size_t before = s.results.ResultLog.size();
     dialog.reject();
-    EXPECT_EQ(ResultLog.size(), before);
-    EXPECT_EQ(DriverResults[3].PointsTotal, 0);
+    EXPECT_EQ(s.results.ResultLog.size(), before);
+    EXPECT_EQ(s.results.DriverResults[3].PointsTotal, 0);
 }

@@ -1,4 +1,4 @@
-#include "dialog_test_support.h"
+#include "ui/dialogs/dialog_test_support.h"
 
 #include "ui/dialogs/frm_start.h"
 
@@ -14,17 +14,17 @@ protected:
         };
     }
     void useDrivers(int n) {
-        DriverRoster.clear();
+        s.DriverRoster.clear();
         for (int i = 1; i <= n; ++i)
-            DriverRoster << QString("Driver %1").arg(i);
-        BuildHeatSchedule(n, [](int) { return 0; });
+            s.DriverRoster << QString("Driver %1").arg(i);
+        BuildHeatSchedule(s.heats, n, [](int) { return 0; });
     }
     std::array<int, MaxLanes + 1> shown() const { return dialog.laneDrivers(); }
     void open(bool race) {
-        IsRace = race ? 1 : 0;
+        s.timing.IsRace = race ? 1 : 0;
         dialog.show();
     }
-    TFrmStart dialog;
+    TFrmStart dialog{s};
     std::vector<std::array<int, MaxLanes + 1>> started;
 };
 
@@ -32,7 +32,7 @@ TEST_F(StartDialog, RotatedRaceLocksTheHeatLineUp) {
     useDrivers(4);
     open(true);
     EXPECT_EQ(dialog.windowTitle(), "Start Heat 1 of 4");
-    EXPECT_EQ(EventCount, 1);
+    EXPECT_EQ(s.heats.EventCount, 1);
     EXPECT_FALSE(dialog.DriverSel[1]->isEnabled());
     EXPECT_TRUE(dialog.selHeat->isVisible());
     EXPECT_EQ(shown(), (std::array<int, 9>{0, 1, 2, 3, 4, 0, 0, 0, 0}));
@@ -50,7 +50,7 @@ TEST_F(StartDialog, RotatedRaceLocksTheHeatLineUp) {
     EXPECT_EQ(dialog.windowTitle(), "Start Heat 2 of 4");
     EXPECT_EQ(shown(), (std::array<int, 9>{0, 4, 3, 2, 1, 0, 0, 0, 0}));
     dialog.selHeat->setValue(4);
-    EXPECT_EQ(CurrentHeat, 4);
+    EXPECT_EQ(s.heats.CurrentHeat, 4);
     EXPECT_EQ(dialog.windowTitle(), "Start Heat 4 of 4");
     EXPECT_EQ(shown(), (std::array<int, 9>{0, 3, 1, 4, 2, 0, 0, 0, 0}));
 }
@@ -64,7 +64,7 @@ TEST_F(StartDialog, HeatCounterThroughCancelAndPractice) {
     open(true);
     EXPECT_EQ(dialog.windowTitle(), "Start Heat 3 of 5");
     dialog.cmdCancelClick();
-    EXPECT_EQ(CurrentHeat, 2);
+    EXPECT_EQ(s.heats.CurrentHeat, 2);
     open(true);
     EXPECT_EQ(dialog.windowTitle(), "Start Heat 3 of 5");
     dialog.reject(); // Escape cancels as well
@@ -77,18 +77,18 @@ TEST_F(StartDialog, HeatCounterThroughCancelAndPractice) {
     EXPECT_EQ(dialog.windowTitle(), "Start Heat 1 of 5");
     // After the last heat a race starts again at heat 1.
     dialog.cmdCancelClick();
-    CurrentHeat = 5;
+    s.heats.CurrentHeat = 5;
     open(true);
     EXPECT_EQ(dialog.windowTitle(), "Start Heat 1 of 5");
-    EXPECT_EQ(shown()[1], HeatTable.rows[1][0]);
+    EXPECT_EQ(shown()[1], s.heats.HeatTable.rows[1][0]);
 }
 
 TEST_F(StartDialog, RaceWithoutRotationCountsHeats) {
     useDrivers(3);
-    inputs.laneRotation = false;
+    s.settings.laneRotation = false;
     open(true);
     EXPECT_EQ(dialog.windowTitle(), "Start Race Session");
-    EXPECT_EQ(CurrentHeat, 1);
+    EXPECT_EQ(s.heats.CurrentHeat, 1);
     EXPECT_TRUE(dialog.DriverSel[1]->isEnabled());
     EXPECT_FALSE(dialog.selHeat->isVisible());
 }
@@ -116,7 +116,7 @@ TEST_F(StartDialog, NoDriverInUsedLanesKeepsDialogOpen) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(messages.isEmpty());
     // A driver beyond the lanes chosen in the settings does not count.
-    inputs.settingsLaneCount = 2;
+    s.settings.qtyLanes = 1;
     dialog.DriverSel[3]->setCurrentIndex(1);
     dialog.CmdOKClick();
     EXPECT_TRUE(dialog.isVisible());
@@ -124,14 +124,14 @@ TEST_F(StartDialog, NoDriverInUsedLanesKeepsDialogOpen) {
 
 TEST_F(StartDialog, NoDriversAndMoreLanesThanDrivers) {
     // Rotation on and an empty roster: no line-up, no crash, OK stays open.
-    LaneCount = 8;
+    s.timing.settings.LaneCount = 8;
     open(true);
     EXPECT_EQ(dialog.DriverSel[1]->count(), 1);
     EXPECT_EQ(shown(), (std::array<int, 9>{}));
     dialog.CmdOKClick();
     EXPECT_TRUE(dialog.isVisible());
     dialog.cmdCancelClick();
-    EXPECT_EQ(CurrentHeat, 0);
+    EXPECT_EQ(s.heats.CurrentHeat, 0);
 
     // Three drivers on eight lanes: the extra lanes have no driver.
     useDrivers(3);
@@ -141,12 +141,12 @@ TEST_F(StartDialog, NoDriversAndMoreLanesThanDrivers) {
 
 TEST_F(StartDialog, LanesAboveTheLaneCountAreEmptied) {
     useDrivers(8);
-    LaneCount = 8;
+    s.timing.settings.LaneCount = 8;
     open(false);
     for (int lane = 1; lane <= 8; ++lane)
         dialog.DriverSel[lane]->setCurrentIndex(lane);
     dialog.CmdOKClick();
-    LaneCount = 4;
+    s.timing.settings.LaneCount = 4;
     open(false);
     EXPECT_EQ(shown(), (std::array<int, 9>{0, 1, 2, 3, 4, 0, 0, 0, 0}));
 }

@@ -4,12 +4,10 @@
 #include "race/driver_results.h"
 #include "race/driver_roster.h"
 #include "race/heat_schedule.h"
-#include "race/settings/current_settings.h"
 #include "timing/clock.h"
 #include "timing/lane_data.h"
 #include "timing/outputs.h"
 #include "timing/poll_thread.h"
-#include "timing/settings_globals.h"
 #include "timing/timing_host.h"
 
 #include <gtest/gtest.h>
@@ -69,41 +67,26 @@ struct DisplayTimer : TimingHost {
 class SessionFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        setClock(&clock);
-        installPort(std::make_unique<LoggingPort>(&writes));
-        setTimingHost(&host);
-        setSessionWindows(&windows);
+        s.timing.setPort(std::make_unique<LoggingPort>(&writes));
+        s.timing.setHost(&host);
+        s.windows = &windows;
         applySettings(false, 4, true);
-        DriverRoster = QStringList{"Ann", "Bob", "Cid", "Dee"};
-        InitResults();
-        BuildHeatSchedule(4, [](int) { return 0; });
-        CurrentHeat = 0;
-        PollPortThread = new xPollPortThread([] {});
+        s.DriverRoster = QStringList{"Ann", "Bob", "Cid", "Dee"};
+        InitResults(s.results, s.DriverRoster);
+        BuildHeatSchedule(s.heats, 4, [](int) { return 0; });
     }
-    void TearDown() override {
-        delete PollPortThread;
-        PollPortThread = nullptr;
-        setSessionWindows(nullptr);
-        setTimingHost(nullptr);
-        installPort(nullptr);
-        setClock(nullptr);
-        DriverRoster.clear();
-        OutputByte = 0;
-    }
-    static void applySettings(bool perLane, int lanes, bool lapCount) {
-        XlqSettings s;
-        s.multipleSignals = perLane;
-        s.qtyLanes = lanes - 1;
-        s.lapMode = !lapCount;
-        const auto r = xlqsettings::computeApplied(s);
+    void applySettings(bool perLane, int lanes, bool lapCount) {
+        XlqSettings settings;
+        settings.multipleSignals = perLane;
+        settings.qtyLanes = lanes - 1;
+        settings.lapMode = !lapCount;
+        const auto r = xlqsettings::computeApplied(settings);
         ASSERT_TRUE(r.ok());
-        setCurrentSettings(s);
-        applyTimingGlobals(r.values);
-        SetOutputSettings();
+        s.applySettings(settings, r.values);
     }
     void startTiming() {
-        PollPortThread->Resume();
-        RaceStartTick = SessionTime();
+        s.timing.PollPortThread().Resume();
+        s.timing.RaceStartTick = s.timing.SessionTime();
         host.setDisplayTimerEnabled(true);
     }
 
@@ -111,167 +94,168 @@ protected:
     std::vector<int> writes;
     DisplayTimer host;
     ScriptedWindows windows;
+    RaceSession s{&clock}; // last: it goes first, before what it points at
 };
 
 } // namespace
 
 TEST_F(SessionFlow, StartDialogThenTrackPowerEvenWhenCancelled) {
     windows.startAnswer = false;
-    Race1Click();
-    EXPECT_EQ(IsRace, 1);
+    Race1Click(s);
+    EXPECT_EQ(s.timing.IsRace, 1);
     EXPECT_EQ(windows.asked, std::vector<std::string>{"start"});
     EXPECT_EQ(writes, std::vector<int>{1});
 
     applySettings(true, 6, true);
     writes.clear();
-    Practice1Click();
-    EXPECT_EQ(IsRace, 0);
+    Practice1Click(s);
+    EXPECT_EQ(s.timing.IsRace, 0);
     EXPECT_EQ(writes, std::vector<int>{63});
 }
 
 TEST_F(SessionFlow, SetupLanesGivesDriversNamesAndFinishesEmptyLanes) {
-    Lanes[3].Laps = 7;
-    Lanes[6].Driver = 2;
-    SetupLanes({0, 2, 0, 4, 1, 0, 0, 0, 99});
-    EXPECT_EQ(Lanes[1].Driver, 2);
-    EXPECT_EQ(Lanes[1].Finished, 0);
+    s.timing.Lanes[3].Laps = 7;
+    s.timing.Lanes[6].Driver = 2;
+    SetupLanes(s, {0, 2, 0, 4, 1, 0, 0, 0, 99});
+    EXPECT_EQ(s.timing.Lanes[1].Driver, 2);
+    EXPECT_EQ(s.timing.Lanes[1].Finished, 0);
     EXPECT_EQ(windows.names[1], " Bob");
-    EXPECT_EQ(Lanes[2].Driver, 0);
-    EXPECT_EQ(Lanes[2].Finished, 1);
+    EXPECT_EQ(s.timing.Lanes[2].Driver, 0);
+    EXPECT_EQ(s.timing.Lanes[2].Finished, 1);
     EXPECT_EQ(windows.names[2], "");
-    EXPECT_EQ(Lanes[3].Laps, 0);
+    EXPECT_EQ(s.timing.Lanes[3].Laps, 0);
     EXPECT_EQ(windows.names[4], " Ann");
-    EXPECT_EQ(Lanes[6].Driver, 0);
-    EXPECT_EQ(Lanes[8].Driver, 0) << "a number outside the roster gives no driver";
-    EXPECT_EQ(Lanes[8].Finished, 1);
+    EXPECT_EQ(s.timing.Lanes[6].Driver, 0);
+    EXPECT_EQ(s.timing.Lanes[8].Driver, 0) << "a number outside the roster gives no driver";
+    EXPECT_EQ(s.timing.Lanes[8].Finished, 1);
 }
 
 TEST_F(SessionFlow, SpaceDoesNothingUnlessTimingRuns) {
-    IsRace = 1;
-    EXPECT_FALSE(PauseKey());
+    s.timing.IsRace = 1;
+    EXPECT_FALSE(PauseKey(s));
     EXPECT_TRUE(writes.empty());
-    EXPECT_EQ(PauseStartTick, 0);
+    EXPECT_EQ(s.timing.PauseStartTick, 0);
     EXPECT_TRUE(windows.asked.empty());
 }
 
 TEST_F(SessionFlow, SpaceInARacePausesAndResumeRunsTheLights) {
-    IsRace = 1;
-    SetupLanes({0, 1, 2, 0, 0, 0, 0, 0, 0});
+    s.timing.IsRace = 1;
+    SetupLanes(s, {0, 1, 2, 0, 0, 0, 0, 0, 0});
     startTiming();
     windows.pauseAnswer = SessionWindows::PauseChoice::Resume;
-    EXPECT_TRUE(PauseKey());
-    EXPECT_EQ(PauseStartTick, 5000000);
-    EXPECT_TRUE(PollPortThread->Suspended());
+    EXPECT_TRUE(PauseKey(s));
+    EXPECT_EQ(s.timing.PauseStartTick, 5000000);
+    EXPECT_TRUE(s.timing.PollPortThread().Suspended());
     EXPECT_FALSE(host.enabled);
     EXPECT_EQ(writes, (std::vector<int>{32, 1})) << "red 5 alone, then power for the lights";
     EXPECT_EQ(windows.asked, (std::vector<std::string>{"pause", "lights"}));
 }
 
 TEST_F(SessionFlow, RaceCompletedRecordsTheHeatBeforeTheFinishDialog) {
-    IsRace = 1;
-    CurrentHeat = 1;
-    SetupLanes({0, 1, 2, 0, 0, 0, 0, 0, 0});
+    s.timing.IsRace = 1;
+    s.heats.CurrentHeat = 1;
+    SetupLanes(s, {0, 1, 2, 0, 0, 0, 0, 0, 0});
     startTiming();
-    Lanes[1].Laps = 3;
-    Lanes[1].LastCrossing = RaceStartTick + 30000;
-    Lanes[2].Laps = 2;
-    Lanes[2].LastCrossing = RaceStartTick + 25000;
+    s.timing.Lanes[1].Laps = 3;
+    s.timing.Lanes[1].LastCrossing = s.timing.RaceStartTick + 30000;
+    s.timing.Lanes[2].Laps = 2;
+    s.timing.Lanes[2].LastCrossing = s.timing.RaceStartTick + 25000;
     int lapsSeenByFinish = -1;
-    windows.onFinish = [&] { lapsSeenByFinish = DriverResults[1].Laps; };
+    windows.onFinish = [&] { lapsSeenByFinish = s.results.DriverResults[1].Laps; };
     windows.pauseAnswer = SessionWindows::PauseChoice::Completed;
     windows.finishAnswer = false;
-    PauseKey();
+    PauseKey(s);
     EXPECT_EQ(lapsSeenByFinish, 3);
-    EXPECT_EQ(DriverResults[2].Laps, 2);
-    EXPECT_EQ(DriverResults[1].Heats, 1);
-    EXPECT_EQ(SortList2, (std::vector<int>{1, 2}));
+    EXPECT_EQ(s.results.DriverResults[2].Laps, 2);
+    EXPECT_EQ(s.results.DriverResults[1].Heats, 1);
+    EXPECT_EQ(s.results.SortList2, (std::vector<int>{1, 2}));
     EXPECT_EQ(windows.asked, (std::vector<std::string>{"pause", "finish", "results"}));
 }
 
 TEST_F(SessionFlow, SpaceInPracticeEndsItWithTheResults) {
-    IsRace = 0;
-    SetupLanes({0, 3, 0, 0, 0, 0, 0, 0, 0});
+    s.timing.IsRace = 0;
+    SetupLanes(s, {0, 3, 0, 0, 0, 0, 0, 0, 0});
     startTiming();
-    Lanes[1].Laps = 5;
-    PauseKey();
-    EXPECT_EQ(DriverResults[3].Laps, 5);
+    s.timing.Lanes[1].Laps = 5;
+    PauseKey(s);
+    EXPECT_EQ(s.results.DriverResults[3].Laps, 5);
     EXPECT_EQ(windows.asked, std::vector<std::string>{"results"});
 }
 
 TEST_F(SessionFlow, EndOfAHeatChainsTheNextUntilTheLastThenResults) {
-    IsRace = 1;
-    HeatCount = 4;
-    CurrentHeat = 2;
-    SetupLanes({0, 1, 2, 3, 4, 0, 0, 0, 0});
+    s.timing.IsRace = 1;
+    s.heats.HeatCount = 4;
+    s.heats.CurrentHeat = 2;
+    SetupLanes(s, {0, 1, 2, 3, 4, 0, 0, 0, 0});
     startTiming();
-    EndSession(false);
-    EXPECT_TRUE(PollPortThread->Suspended());
+    EndSession(s, false);
+    EXPECT_TRUE(s.timing.PollPortThread().Suspended());
     EXPECT_EQ(writes.front(), 0);
     EXPECT_FALSE(host.enabled);
     EXPECT_EQ(windows.asked, (std::vector<std::string>{"finish", "start"}));
-    EXPECT_EQ(DriverResults[1].Heats, 1);
-    EXPECT_EQ(DriverResults[1].DNF, true);
+    EXPECT_EQ(s.results.DriverResults[1].Heats, 1);
+    EXPECT_EQ(s.results.DriverResults[1].DNF, true);
 
     windows.asked.clear();
-    CurrentHeat = 4;
-    EndSession(false);
+    s.heats.CurrentHeat = 4;
+    EndSession(s, false);
     EXPECT_EQ(windows.asked, (std::vector<std::string>{"finish", "results"}));
 
     windows.asked.clear();
-    CurrentHeat = 1;
+    s.heats.CurrentHeat = 1;
     windows.finishAnswer = false;
-    EndSession(false);
+    EndSession(s, false);
     EXPECT_EQ(windows.asked, (std::vector<std::string>{"finish", "results"}))
         << "a cancelled finish dialog ends the chain";
 
     windows.asked.clear();
-    IsRace = 0;
-    EndSession(false);
+    s.timing.IsRace = 0;
+    EndSession(s, false);
     EXPECT_EQ(windows.asked, std::vector<std::string>{"results"});
 }
 
 TEST_F(SessionFlow, ResetsAndToolbarExit) {
-    IsRace = 1;
-    SetupLanes({0, 1, 2, 0, 0, 0, 0, 0, 0});
-    WriteOutputByte(PowerOnByte());
+    s.timing.IsRace = 1;
+    SetupLanes(s, {0, 1, 2, 0, 0, 0, 0, 0, 0});
+    WriteOutputByte(s.timing, PowerOnByte(s.timing.outputs));
     startTiming();
-    Lanes[1].Laps = 4;
+    s.timing.Lanes[1].Laps = 4;
     writes.clear();
-    CurrentHeat = 2;
-    CurrentHeat1Click();
-    EXPECT_TRUE(PollPortThread->Suspended());
+    s.heats.CurrentHeat = 2;
+    CurrentHeat1Click(s);
+    EXPECT_TRUE(s.timing.PollPortThread().Suspended());
     EXPECT_FALSE(host.enabled);
-    EXPECT_EQ(Lanes[1].Laps, 0);
-    EXPECT_EQ(Lanes[1].Driver, 1) << "the driver stays";
+    EXPECT_EQ(s.timing.Lanes[1].Laps, 0);
+    EXPECT_EQ(s.timing.Lanes[1].Driver, 1) << "the driver stays";
     EXPECT_TRUE(writes.empty()) << "the track stays powered";
-    EXPECT_EQ(CurrentHeat, 2);
+    EXPECT_EQ(s.heats.CurrentHeat, 2);
 
-    DriverResults[1].PointsTotal = 9;
-    Results2Click();
-    EXPECT_EQ(DriverResults[1].PointsTotal, 0);
-    EXPECT_EQ(CurrentHeat, 2);
+    s.results.DriverResults[1].PointsTotal = 9;
+    Results2Click(s);
+    EXPECT_EQ(s.results.DriverResults[1].PointsTotal, 0);
+    EXPECT_EQ(s.heats.CurrentHeat, 2);
 
-    SwitchOutputsOff();
+    SwitchOutputsOff(s);
     EXPECT_EQ(writes, std::vector<int>{0});
 }
 
 TEST_F(SessionFlow, StartDialogOkStartsLightsOrPracticeTiming) {
-    IsRace = 1;
-    TickOffset = 700;
-    PauseStartTick = 5;
-    StartSessionTiming();
+    s.timing.IsRace = 1;
+    s.timing.TickOffset = 700;
+    s.timing.PauseStartTick = 5;
+    StartSessionTiming(s);
     EXPECT_EQ(windows.asked, std::vector<std::string>{"lights"});
-    EXPECT_EQ(TickOffset, 0);
-    EXPECT_EQ(PauseStartTick, 0);
-    EXPECT_TRUE(PollPortThread->Suspended()) << "the green light starts the timing";
+    EXPECT_EQ(s.timing.TickOffset, 0);
+    EXPECT_EQ(s.timing.PauseStartTick, 0);
+    EXPECT_TRUE(s.timing.PollPortThread().Suspended()) << "the green light starts the timing";
 
     windows.asked.clear();
-    IsRace = 0;
-    TickOffset = 700;
-    StartSessionTiming();
+    s.timing.IsRace = 0;
+    s.timing.TickOffset = 700;
+    StartSessionTiming(s);
     EXPECT_TRUE(windows.asked.empty());
-    EXPECT_FALSE(PollPortThread->Suspended());
-    EXPECT_EQ(RaceStartTick, 5000000);
-    EXPECT_EQ(TickOffset, 0);
+    EXPECT_FALSE(s.timing.PollPortThread().Suspended());
+    EXPECT_EQ(s.timing.RaceStartTick, 5000000);
+    EXPECT_EQ(s.timing.TickOffset, 0);
     EXPECT_TRUE(host.enabled);
 }

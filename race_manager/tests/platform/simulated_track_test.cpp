@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "timing/lane_timing.h"
-#include "timing_test_support.h"
+#include "timing/timing_test_support.h"
 
 namespace {
 
@@ -13,21 +13,21 @@ protected:
 
     void SetUp() override {
         TimingTest::SetUp();
-        auto owned = std::make_unique<SimulatedTrack>(&clock);
+        auto owned = std::make_unique<SimulatedTrack>(clock);
         sim = owned.get();
-        installPort(std::move(owned));
+        t.setPort(std::move(owned));
         sim->setGridGapMs(400);
         for (int lane = 1; lane <= 8; ++lane)
             sim->setLapTimeMs(lane, 1000 + 100 * lane);
         sim->resetCars();
-        LaneCount = 8;
+        t.settings.LaneCount = 8;
     }
 
     int sensorMask() {
-        ReadLaneInputs();
+        ReadLaneInputs(t);
         int mask = 0;
         for (int lane = 1; lane <= MaxLanes; ++lane) {
-            if (Lanes[lane].Sensor)
+            if (t.Lanes[lane].Sensor)
                 mask |= 1 << (lane - 1);
         }
         return mask;
@@ -42,10 +42,10 @@ protected:
 TEST_F(SimulatedTrackTest, EachSensorDecodesToItsLaneInBothPolarities) {
     for (bool activeLow : {false, true}) {
         sim->setSensorsActiveLow(activeLow);
-        InvertInput = activeLow;
+        t.settings.InvertInput = activeLow;
         for (bool parallel : {true, false}) {
-            PortIsParallel = parallel;
-            PortAddress = parallel ? 0x378 : 0x201;
+            t.settings.PortIsParallel = parallel;
+            t.settings.PortAddress = parallel ? 0x378 : 0x201;
             const int lanes = parallel ? 8 : 4;
             EXPECT_EQ(sensorMask() & ((1 << lanes) - 1), 0) << activeLow << parallel;
             for (int lane = 1; lane <= lanes; ++lane) {

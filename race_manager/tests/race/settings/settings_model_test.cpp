@@ -1,4 +1,3 @@
-#include "race/settings/ini_file.h"
 #include "race/settings/settings_apply.h"
 #include "race/settings/settings_store.h"
 
@@ -91,14 +90,15 @@ TEST(SettingsStore, StoredTextsParseOrFallBackToDefaults) {
     EXPECT_TRUE(s.laneRotation);
 }
 
-TEST(SettingsStore, IniFileRoundTripKeepsTextsAndSections) {
+TEST(SettingsStore, FileRoundTripKeepsTextsAndSections) {
     QTemporaryDir dir;
     const QString path = dir.filePath("cfg/XLQ.ini");
     XlqSettings s;
     s.trackLength = "12,5, wide";
     s.sounds[3] = "/tmp/a b/lap.wav";
     s.backend = "ppdev:/dev/parport0";
-    ASSERT_TRUE(saveSettingsFile(s, path));
+    s.font = "  Courier \"New\"";
+    ASSERT_EQ(saveSettingsFile(s, path), QString());
     EXPECT_EQ(loadSettingsFile(path), s);
 
     QFile f(path);
@@ -106,54 +106,47 @@ TEST(SettingsStore, IniFileRoundTripKeepsTextsAndSections) {
     const QByteArray text = f.readAll();
     for (const char* section : {"[Track]", "[Interface]", "[Display]", "[Sounds]", "[Points]"})
         EXPECT_TRUE(text.contains(section)) << section;
-    // Key names as they are, spaces and all, and plain texts.
-    EXPECT_TRUE(text.startsWith("[Track]\nRace Length=5\nLapMode=1\nShow Settings=1\n"
-                                "Length=12,5, wide\nScale=1\nReset Delay=5\n"
-                                "False Start Delay=5\n\n[Interface]\nPort=0\n"
-                                "Port Address=$378\n"))
-        << text.toStdString();
+    // The key names, as an INI file spells their spaces.
     for (const char* line :
-         {"\nColourL8=12632256\n", "\nSize Full Screen=0\n", "\nSound4=/tmp/a b/lap.wav\n",
-          "\n1st Position=5\n", "\nLane rotation=1\n"})
-        EXPECT_TRUE(text.contains(line)) << line;
+         {"\nRace%20Length=5\n", "\nColourL8=12632256\n", "\nSize%20Full%20Screen=0\n",
+          "\n1st%20Position=5\n", "\nLane%20rotation=1\n", "\nPort%20Address=$378\n"})
+        EXPECT_TRUE(text.contains(line)) << line << "\n" << text.toStdString();
 }
 
-TEST(SettingsStore, ReadsHandEditedAndQtWrittenFilesAndKeepsForeignEntries) {
+TEST(SettingsStore, ReadsHandEditedFilesAndKeepsForeignEntries) {
     QTemporaryDir dir;
     const QString path = dir.filePath("XLQ.ini");
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("; hand-edited\r\n[Track]\r\nRace%20Length=12\r\n Reset Delay = 2.5 \r\n"
-                "[Display]\r\nFont=\"  Courier \\\"New\\\"\"\r\n"
+        f.write("; hand-edited\r\n[Track]\r\nRace Length=12\r\n Reset Delay = 2.5 \r\n"
+                "Length=12,5\r\n[Display]\r\nFont=\"  Courier \\\"New\\\"\"\r\n"
                 "[Mine]\r\nNote=keep me\r\n");
     }
     XlqSettings s = loadSettingsFile(path);
     EXPECT_EQ(s.raceLength, 12);
     EXPECT_EQ(s.resetDelay, "2.5");
+    EXPECT_EQ(s.trackLength, "12,5") << "a text with a comma stays one text";
     EXPECT_EQ(s.font, "  Courier \"New\"");
     EXPECT_EQ(s.falseStartDelay, "5") << "missing values are the defaults";
 
-    ASSERT_TRUE(saveSettingsFile(s, path));
+    ASSERT_EQ(saveSettingsFile(s, path), QString());
     EXPECT_EQ(loadSettingsFile(path), s) << "blanks and quotes read back the same";
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray text = f.readAll();
-    EXPECT_TRUE(text.contains("[Mine]\nNote=keep me\n"));
-    EXPECT_FALSE(text.contains("%20"));
+    EXPECT_TRUE(f.readAll().contains("[Mine]\nNote=keep me\n"));
 }
 
-TEST(SettingsStore, IniTextReadsBackTheSame) {
-    // Names that would not survive decoding stay as written; values that
-    // would lose blanks or brackets are quoted.
-    const IniFile ini = IniFile::parse("[Track]\nRace%25Lth=1\nA%3Db=2\n%20=3\n[a=\"b]\"\n"
-                                       "Note=  x  \nQ=\"\n");
-    EXPECT_EQ(ini.value("Track", "Race%25Lth"), "1");
-    EXPECT_EQ(ini.value("Track", "A%3Db"), "2");
-    EXPECT_EQ(ini.value("Track", "[a"), "b]");
-    EXPECT_EQ(ini.value("Track", "Note"), "x");
-    EXPECT_EQ(ini.value("Track", "Q"), "\"");
-    EXPECT_EQ(IniFile::parse(ini.text()).text(), ini.text());
+TEST(SettingsStore, AFileThatCannotBeWrittenIsReported) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath("plain");
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    // Its folder is a file: nothing can be written there.
+    const QString path = blocker + "/XLQ.ini";
+    EXPECT_EQ(saveSettingsFile(XlqSettings{}, path),
+              QString("The settings could not be saved in %1.").arg(path));
 }
 
 TEST(SettingsValues, IntegerAndDecimalTexts) {

@@ -2,13 +2,13 @@
 // through the real windows: the settings at start-up (one refused value
 // first), the start dialogs with lane rotation, the start lights, the finish
 // dialogs and the results window with its three exports.
-#include "app/modal_script.h"
+#include "ui/main/modal_script.h"
 
-#include "platform/port_backend.h"
 #include "platform/simulated_track.h"
 #include "race/driver_results.h"
 #include "race/heat_schedule.h"
 #include "race/result_log.h"
+#include "race/session/race_session.h"
 #include "timing/lane_data.h"
 #include "timing/outputs.h"
 #include "ui/dialogs/dialog_prompts.h"
@@ -71,7 +71,7 @@ struct RaceScript {
             start(st);
         } else if (auto* f = qobject_cast<TFrmFinish*>(modal)) {
             ++finishShown;
-            outputAtFinish.push_back(OutputByte);
+            outputAtFinish.push_back(w->session->timing.outputs.OutputByte);
             clickLater(f->CmdOK);
         } else if (auto* r = qobject_cast<TFrmResults*>(modal)) {
             results(r);
@@ -151,7 +151,8 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
     auto windows = createXlqWindows();
     script.w = windows.get();
     ASSERT_TRUE(windows->main->portOpened());
-    script.sim = dynamic_cast<SimulatedTrack*>(&currentPort());
+    RaceSession& session = *windows->session;
+    script.sim = dynamic_cast<SimulatedTrack*>(&session.timing.port());
     ASSERT_NE(script.sim, nullptr);
     script.sim->setGridGapMs(100);
     script.sim->setJitterMs(0); // exact laps, so the finishing order is known
@@ -160,7 +161,7 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
     ModalScript modal([&](QWidget* w) { script.answer(w); });
     QObject::connect(windows->main, &TFrmMain::startedUp, windows->main, [&] {
         // A fixed first line-up: heat 1 puts driver k on lane k.
-        BuildHeatSchedule(4, [](int) { return 0; });
+        BuildHeatSchedule(session.heats, 4, [](int) { return 0; });
         QTimer::singleShot(0, windows->main, [&] { windows->main->Race1->trigger(); });
     });
     windows->main->show();
@@ -176,7 +177,7 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
     EXPECT_EQ(script.settingsShown, 2);
     EXPECT_EQ(script.messages, 1);
     EXPECT_FALSE(readFile(script.path("XLQ.ini")).contains("abc"));
-    EXPECT_TRUE(readFile(script.path("XLQ.ini")).contains("\nReset Delay=0.2\n"));
+    EXPECT_TRUE(readFile(script.path("XLQ.ini")).contains("\nReset%20Delay=0.2\n"));
 
     EXPECT_EQ(script.startCaptions, (std::vector<QString>{"Start Heat 1 of 4", "Start Heat 2 of 4",
                                                           "Start Heat 3 of 4"}));
@@ -185,17 +186,17 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
 
     // Drivers sorted: Ann 1, Bob 2, Cid 3, Dee 4. Heat 1 line-up 1,2,3,4 with
     // lane 1 fastest; heat 2 line-up 4,3,2,1 with lane 4 fastest.
-    EXPECT_EQ(DriverResults[1].Name, "Ann");
-    EXPECT_EQ(DriverResults[1].PointsTotal, 10);
-    EXPECT_EQ(DriverResults[2].PointsTotal, 6);
-    EXPECT_EQ(DriverResults[3].PointsTotal, 4);
-    EXPECT_EQ(DriverResults[4].PointsTotal, 2);
+    EXPECT_EQ(session.results.DriverResults[1].Name, "Ann");
+    EXPECT_EQ(session.results.DriverResults[1].PointsTotal, 10);
+    EXPECT_EQ(session.results.DriverResults[2].PointsTotal, 6);
+    EXPECT_EQ(session.results.DriverResults[3].PointsTotal, 4);
+    EXPECT_EQ(session.results.DriverResults[4].PointsTotal, 2);
     for (int d = 1; d <= 4; ++d) {
-        EXPECT_EQ(DriverResults[d].Laps, 6) << d;
-        EXPECT_EQ(DriverResults[d].Heats, 2) << d;
-        EXPECT_FALSE(DriverResults[d].DNF) << d;
+        EXPECT_EQ(session.results.DriverResults[d].Laps, 6) << d;
+        EXPECT_EQ(session.results.DriverResults[d].Heats, 2) << d;
+        EXPECT_FALSE(session.results.DriverResults[d].DNF) << d;
     }
-    EXPECT_EQ(ResultLog.size(), 8u);
+    EXPECT_EQ(session.results.ResultLog.size(), 8u);
 
     const QList<QByteArray> overall = readFile(script.path("overall.csv")).split('\n');
     ASSERT_EQ(overall.size(), 6) << "header, four drivers, nothing after the last CR LF";
@@ -238,7 +239,6 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
     }
 
     windows.reset();
-    installPort(nullptr);
     resetDialogPrompts();
     qunsetenv("XLQ_DIR");
     qunsetenv("XLQ_SETTINGS");

@@ -1,18 +1,16 @@
 #include "ui/main/frm_main.h"
 
-#include "platform/port_backend.h"
 #include "race/driver_roster.h"
-#include "race/settings/current_settings.h"
+#include "race/session/session_flow.h"
 #include "timing/lane_data.h"
 #include "timing/lane_timing.h"
 #include "timing/outputs.h"
 #include "timing/poll_thread.h"
-#include "timing/settings_globals.h"
 #include "ui/main/lane_rows.h"
 #include "ui/main/xlq_windows.h"
 #include "ui/settings/frm_settings.h"
 
-#include "app/modal_script.h"
+#include "ui/main/modal_script.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 class MainWindow : public ::testing::Test {
@@ -45,19 +46,41 @@ protected:
         qunsetenv("XLQ_SETTINGS");
         qunsetenv("XLQ_DIR");
         qunsetenv("XLQ_PORT");
-        installPort(nullptr);
     }
     static void press(QWidget* w, int key) {
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
     QTemporaryDir dir;
+    RaceSession s;
 };
+
+// Runs the start-up block of a fresh set of windows, answering every box;
+// returns the texts of the boxes.
+QStringList startUpAnswering(std::unique_ptr<XlqWindows>& w) {
+    QStringList shown;
+    ModalScript script([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            shown << box->text();
+            clickLater(box->buttons().first());
+        }
+    });
+    w = createXlqWindows();
+    bool started = false;
+    QObject::connect(w->main, &TFrmMain::startedUp, [&] { started = true; });
+    w->main->show();
+    QElapsedTimer t;
+    t.start();
+    while (!started && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(started);
+    return shown;
+}
 
 } // namespace
 
 TEST_F(MainWindow, CaptionMenusToolbarAndLaneRows) {
-    TFrmMain main;
+    TFrmMain main(s);
     EXPECT_EQ(main.windowTitle(), "XLQ 2001 v1.03");
     QStringList menu;
     for (QAction* a : main.menuBar()->actions())
@@ -75,40 +98,38 @@ TEST_F(MainWindow, CaptionMenusToolbarAndLaneRows) {
 }
 
 TEST_F(MainWindow, KeysTimeLanesOnlyWhileASessionRuns) {
-    TFrmMain main;
-    XlqSettings s;
-    s.lapMode = false;
-    s.qtyLanes = 3;
-    const auto r = xlqsettings::computeApplied(s);
-    setCurrentSettings(s);
-    applyTimingGlobals(r.values);
-    IsRace = 1;
-    DriverRoster = QStringList{"Ann"};
-    SetupLanes({0, 1, 0, 0, 0, 0, 0, 0, 0});
-    WriteOutputByte(PowerOnByte());
+    TFrmMain main(s);
+    XlqSettings settings;
+    settings.lapMode = false;
+    settings.qtyLanes = 3;
+    const auto r = xlqsettings::computeApplied(settings);
+    s.applySettings(settings, r.values);
+    s.timing.IsRace = 1;
+    s.DriverRoster = QStringList{"Ann"};
+    SetupLanes(s, {0, 1, 0, 0, 0, 0, 0, 0, 0});
+    WriteOutputByte(s.timing, PowerOnByte(s.timing.outputs));
 
     // Not timed: Space changes nothing (no pause, no output write).
     press(&main, Qt::Key_Space);
-    EXPECT_EQ(OutputByte, 1);
-    EXPECT_EQ(PauseStartTick, 0);
+    EXPECT_EQ(s.timing.outputs.OutputByte, 1);
+    EXPECT_EQ(s.timing.PauseStartTick, 0);
 
     press(&main, Qt::Key_1);
-    EXPECT_EQ(Lanes[1].LapPending, 1);
-    UpdateDispTimer();
+    EXPECT_EQ(s.timing.Lanes[1].LapPending, 1);
+    UpdateDispTimer(s.timing);
     EXPECT_EQ(main.lanes()->Cell[1][3]->text(), "1");
     press(&main, Qt::Key_F1);
-    EXPECT_EQ(Lanes[1].Laps, 0);
+    EXPECT_EQ(s.timing.Lanes[1].Laps, 0);
     EXPECT_EQ(main.lanes()->Cell[1][3]->text(), "0");
-    DriverRoster.clear();
 }
 
 TEST_F(MainWindow, ToolbarExitSwitchesOffMenuExitLeavesOutputs) {
-    TFrmMain main;
-    WriteOutputByte(5);
+    TFrmMain main(s);
+    WriteOutputByte(s.timing, 5);
     main.Exit1Click();
-    EXPECT_EQ(OutputByte, 5);
+    EXPECT_EQ(s.timing.outputs.OutputByte, 5);
     main.CmdExitClick();
-    EXPECT_EQ(OutputByte, 0);
+    EXPECT_EQ(s.timing.outputs.OutputByte, 0);
 }
 
 TEST_F(MainWindow, PortThatCannotOpenEndsTheProgram) {
@@ -139,10 +160,8 @@ TEST(WindowOrder, AllWindowsExistAfterStartUp) {
     EXPECT_NE(w->results, nullptr);
     EXPECT_NE(w->pause, nullptr);
     EXPECT_NE(w->simTrack, nullptr) << "the simulated track brings its window";
-    EXPECT_EQ(PollPortThread != nullptr, true);
-    EXPECT_FALSE(PollingRunning()) << "the polling thread starts suspended";
+    EXPECT_FALSE(w->session->timing.PollingRunning()) << "the polling thread starts suspended";
     w.reset();
-    installPort(nullptr);
     qunsetenv("XLQ_SETTINGS");
     qunsetenv("XLQ_PORT");
 }
@@ -158,33 +177,48 @@ TEST(StartUp, StoredValuesThatCannotBeUsedAreReportedAndTheDefaultsRun) {
     qputenv("XLQ_SETTINGS", ini.toUtf8());
     qputenv("XLQ_DIR", dir.path().toUtf8());
     qputenv("XLQ_PORT", "sim");
-    ResetDelayMs = 0;
-    QString shown;
-    ModalScript script([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            shown = box->text();
-            clickLater(box->buttons().first());
-        }
-    });
-    auto w = createXlqWindows();
-    bool started = false;
-    QObject::connect(w->main, &TFrmMain::startedUp, [&] { started = true; });
-    w->main->show();
-    QElapsedTimer t;
-    t.start();
-    while (!started && t.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(started);
+    std::unique_ptr<XlqWindows> w;
+    const QString shown = startUpAnswering(w).join('\n');
     EXPECT_TRUE(shown.contains("reset delay")) << shown.toStdString();
-    EXPECT_EQ(ResetDelayMs, 5000) << "the defaults run";
+    EXPECT_EQ(w->session->timing.settings.ResetDelayMs, 5000) << "the defaults run";
     QFile f(ini);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("abc")) << "nothing was written over the stored values";
     w.reset();
-    installPort(nullptr);
     qunsetenv("XLQ_SETTINGS");
     qunsetenv("XLQ_DIR");
     qunsetenv("XLQ_PORT");
+}
+
+TEST_F(MainWindow, SettingsFileThatCannotBeWrittenAtStartUpIsReported) {
+    const QString ini = dir.filePath("XLQ.ini");
+    const QByteArray stored = "[Track]\nShow%20Settings=0\nLapMode=0\nRace%20Length=7\n";
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(stored);
+    }
+    // No file can grow past a few bytes, as on a full disk (also for root).
+    struct sigaction ignore {};
+    struct sigaction oldAction {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &oldAction);
+    rlimit oldLimit{};
+    getrlimit(RLIMIT_FSIZE, &oldLimit);
+    rlimit tiny = oldLimit;
+    tiny.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    std::unique_ptr<XlqWindows> w;
+    const QStringList shown = startUpAnswering(w);
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    sigaction(SIGXFSZ, &oldAction, nullptr);
+
+    EXPECT_EQ(shown, QStringList{QString("The settings could not be saved in %1.").arg(ini)})
+        << "the settings dialog never opened, the failure is still said";
+    EXPECT_EQ(w->session->timing.settings.RaceLength, 7) << "the stored settings run";
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), stored) << "the old file keeps its bytes";
 }
 
 TEST_F(MainWindow, SizeFullScreenFillsTheScreenAtTheFirstShowing) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "race/driver_results.h"
+#include "race/heat_schedule.h"
+#include "race/race_inputs.h"
+#include "race/race_texts.h"
+#include "race/settings/settings_apply.h"
+#include "race/settings/settings_values.h"
+#include "timing/timing_session.h"
+
+#include <QStringList>
+
+class SessionWindows;
+
+// The race manager's state for the whole run, built once where the windows
+// are created and handed to them: the timing (lanes, lap lists, time base,
+// applied settings, outputs and their seams), the settings in force, the
+// driver roster, the results, the heat state and the captions. Tests build
+// one on a manual clock.
+class RaceSession {
+public:
+    explicit RaceSession(Clock* clock = nullptr, RandomSource* random = nullptr)
+        : timing(clock, random) {}
+
+    TimingSession timing;
+    // The settings last confirmed in the settings dialog, or loaded at
+    // start-up; a cancelled dialog leaves them as they were.
+    XlqSettings settings;
+    QStringList DriverRoster;
+    RaceResults results;
+    HeatState heats;
+    RaceTexts texts;
+
+    // The windows the session opens; nullptr: none (calls that need them
+    // then do nothing).
+    SessionWindows* windows = nullptr;
+
+    // Makes checked settings the ones in force: the timing's applied values,
+    // the output masks and the port's sensor polarity follow.
+    void applySettings(const XlqSettings& confirmed, const AppliedSettings& values);
+
+    // What the start and finish dialogs read of the settings.
+    TRaceInputs raceInputs() const;
+};
