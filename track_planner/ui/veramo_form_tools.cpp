@@ -149,6 +149,7 @@ void TVeramoForm::buildToolBars() {
     watchCurveButtons();
     ToolBar1->installEventFilter(this);
     ToolBar2->installEventFilter(this);
+    ToolBar1->setMouseTracking(true);
     ToolBar2->setMouseTracking(true);
 
     auto* chord = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_2), this);

@@ -1,9 +1,11 @@
 #include "form_fixture.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolBar>
@@ -190,4 +192,22 @@ TEST_F(EditingFormTest, CornerHandleRulersTemplateAndTheChord) {
     EXPECT_TRUE(lapTimes->isVisible());
     form->FormKeyDown(&chord);
     EXPECT_FALSE(terrain->isVisible());
+}
+
+TEST_F(EditingFormTest, ViewButtonsRunTheirCrossedHandlersAndCopyTheDrawing) {
+    startWithAStraight();
+    // Zoom In is ToolButton10, Zoom Out ToolButton8; rotations likewise crossed.
+    doc().Circuit.Zoom = 6;
+    form->control(QStringLiteral("ToolButton10"))->trigger();
+    EXPECT_EQ(doc().Circuit.Zoom, 5);
+    form->control(QStringLiteral("ToolButton8"))->trigger();
+    EXPECT_EQ(doc().Circuit.Zoom, 6);
+    const double heading = doc().Circuit.Piece(1).Angle;
+    form->control(QStringLiteral("ToolButton12"))->trigger();
+    EXPECT_NEAR(doc().Circuit.Piece(1).Angle - heading, 22.5 * 3.14159265358979 / 180, 1e-9);
+    form->control(QStringLiteral("ToolButton11"))->trigger();
+    EXPECT_NEAR(doc().Circuit.Piece(1).Angle, heading, 1e-9);
+
+    form->control(QStringLiteral("ToolButton56"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), form->Image1->image().size());
 }
