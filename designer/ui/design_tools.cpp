@@ -50,6 +50,19 @@ void TMainForm::buildEditTools() {
     JoinTrackButton = button("JoinTrackButton", "Join", "Join two tracks",
                              [&edit] { edit.SetEditMode(emJoinTrackStart); });
 
+    TrackDock->addSeparator();
+    MirrorButton = button("MirrorButton", "Mirror", "Mirror selected track",
+                          [&edit] { edit.MirrorButtonClick(); });
+    RaiseTrackButton = button("RaiseTrackButton", "Raise", "Raise selected track sections",
+                              [&edit] { edit.RaiseTrackButtonClick(); });
+    LowerTrackButton = button("LowerTrackButton", "Lower", "Lower selected track sections",
+                              [&edit] { edit.LowerTrackButtonClick(); });
+    DeleteSectionButton =
+        button("DeleteSectionButton", "Del sections", "Delete selected track sections",
+               [&edit] { edit.DeleteSectionButtonClick(); });
+    DeleteTrackButton = button("DeleteTrackButton", "Del track", "Delete selected track",
+                               [&edit] { edit.DeleteTrackButtonClick(); });
+
     OverwriteToggle = new QCheckBox("&Overwrite");
     OverwriteToggle->setObjectName("OverwriteToggle");
     OverwriteToggle->setToolTip("Overwrite when drag a part");
@@ -65,10 +78,20 @@ void TMainForm::buildEditTools() {
     TrackDock->addWidget(ZoomBar);
     connect(ZoomBar, &QSlider::valueChanged, this, [this] { ZoomBarChange(); });
 
-    InsertTrackMenu = EditMenu->addAction("I&nsert Track");
-    InsertTrackMenu->setShortcut(QKeySequence("Ctrl+T"));
-    connect(InsertTrackMenu, &QAction::triggered, this,
-            [&edit] { edit.SetEditMode(emInsertTrack); });
+    auto menu = [this](const QString& caption, const char* keys, auto handler) {
+        QAction* a = EditMenu->addAction(caption);
+        a->setShortcut(QKeySequence(keys));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    EditMenu->addSeparator();
+    InsertTrackMenu = menu("I&nsert Track", "Ctrl+T", [&edit] { edit.SetEditMode(emInsertTrack); });
+    DeleteSectionMenu =
+        menu("&Delete Track Selection", "Del", [&edit] { edit.DeleteSectionButtonClick(); });
+    DeleteTrackMenu = menu("D&elete Track", "Ctrl+X", [&edit] { edit.DeleteTrackButtonClick(); });
+    ToggleOverwriteMenu =
+        menu("Toggle &Overwrite", "Ctrl+O", [this] { ToggleOverwriteMenuClick(); });
+    UpdateTrackButtons();
 
     wireTrackCanvas();
 }
@@ -92,4 +115,17 @@ void TMainForm::wireTrackCanvas() {
 void TMainForm::ZoomBarChange() {
     App.DesignView.Zoom = static_cast<float>(ZoomBar->value() * 0.075 + 0.2);
     App.RedrawActivePanel();
+}
+
+void TMainForm::ToggleOverwriteMenuClick() {
+    OverwriteToggle->setChecked(!OverwriteToggle->isChecked());
+}
+
+void TMainForm::UpdateTrackButtons() {
+    if (!MirrorButton)
+        return;
+    const bool selected = App.DesignView.SelectedTrack != nullptr;
+    for (QAction* a : {DeleteSectionButton, RaiseTrackButton, LowerTrackButton, DeleteTrackButton,
+                       CopyTrackButton, MirrorButton, SplitTrackButton, RotateTrackButton})
+        a->setEnabled(selected);
 }

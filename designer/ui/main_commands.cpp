@@ -2,6 +2,7 @@
 
 #include "files/design/design_file.h"
 #include "model/app/a_appl.h"
+#include "model/edit/edit_controller.h"
 #include "model/edit/freehand_tools.h"
 #include "model/new_design.h"
 #include "model/placeholder_part.h"
@@ -224,14 +225,18 @@ void TMainForm::endFreehandDrawing() {
 
 void TMainForm::UndoButtonClick() {
     endFreehandDrawing();
+    Edit->State.PreviewShown = false;
     App.DesignView.Undo();
     App.RedrawActivePanel();
+    UpdateTrackButtons();
 }
 
 void TMainForm::RedoButtonClick() {
     endFreehandDrawing();
+    Edit->State.PreviewShown = false;
     App.DesignView.Redo();
     App.RedrawActivePanel();
+    UpdateTrackButtons();
 }
 
 void TMainForm::MetricMenuClick() {

@@ -354,6 +354,7 @@ void TMainForm::UpdateToolButtons() {
         a->setEnabled(shape != nullptr);
     for (QAction* a : FreeEditTextActions)
         a->setEnabled(shape && shape->Type == SHAPE_TEXT);
+    UpdateTrackButtons();
 }
 
 void TMainForm::ShowError(const QString& text) {
@@ -373,6 +374,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 
 void TMainForm::MainTabChanging() {
     SetEditMode(1);
+    Edit->State.PreviewShown = false;
     if (App.CurrentPanel) {
         App.CurrentPanel->SelectedShape = nullptr;
         App.CurrentPanel->SelectedPoint = 0;

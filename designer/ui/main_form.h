@@ -241,6 +241,9 @@ public:
     QAction* DeleteTrackMenu = nullptr;
     QAction* ToggleOverwriteMenu = nullptr;
     void ZoomBarChange();
+    void ToggleOverwriteMenuClick();
+    // The track buttons follow the design view's track selection.
+    void UpdateTrackButtons();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

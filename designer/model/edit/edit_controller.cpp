@@ -1,10 +1,24 @@
 #include "model/edit/edit_controller.h"
 
 #include "model/app/a_appl.h"
+#include "model/edit/join_group.h"
+#include "model/edit/pan_group.h"
+#include "model/edit/place_group.h"
+#include "model/edit/rotate_group.h"
+#include "model/edit/select_group.h"
+
+#include "model/views/canvas_control.h"
+#include "platform/canvas.h"
 
 #include <cstdlib>
 
-EditController::EditController(A_APPL& app, EditHost& host) : App(app), Host(host) {}
+EditController::EditController(A_APPL& app, EditHost& host) : App(app), Host(host) {
+    m_groups.push_back(std::make_unique<SelectGroup>(*this));
+    m_groups.push_back(std::make_unique<PanGroup>(*this));
+    m_groups.push_back(std::make_unique<PlaceGroup>(*this));
+    m_groups.push_back(std::make_unique<RotateGroup>(*this));
+    m_groups.push_back(std::make_unique<JoinGroup>(*this));
+}
 
 EditController::~EditController() = default;
 
@@ -59,6 +73,71 @@ T_TRACK* EditController::DragHead() const {
     return track;
 }
 
+T_DISPLAYITEM* EditController::HitItem(int x, int y) const {
+    // The list is the application's own; hits hand out its items to recolour.
+    return const_cast<T_DISPLAYITEM*>(App.DisplayList.HitTest(View().Render, x, y));
+}
+
+T_TRACK* EditController::TrackOf(const T_DISPLAYITEM* item, int* index) const {
+    if (!item)
+        return nullptr;
+    T_TRACK* track = Design().FindTrackOf(item->Section);
+    if (track && index)
+        *index = track->IndexOf(item->Section);
+    return track;
+}
+
+void EditController::FinishEdit() {
+    App.RedrawActivePanel();
+    View().PushUndo();
+}
+
+void EditController::RefreshSelector() {
+    if (View().OutOfStock && PaintSelector)
+        PaintSelector();
+}
+
+void EditController::DrawItem(const T_DISPLAYITEM& item) {
+    if (View().Render.Canvas) {
+        item.Draw(View().Render);
+        if (View().Control)
+            View().Control->changed();
+    }
+}
+
+void EditController::DrawItemXor(const T_DISPLAYITEM& item, P_RENDER& render) {
+    TCanvas* canvas = render.Canvas;
+    if (!canvas)
+        return;
+    const bool filled = render.Filled;
+    const bool codes = render.ShowPartCodes;
+    render.Filled = true;
+    render.ShowPartCodes = false;
+    const TCanvas::PenMode mode = canvas->pen.mode;
+    canvas->pen.mode = TCanvas::pmXor;
+    item.Draw(render);
+    canvas->pen.mode = mode;
+    render.Filled = filled;
+    render.ShowPartCodes = codes;
+}
+
+void EditController::RestoreTarget() {
+    if (!State.TargetItem)
+        return;
+    State.TargetItem->Colour = State.TargetColour;
+    DrawItem(*State.TargetItem);
+    State.TargetItem = nullptr;
+}
+
+void EditController::ErasePreview() {
+    if (!State.PreviewShown)
+        return;
+    State.PreviewShown = false;
+    DrawItemXor(State.PreviewItem, View().Render);
+    if (View().Control)
+        View().Control->changed();
+}
+
 void EditController::TrackCanvasPaint() {
     // A redraw wipes the preview and the red target.
     State.PreviewShown = false;
@@ -97,6 +176,7 @@ void EditController::TrackCanvasMouseMove(const MouseEvent& e) {
     Host.ShowCursorPosition(e.X, e.Y);
     if (m_freehand)
         m_freehand->Move(e);
+    ErasePreview();
     if (ModeGroup* group = GroupOf(Mode()))
         group->Move(e);
 }

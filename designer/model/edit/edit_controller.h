@@ -5,11 +5,13 @@
 #include "model/edit/mode_group.h"
 #include "model/edit/mouse_event.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class A_APPL;
 class C_PLANDOR;
+class P_RENDER;
 class T_DESIGN;
 class T_TRACK;
 
@@ -47,6 +49,8 @@ public:
     A_APPL& App;
     EditHost& Host;
     EditState State;
+    // Paints the part selector with the design's brand (the window's selector).
+    std::function<void()> PaintSelector;
 
     // Shared by the groups.
     C_PLANDOR& View() const;
@@ -56,11 +60,37 @@ public:
     bool LeftDragThreshold(const MouseEvent& e) const;
     // The selected track, or the group's first track when it is a group member.
     T_TRACK* DragHead() const;
+    // The topmost design display item under a canvas pixel, or none.
+    T_DISPLAYITEM* HitItem(int x, int y) const;
+    // The track of a display item's section and the section's index in it.
+    T_TRACK* TrackOf(const T_DISPLAYITEM* item, int* index = nullptr) const;
+    // The view drawn anew, and one undo step for the edit that ended.
+    void FinishEdit();
+    // The part selector recounts its stock colours when they are shown.
+    void RefreshSelector();
+    // Draws one design item as it is, or in exclusive-or (filled, no part
+    // codes) so that a second draw removes it.
+    void DrawItem(const T_DISPLAYITEM& item);
+    void DrawItemXor(const T_DISPLAYITEM& item, P_RENDER& render);
+    // Gives the red target back its colour.
+    void RestoreTarget();
+    // Erases the part preview when it is on screen.
+    void ErasePreview();
 
-protected:
-    void AddGroup(std::unique_ptr<ModeGroup> group) { m_groups.push_back(std::move(group)); }
+    // Track commands on the design view's selection; each that changes the
+    // design redraws and pushes one undo step.
+    void InsertTrackAt(int x, int y);
+    void CopyTrackAt(int x, int y);
+    void SplitTrackAt(int x, int y);
+    void MirrorButtonClick();
+    void RaiseTrackButtonClick();
+    void LowerTrackButtonClick();
+    void DeleteSectionButtonClick();
+    void DeleteTrackButtonClick();
 
 private:
+    void raise(int step);
+
     std::vector<std::unique_ptr<ModeGroup>> m_groups;
     std::unique_ptr<ModeGroup> m_freehand;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/edit/edit_mode.h"
 #include "model/edit/mouse_event.h"
 
 class EditController;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/edit/mode_group.h"
+
+class T_DISPLAYITEM;
+class T_TRACK;
+
+// Join Track Start (11) and Join Track (12): a track grabbed at an end
+// section is dropped on the first or last section of another track and
+// becomes part of it, reversed (left and right exchanged) where its ends
+// demand.
+class JoinGroup : public ModeGroup {
+public:
+    using ModeGroup::ModeGroup;
+    bool Handles(int mode) const override {
+        return mode == emJoinTrackStart || mode == emJoinTrack;
+    }
+    void Press(const MouseEvent& e) override;
+    void Move(const MouseEvent& e) override;
+    void Release(const MouseEvent& e) override;
+    void Cancel() override;
+
+private:
+    // An item on an end section of a track: its track and the index.
+    T_TRACK* endOf(const T_DISPLAYITEM* item, int& index) const;
+    void startDrag();
+    void highlight(const MouseEvent& e);
+    void join(const MouseEvent& e);
+};
+
+// Joins S into T at T's section k (0 or the last), S grabbed at its start or
+// its end. False, with nothing changed, when the result would pass the
+// track's capacity. S is left as it was; the caller deletes it.
+bool JoinTracks(T_TRACK& source, T_TRACK& target, int k, bool grabbedAtStart);
