@@ -21,6 +21,9 @@ QImage GlyphFace(const QString& glyph) {
 
 QString ToolGlyph(const QString& name) {
     static const std::map<QString, QString> glyphs = {
+        {QStringLiteral("ToolButton53"), QStringLiteral("Pr")},
+        {QStringLiteral("ToolButton49"), QString(QChar(0x2699))},
+        {QStringLiteral("ToolButton4"), QString(QChar(0x2194))},
         {QStringLiteral("ToolButton56"), QStringLiteral("Cp")},
         {QStringLiteral("ToolButton61"), QStringLiteral("LT")},
         {QStringLiteral("ToolButton23"), QString(QChar(0x2605))},

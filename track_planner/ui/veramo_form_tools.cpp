@@ -85,7 +85,7 @@ void TVeramoForm::buildToolBars() {
     bindToAction(tool(ToolBar1, "ToolButton1", nullptr), QStringLiteral("FileOpen1"));
     bindToAction(tool(ToolBar1, "ToolButton2", nullptr), QStringLiteral("FileSave1"));
     ToolBar1->addSeparator();
-    // Print, settings and dimensions get their commands with their dialogs.
+    // Print, settings and dimensions are bound with their dialogs.
     tool(ToolBar1, "ToolButton53", nullptr);
     tool(ToolBar1, "ToolButton56", &TVeramoForm::ToolButton56Click);
     tool(ToolBar1, "ToolButton55", &TVeramoForm::ToolButton55Click);
