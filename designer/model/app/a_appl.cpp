@@ -46,6 +46,8 @@ void A_APPL::draw(bool clear) {
     P_PANEL* panel = CurrentPanel;
     if (!panel || !panel->Canvas)
         return;
+    if (clear)
+        ++panel->Redraws;
     if (panel == &DesignView) {
         clear ? DesignView.Redraw() : DesignView.Draw();
     } else if (panel == &RoomView) {

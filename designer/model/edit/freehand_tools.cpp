@@ -4,6 +4,7 @@
 #include "model/capacity_messages.h"
 #include "model/f_freehand.h"
 #include "model/library/field_input.h"
+#include "model/numeric.h"
 #include "model/views/canvas_control.h"
 #include "platform/canvas.h"
 
@@ -87,6 +88,7 @@ void FreehandTools::MouseDown(bool rightButton, int x, int y) {
     P_PANEL* v = view();
     if (!v)
         return;
+    hideGhost();
     m_pending = false;
     if (rightButton) {
         switch (m_app.EditMode) {
@@ -273,10 +275,66 @@ void FreehandTools::MouseMove(int x, int y) {
         return;
     if (m_pending && std::abs(x - m_press.x()) + std::abs(y - m_press.y()) >= DragDistance)
         startDrag();
-    if (m_app.EditMode == FREE_DRAG_SHAPE)
+    switch (m_app.EditMode) {
+    case FREE_DRAG_SHAPE:
         drawShape(*v, x, y);
-    else if (m_app.EditMode == FREE_MOVE_POINT)
+        break;
+    case FREE_MOVE_POINT:
         movePoint(*v, x, y);
+        break;
+    case FREE_NEXT_POINT:
+    case FREE_RECTANGLE_CORNER:
+    case FREE_FILLED_RECTANGLE_CORNER:
+        showGhost(*v, x, y);
+        break;
+    default:
+        hideGhost();
+        break;
+    }
+}
+
+void FreehandTools::showGhost(P_PANEL& v, int x, int y) {
+    hideGhost();
+    const F_SHAPE* shape = drawnShape();
+    if (!shape || shape->PointCount == 0 || !v.Canvas)
+        return;
+    const F_POINT& last = shape->Points[shape->PointCount - 1];
+    m_ghost.View = &v;
+    m_ghost.Redraws = v.Redraws;
+    m_ghost.Rectangle = m_app.EditMode != FREE_NEXT_POINT;
+    m_ghost.From = QPoint(screenCoord(v.ScreenX(last.X)), screenCoord(v.ScreenY(last.Y)));
+    m_ghost.To = QPoint(x, y);
+    drawGhost();
+    m_ghost.Shown = true;
+}
+
+// Removes the ghost unless the canvas was drawn afresh since (which took it).
+void FreehandTools::hideGhost() {
+    if (m_ghost.Shown && m_ghost.View == view() && m_ghost.View->Redraws == m_ghost.Redraws)
+        drawGhost();
+    m_ghost.Shown = false;
+}
+
+void FreehandTools::drawGhost() {
+    P_PANEL& v = *m_ghost.View;
+    TCanvas* canvas = v.Canvas;
+    if (!canvas)
+        return;
+    const TCanvas::PenState saved = canvas->pen;
+    // White by exclusive-or shows black on the white board and white on black.
+    canvas->pen = TCanvas::PenState{clWhite, 1, TCanvas::pmXor, TCanvas::psSolid};
+    const QPoint a = m_ghost.From;
+    const QPoint b = m_ghost.To;
+    if (m_ghost.Rectangle) {
+        const QPoint corners[5] = {a, {b.x(), a.y()}, b, {a.x(), b.y()}, a};
+        canvas->polyline(corners, 5);
+    } else {
+        canvas->moveTo(a.x(), a.y());
+        canvas->lineTo(b.x(), b.y());
+    }
+    canvas->pen = saved;
+    if (v.Control)
+        v.Control->changed();
 }
 
 // The shape follows the pointer rigidly; its grabbed point lands on the grid.

@@ -91,8 +91,22 @@ private:
     void drawShape(P_PANEL& v, int x, int y);
     void movePoint(P_PANEL& v, int x, int y);
 
+    void showGhost(P_PANEL& v, int x, int y);
+    void hideGhost();
+    void drawGhost();
+
     A_APPL& m_app;
     FreehandHost& m_host;
+    // The line or rectangle from the shape being drawn to the pointer, drawn
+    // by exclusive-or so that drawing it again removes it.
+    struct Ghost {
+        bool Shown = false;
+        P_PANEL* View = nullptr;
+        unsigned Redraws = 0;
+        bool Rectangle = false;
+        QPoint From;
+        QPoint To;
+    } m_ghost;
     // A press on a shape's point that becomes a drag once the pointer moves.
     bool m_pending = false;
     QPoint m_press;

@@ -48,6 +48,9 @@ public:
     F_SHAPE ShapeBackup;
     TColor Colour; // colour of new shapes
     int PenWidth;
+    // Counts the drawings that start from a clear canvas, so that a ghost
+    // drawn by exclusive-or knows whether it is still on the canvas.
+    unsigned Redraws = 0;
 
     // Sets ClientWidth/Height and the centre from a control size.
     void SetClientSize(int width, int height);

@@ -1,6 +1,7 @@
 #include "model/app/a_appl.h"
 #include "model/app/window_texts.h"
 #include "model/edit/freehand_tools.h"
+#include "platform/canvas.h"
 
 #include <QStringList>
 
@@ -255,4 +256,30 @@ TEST_F(FreehandToolsTest, NoPointsForAShapeThatIsGone) {
     EXPECT_EQ(app->EditMode, FREE_SELECT);
     EXPECT_EQ(a->Silkscreen->ShapeList[0].PointCount, 1);
     EXPECT_TRUE(!b->Silkscreen || b->Silkscreen->ShapeCount == 0);
+}
+
+TEST_F(FreehandToolsTest, GhostToThePointerIsDrawnByExclusiveOrAndLeavesNoTrace) {
+    TCanvas canvas(120, 90);
+    P_PANEL& v = app->DesignView;
+    v.Canvas = &canvas;
+    v.SetClientSize(120, 90);
+    v.OffsetX = -60; // keep the origin at the top left corner
+    v.OffsetY = -45;
+    for (int mode : {FREE_POLYLINE, FREE_RECTANGLE}) {
+        host.SetEditMode(mode);
+        click(20, 20);
+        canvas.flush();
+        const QImage before = canvas.image()->copy();
+        tools.MouseMove(80, 60);
+        tools.MouseMove(100, 30);
+        canvas.flush();
+        EXPECT_NE(*canvas.image(), before) << mode;
+        // On the line to (100, 30), or on the rectangle's right side.
+        const QPoint on = mode == FREE_POLYLINE ? QPoint(60, 25) : QPoint(100, 25);
+        EXPECT_EQ(canvas.pixel(on.x(), on.y()), clBlack) << mode;
+        host.SetEditMode(FREE_SELECT);
+        tools.MouseMove(5, 5);
+        canvas.flush();
+        EXPECT_EQ(*canvas.image(), before) << mode;
+    }
 }

@@ -36,6 +36,18 @@ TEST_F(FreehandPageTest, UndoWhileDrawingReturnsToSelect) {
     }
 }
 
+TEST_F(FreehandPageTest, TabChangeWhileDrawingReturnsToSelect) {
+    form->SetEditMode(FREE_POLYGON);
+    form->FreehandMouseDown(Qt::LeftButton, 100, 100);
+    form->MainTab->setCurrentIndex(2);
+    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    form->FreehandMouseDown(Qt::LeftButton, 120, 120);
+    EXPECT_EQ(app->RoomView.Outline.ShapeCount, 0);
+    form->MainTab->setCurrentIndex(0);
+    form->FreehandMouseDown(Qt::LeftButton, 140, 140);
+    EXPECT_EQ(sketch().ShapeList[0].PointCount, 1);
+}
+
 TEST_F(FreehandPageTest, TextThroughTheDialogAndItsEditButton) {
     onExec = [](QDialog& d) {
         auto* form = qobject_cast<TAskTextForm*>(&d);
