@@ -3,6 +3,7 @@
 #include "model/app/a_appl.h"
 #include "model/edit/edit_controller.h"
 #include "model/edit/freehand_group.h"
+#include "model/edit/freehand_tools.h"
 #include "ui/canvas_panel.h"
 #include "ui/main_edit_host.h"
 #include "ui/mouse_events.h"
@@ -21,6 +22,7 @@ void TMainForm::buildEditTools() {
     EditWindow = std::make_unique<MainEditHost>(*this);
     Edit = std::make_unique<EditController>(App, *EditWindow);
     Edit->SetFreehand(std::make_unique<FreehandGroup>(*Edit, *Freehand));
+    Freehand->UseState(Edit->State);
     TrackPopupForm = new TTrackPopupForm(this);
 
     TrackDock = addToolBar("Track");

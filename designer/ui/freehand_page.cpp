@@ -148,8 +148,10 @@ void TMainForm::buildFreehandTools() {
     if (auto* layout = qobject_cast<QBoxLayout*>(DefTab->layout()))
         layout->insertWidget(0, DefineFreehandToolbar, 0, Qt::AlignTop);
 
-    // Each canvas runs the freehand tools first.
-    for (TCanvasPanel* canvas : {TrackCanvas, DefineCanvas}) {
+    // The part view runs the freehand tools (the design canvas runs them
+    // through its edit modes, the room canvas from its own handlers).
+    {
+        TCanvasPanel* canvas = DefineCanvas;
         canvas->OnMouseDown = [this](QMouseEvent* e) {
             const QPoint p = e->position().toPoint();
             FreehandMouseDown(e->button(), p.x(), p.y());

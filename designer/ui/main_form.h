@@ -211,9 +211,6 @@ public:
     QList<QAction*> FreeEditTextActions;
     QList<QAction*> FreeDeleteShapeActions;
 
-    // Where a pan of the room view started: the pointer and the offsets.
-    QPoint DragStart;
-    QPointF DragOrigin;
     TAboutBox* AboutBox = nullptr;
 
     // The edit modes of the design canvas and the window's side of them

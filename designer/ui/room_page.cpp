@@ -2,6 +2,7 @@
 
 #include "files/design/design_file.h"
 #include "model/app/a_appl.h"
+#include "model/edit/edit_controller.h"
 #include "model/new_room.h"
 #include "model/views/untitled_names.h"
 #include "ui/canvas_panel.h"
@@ -157,8 +158,8 @@ void TMainForm::RoomCanvasMouseDown(Qt::MouseButton button, int x, int y) {
     FreehandMouseDown(button, x, y);
     if (button == Qt::LeftButton && App.EditMode == 2) {
         SetEditMode(3);
-        DragStart = QPoint(x, y);
-        DragOrigin = QPointF(App.RoomView.OffsetX, App.RoomView.OffsetY);
+        Edit->State.DragStart = QPoint(x, y);
+        Edit->State.DragOrigin = QPointF(App.RoomView.OffsetX, App.RoomView.OffsetY);
         App.RedrawActivePanelOutline();
     } else if (button == Qt::RightButton && (App.EditMode == 2 || App.EditMode == 3)) {
         SetEditMode(1);
@@ -170,8 +171,9 @@ void TMainForm::RoomCanvasMouseMove(int x, int y) {
     FreehandMouseMove(x, y);
     if (App.EditMode != 3)
         return;
-    App.RoomView.OffsetX = float(DragOrigin.x() - (DragStart.x() - x));
-    App.RoomView.OffsetY = float(DragOrigin.y() - (DragStart.y() - y));
+    const EditState& drag = Edit->State;
+    App.RoomView.OffsetX = float(drag.DragOrigin.x() - (drag.DragStart.x() - x));
+    App.RoomView.OffsetY = float(drag.DragOrigin.y() - (drag.DragStart.y() - y));
     App.RedrawActivePanelOutline();
 }
 

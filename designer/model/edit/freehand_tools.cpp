@@ -166,14 +166,14 @@ void FreehandTools::startDrag() {
     P_PANEL* v = view();
     if (!v || !v->SelectedShape)
         return;
-    DragStart = m_press;
+    m_state->DragStart = m_press;
     m_host.StartMeasure(m_press);
     if (m_app.EditMode == FREE_SELECT) {
         v->ShapeBackup = *v->SelectedShape;
         m_host.SetEditMode(FREE_DRAG_SHAPE);
     } else {
         const F_POINT& p = v->SelectedShape->Points[v->SelectedPoint];
-        DragOrigin = QPointF(p.X, p.Y);
+        m_state->DragOrigin = QPointF(p.X, p.Y);
         m_host.SetEditMode(FREE_MOVE_POINT);
     }
 }
@@ -344,8 +344,8 @@ void FreehandTools::drawShape(P_PANEL& v, int x, int y) {
     if (!shape || v.SelectedPoint < 0 || v.SelectedPoint >= backup.PointCount)
         return;
     const F_POINT& b = backup.Points[v.SelectedPoint];
-    float qx = b.X - float((DragStart.x() - x) / double(v.Zoom));
-    float qy = b.Y - float((DragStart.y() - y) / double(v.Zoom));
+    float qx = b.X - float((m_state->DragStart.x() - x) / double(v.Zoom));
+    float qy = b.Y - float((m_state->DragStart.y() - y) / double(v.Zoom));
     m_host.SnapToGrid(qx, qy);
     const float dx = qx - b.X;
     const float dy = qy - b.Y;
@@ -360,8 +360,8 @@ void FreehandTools::movePoint(P_PANEL& v, int x, int y) {
     F_SHAPE* shape = drawnShape();
     if (!shape || v.SelectedPoint < 0 || v.SelectedPoint >= shape->PointCount)
         return;
-    float qx = float(DragOrigin.x() - (DragStart.x() - x) / double(v.Zoom));
-    float qy = float(DragOrigin.y() - (DragStart.y() - y) / double(v.Zoom));
+    float qx = float(m_state->DragOrigin.x() - (m_state->DragStart.x() - x) / double(v.Zoom));
+    float qy = float(m_state->DragOrigin.y() - (m_state->DragStart.y() - y) / double(v.Zoom));
     m_host.SnapToGrid(qx, qy);
     shape->Points[v.SelectedPoint] = F_POINT{qx, qy};
     m_app.RedrawActivePanel();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "model/edit/edit_state.h"
+
 #include <QPoint>
-#include <QPointF>
 #include <QString>
 
 class A_APPL;
@@ -72,8 +73,9 @@ public:
     void ClearSelection();
 
     int DragDistance = 4;
-    QPoint DragStart;
-    QPointF DragOrigin;
+    // The edit state whose drag values the tools share with the other modes
+    // (until one is given, a state of their own).
+    void UseState(EditState& state) { m_state = &state; }
 
 private:
     P_PANEL* view() const;
@@ -97,6 +99,8 @@ private:
 
     A_APPL& m_app;
     FreehandHost& m_host;
+    EditState m_ownState;
+    EditState* m_state = &m_ownState;
     // The line or rectangle from the shape being drawn to the pointer, drawn
     // by exclusive-or so that drawing it again removes it.
     struct Ghost {
