@@ -221,6 +221,7 @@ private:
     QImage m_drawing;   // the drawing as last refreshed, marks included
     QImage m_dragBase;  // the drawing without the icon being dragged
     QImage m_rulers[2]; // horizontal and vertical, without markers
+    std::map<QString, bool> m_down; // buttons shown pressed by a command
     QWidget* m_canvas = nullptr;
     QString m_saveDialogFile;
     QString m_lastFolder;

@@ -40,8 +40,9 @@ void TVeramoForm::ToolButton39Click() {
     const std::optional<bool> down = ChangeBorder(Document, BorderSide::Outer);
     if (!empty)
         FormActualize();
-    if (down)
-        setButtonDown(QStringLiteral("ToolButton39"), *down);
+    // A click toggles a checkable button by itself: show the decided state.
+    setButtonDown(QStringLiteral("ToolButton39"),
+                  down.value_or(m_down[QStringLiteral("ToolButton39")]));
 }
 
 void TVeramoForm::ToolButton38Click() {
@@ -49,8 +50,8 @@ void TVeramoForm::ToolButton38Click() {
     const std::optional<bool> down = ChangeBorder(Document, BorderSide::Inner);
     if (!empty)
         FormActualize();
-    if (down)
-        setButtonDown(QStringLiteral("ToolButton38"), *down);
+    setButtonDown(QStringLiteral("ToolButton38"),
+                  down.value_or(m_down[QStringLiteral("ToolButton38")]));
 }
 
 void TVeramoForm::ToolButton65Click() {

@@ -59,6 +59,7 @@ void TVeramoForm::setButtonDown(const QString& name, bool down) {
     QAction* a = control(name);
     if (!a)
         return;
+    m_down[name] = down;
     a->setCheckable(true);
     a->setChecked(down);
 }

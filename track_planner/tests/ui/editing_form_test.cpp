@@ -211,3 +211,17 @@ TEST_F(EditingFormTest, ViewButtonsRunTheirCrossedHandlersAndCopyTheDrawing) {
     form->control(QStringLiteral("ToolButton56"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), form->Image1->image().size());
 }
+
+TEST_F(EditingFormTest, BorderButtonShowsTheSelectedPiecesBorder) {
+    startWithAStraight();
+    QAction* outer = form->control(QStringLiteral("ToolButton39"));
+    outer->trigger();
+    EXPECT_TRUE(outer->isChecked());
+    outer->trigger(); // half A: no full border
+    EXPECT_FALSE(outer->isChecked());
+    form->control(QStringLiteral("ToolButton24"))->trigger();
+    form->control(QStringLiteral("SelectAll1"))->trigger();
+    outer->trigger(); // a range: the button keeps its state
+    EXPECT_FALSE(outer->isChecked());
+    EXPECT_EQ(doc().Circuit.Piece(2).OuterBorder, 1);
+}
