@@ -51,6 +51,8 @@ void TMainForm::buildEditTools() {
                [&edit] { edit.ArmForSelection(emSplitTrack); });
     JoinTrackButton = button("JoinTrackButton", "Join", "Join two tracks",
                              [&edit] { edit.SetEditMode(emJoinTrackStart); });
+    button("FreeMeasureDistanceButton", "Measure", "Measure Distance",
+           [this] { FreeMeasureDistanceButtonClick(); });
 
     TrackDock->addSeparator();
     MirrorButton = button("MirrorButton", "Mirror", "Mirror selected track",

@@ -397,6 +397,8 @@ void FreehandTools::DeleteSelectedShape() {
     shapes->DeleteShape(shape);
     ClearSelection();
     m_host.UpdateToolButtons();
+    // The part preview is gone with the redraw below.
+    m_state->PreviewShown = false;
     m_host.SetEditMode(FREE_SELECT);
     m_app.RedrawActivePanel();
 }

@@ -1,5 +1,6 @@
 #include "main_form_fixture.h"
 
+#include "model/edit/edit_controller.h"
 #include "model/edit/freehand_tools.h"
 #include "ui/ask_pen_width_form.h"
 #include "ui/ask_text_form.h"
@@ -77,8 +78,10 @@ TEST_F(FreehandPageTest, TextThroughTheDialogAndItsEditButton) {
     };
     form->FreeEditTextButtonClick();
     EXPECT_EQ(sketch().ShapeList[0].Text, "Finish");
+    form->Edit->State.PreviewShown = true;
     deleteShape->trigger();
     EXPECT_EQ(sketch().ShapeCount, 0);
+    EXPECT_FALSE(form->Edit->State.PreviewShown);
     EXPECT_FALSE(deleteShape->isEnabled());
 }
 
