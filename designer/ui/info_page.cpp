@@ -152,8 +152,10 @@ void TInfoPage::FillStockGrid() {
     const auto rows = CountStock(App.DesignView.Design, App.DesignView.Design.ActiveBrand);
     QTableWidget* grid = InfoTrackSectionsGrid;
     grid->setRowCount(int(rows.size()));
+    m_stockParts.clear();
     for (int r = 0; r < int(rows.size()); ++r) {
         const StockRow& s = rows[std::size_t(r)];
+        m_stockParts.push_back(s.Part);
         setRow(grid, r,
                {s.Part->Code, s.Part->Description, QString::number(s.Stock),
                 QString::number(s.Used), QString::number(s.Free)});
@@ -165,13 +167,18 @@ void TInfoPage::FillStockGrid() {
 void TInfoPage::InfoTrackSectionsGridSetEditText(int column, const QString& text, int row) {
     if (column != kStockColumn)
         return;
+    // The row's part, wherever it stands now: the library may have been
+    // edited from the Define menu since the grid was filled.
     L_BRAND* brand = App.DesignView.Design.ActiveBrand;
-    if (!StoreTypedStock(brand, row, text))
+    if (!brand || row < 0 || row >= int(m_stockParts.size()))
+        return;
+    const int index = brand->PartIndex(m_stockParts[std::size_t(row)]);
+    if (!StoreTypedStock(brand, index, text))
         return;
     // The stock table follows every change at once; a table that cannot be
     // written keeps the value in memory.
     App.Library.SaveStock(QFileInfo(ProgramDirs::writePath("Stock.df3")).path());
-    const L_PARTDEF& part = brand->Parts[row];
+    const L_PARTDEF& part = brand->Parts[index];
     if (QTableWidgetItem* free = InfoTrackSectionsGrid->item(row, kFreeColumn))
         free->setText(QString::number((long long)part.Stock - part.Used));
 }

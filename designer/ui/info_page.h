@@ -2,8 +2,11 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class A_APPL;
 class L_BRAND;
+class L_PARTDEF;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -56,4 +59,6 @@ private:
     void spacingExit(QLineEdit* edit, float& spacing, float lowerLimit);
 
     A_APPL& App;
+    // The part shown in each row of the stock grid.
+    std::vector<L_PARTDEF*> m_stockParts;
 };
