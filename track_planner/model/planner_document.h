@@ -21,6 +21,9 @@ public:
     TCircuit TrackClipboard; // pieces cut or copied
     TTrackList StockList;    // the user's stock of pieces
     int Language = LangSpanish;
+    // The stock file is there but could not be read at start: it is not
+    // written over without asking.
+    bool StockUnread = false;
 
     QImage TemplateBitmap; // picture drawn under the circuit (may be null)
 

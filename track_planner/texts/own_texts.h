@@ -7,6 +7,8 @@
 enum class OwnText {
     SettingsFieldInvalid,
     CannotPrint,
+    OverwriteUnreadStock,
+    NoClosingFound,
 };
 
 QString OwnTextIn(int language, OwnText text);

@@ -20,6 +20,7 @@ TVeramoForm* StartVeramo(bool modalWindows) {
 
     PlannerDocument& doc = form->Document;
     const QString stockError = LoadStock(StockReadPath(), doc.StockList, doc.Language);
+    doc.StockUnread = !stockError.isEmpty();
 
     ApplyTexts(doc.Language);
     form->ApplyWindowTexts();

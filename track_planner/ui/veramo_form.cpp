@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScrollArea>
@@ -16,6 +17,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include "texts/own_texts.h"
 #include "texts/text_bindings.h"
 #include "texts/text_table.h"
 #include "ui/about_box.h"
@@ -223,6 +225,11 @@ void TVeramoForm::buildStatusBar() {
 // file names are offered too.
 void TVeramoForm::installDefaultDialogs() {
     dialogs.askSave = [this] { return Form9->exec(); };
+    dialogs.askOverwriteStock = [this] {
+        return QMessageBox::question(this, Text(Document.Language, InfoTexts::Attention),
+                                     OwnTextIn(Document.Language, OwnText::OverwriteUnreadStock)) ==
+               QMessageBox::Yes;
+    };
     dialogs.chooseSaveFile = [this](const QString& proposed) {
         QFileDialog dialog(this);
         dialog.setOption(QFileDialog::DontUseNativeDialog);

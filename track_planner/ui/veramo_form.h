@@ -47,6 +47,8 @@ struct FormDialogs {
     std::function<int(QDialog&)> execDialog;
     // The open dialog for a template picture; empty when cancelled.
     std::function<QString()> chooseTemplateFile;
+    // Whether to write the stock over a stock file that could not be read.
+    std::function<bool()> askOverwriteStock;
 };
 
 // The planner's main window: toolbars, menus, the scroll box with the
@@ -147,6 +149,10 @@ public:
 
     FormDialogs dialogs;
     PlannerDocument Document;
+
+    // Writes the stock file (asking first when it could not be read at
+    // start); a failure is reported. True when it was written.
+    bool WriteStockFile();
 
     // Shows a message of the model in the information window.
     void ShowMessage(const InfoMessage& message);

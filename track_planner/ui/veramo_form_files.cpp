@@ -119,12 +119,9 @@ void TVeramoForm::FileOpen1Execute() {
 }
 
 bool TVeramoForm::FormCloseQuery() {
-    auto writeStock = [this] {
-        const QString error = SaveStock(StockWritePath(), Document.StockList, Document.Language);
-        // The program closes all the same; the user has been told.
-        if (!error.isEmpty())
-            reportError(error);
-    };
+    // The program closes whether or not the stock could be written; the
+    // user has been told.
+    auto writeStock = [this] { WriteStockFile(); };
     if (!Document.Circuit.Modified) {
         writeStock();
         return true;

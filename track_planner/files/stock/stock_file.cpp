@@ -19,11 +19,16 @@ std::vector<int*> countersInFileOrder(TTrackList& list) {
     return out;
 }
 
-// Lines may end in CR LF, LF or CR alone.
+// Lines may end in CR LF, LF or CR alone; the end of the last line is not
+// the start of another.
 QList<QByteArray> splitLines(const QByteArray& data) {
     QByteArray text = data;
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
+    if (text.isEmpty())
+        return {};
+    if (text.endsWith('\n'))
+        text.chop(1);
     return text.split('\n');
 }
 
@@ -41,6 +46,21 @@ QString lineError(const QString& path, int lineNo) {
         .arg(lineNo);
 }
 
+QString missingLine(const QString& path, int lineNo) {
+    return QStringLiteral("The stock file \"%1\" could not be read: line %2 is missing.")
+        .arg(path)
+        .arg(lineNo);
+}
+
+// Reads line `index` (0-based) of the file; the error names it by number.
+QString readLine(const QList<QByteArray>& lines, qsizetype index, const QString& path, int& value) {
+    if (index >= lines.size())
+        return missingLine(path, int(index) + 1);
+    if (!parseInt(lines[index], value))
+        return lineError(path, int(index) + 1);
+    return QString();
+}
+
 } // namespace
 
 QString LoadStock(const QString& path, TTrackList& list, int& language) {
@@ -53,15 +73,16 @@ QString LoadStock(const QString& path, TTrackList& list, int& language) {
     const QList<QByteArray> lines = splitLines(file.readAll());
 
     int value = 0;
-    if (lines.isEmpty() || !parseInt(lines[0], value))
-        return lineError(path, 1);
+    QString error = readLine(lines, 0, path, value);
+    if (!error.isEmpty())
+        return error;
     language = value == 2 ? 2 : 1;
 
     const std::vector<int*> counters = countersInFileOrder(list);
     for (size_t i = 0; i < counters.size(); ++i) {
-        const qsizetype lineIndex = qsizetype(i) + 1;
-        if (lineIndex >= lines.size() || !parseInt(lines[lineIndex], value))
-            return lineError(path, int(lineIndex) + 1);
+        error = readLine(lines, qsizetype(i) + 1, path, value);
+        if (!error.isEmpty())
+            return error; // the counts read so far stay
         *counters[i] = value;
     }
     return QString();

@@ -12,7 +12,8 @@ constexpr int StockFileLines = 55;
 // Reads the stock file at path. A missing file is no error: nothing changes.
 // A language other than 1 or 2 reads as Spanish. On a line that is not a whole
 // number (or a file that ends early) the values read before it are kept and
-// the error text names the file and the line; it is empty when all went well.
+// the error text names the file and the line, a line that is not there as
+// missing; it is empty when all went well.
 QString LoadStock(const QString& path, TTrackList& list, int& language);
 
 // Writes the stock file at path through a temporary file, so a failed write

@@ -108,8 +108,22 @@ TEST(StockFile, BrokenFilesAreReportedWithTheLine) {
     writeAll(shortFile, "2\r\n5\r\n");
     TTrackList partial;
     const QString shortError = LoadStock(shortFile, partial, language);
-    EXPECT_TRUE(shortError.contains("line 3")) << shortError.toStdString();
+    EXPECT_TRUE(shortError.contains("line 3 is missing")) << shortError.toStdString();
     EXPECT_EQ(partial.Counts[BrandSCX][0], 5);
+    EXPECT_EQ(language, 2);
+
+    // A file one line short, and one with an empty line inside.
+    QByteArray text = "2\r\n";
+    for (int i = 1; i < StockFileLines - 1; ++i)
+        text += QByteArray::number(i) + "\r\n";
+    writeAll(shortFile, text);
+    TTrackList most;
+    const QString lastMissing = LoadStock(shortFile, most, language);
+    EXPECT_TRUE(lastMissing.contains("line 55 is missing")) << lastMissing.toStdString();
+    EXPECT_EQ(most.BorderCounts[BrandNINCO][10], 53); // every count before it kept
+    writeAll(shortFile, "2\r\n1\r\n\r\n3\r\n");
+    const QString blank = LoadStock(shortFile, most, language);
+    EXPECT_TRUE(blank.contains("line 3 is not a whole number")) << blank.toStdString();
 
     const QString empty = dir.filePath("empty.VMs");
     writeAll(empty, "");

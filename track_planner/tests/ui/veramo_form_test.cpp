@@ -11,6 +11,7 @@
 #include "model/rounding.h"
 #include "ui/image_view.h"
 #include "ui/notes_form.h"
+#include "ui/start_up.h"
 
 namespace {
 
@@ -378,4 +379,47 @@ TEST_F(FormTest, RefreshAppliesTheEnablingTableToTheControlsPresent) {
     EXPECT_FALSE(insert->isEnabled());
     EXPECT_FALSE(grid->isChecked());
     EXPECT_TRUE(grid->isEnabled());
+}
+
+// A stock file that could not be read at start is not written over at exit
+// unless the user says so.
+TEST_F(FormTest, UnreadStockIsWrittenOnlyWhenTheUserAgrees) {
+    const QString stock = inFolder("Veramo Stock.VMs");
+    const QByteArray broken = "2\r\n4\r\nfour\r\n";
+    {
+        QFile f(stock);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(broken);
+    }
+    doc().StockUnread = true;
+    int asked = 0;
+    bool agree = false;
+    form->dialogs.askOverwriteStock = [&] {
+        ++asked;
+        return agree;
+    };
+    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(readAll(stock), broken);
+
+    agree = true;
+    doc().StockList.Counts[BrandSCX][0] = 4;
+    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(readAll(stock).startsWith("2\r\n4\r\n0\r\n"));
+    EXPECT_FALSE(doc().StockUnread);
+    // Once written, no more questions.
+    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(FormTest, StartUpKeepsTheCountsReadBeforeABadLine) {
+    QFile f(inFolder("Veramo Stock.VMs"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("2\r\n4\r\nfour\r\n");
+    f.close();
+    std::unique_ptr<TVeramoForm> started(StartVeramo(false));
+    EXPECT_TRUE(started->Document.StockUnread);
+    EXPECT_EQ(started->Document.Language, LangEnglish);
+    EXPECT_EQ(started->Document.StockList.Counts[BrandSCX][0], 4);
 }
