@@ -21,6 +21,9 @@ TVeramoForm* StartVeramo(bool modalWindows) {
     PlannerDocument& doc = form->Document;
     const QString stockError = LoadStock(StockReadPath(), doc.StockList, doc.Language);
     doc.StockUnread = !stockError.isEmpty();
+    // An automated run asks nothing and leaves such a stock file as it is.
+    if (!modalWindows)
+        form->dialogs.askOverwriteStock = [] { return false; };
 
     ApplyTexts(doc.Language);
     form->ApplyWindowTexts();

@@ -66,4 +66,8 @@ TEST(StartLanguage, BrokenStockFileIsReportedAndTheProgramStarts) {
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.contains("caption: Veramo - Untitled\n")) << r.out.toStdString();
     EXPECT_TRUE(r.err.contains("line 11")) << r.err.toStdString();
+    // The file that could not be read is left as it was.
+    QFile f(folder.filePath("Veramo Stock.VMs"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count("\r\n"), 10);
 }
