@@ -164,15 +164,19 @@ void FreehandTools::leftDown(P_PANEL& v, int x, int y) {
 void FreehandTools::startDrag() {
     m_pending = false;
     P_PANEL* v = view();
-    if (!v || !v->SelectedShape)
+    F_SHAPE* shape = drawnShape();
+    const int mode = m_app.EditMode;
+    // The press may have been taken over since (another tool, a tab change).
+    if (!v || !shape || v->SelectedPoint < 0 || v->SelectedPoint >= shape->PointCount ||
+        (mode != FREE_SELECT && mode != FREE_START_MOVE_POINT))
         return;
     m_state->DragStart = m_press;
     m_host.StartMeasure(m_press);
-    if (m_app.EditMode == FREE_SELECT) {
-        v->ShapeBackup = *v->SelectedShape;
+    if (mode == FREE_SELECT) {
+        v->ShapeBackup = *shape;
         m_host.SetEditMode(FREE_DRAG_SHAPE);
     } else {
-        const F_POINT& p = v->SelectedShape->Points[v->SelectedPoint];
+        const F_POINT& p = shape->Points[v->SelectedPoint];
         m_state->DragOrigin = QPointF(p.X, p.Y);
         m_host.SetEditMode(FREE_MOVE_POINT);
     }
