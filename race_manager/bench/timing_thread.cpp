@@ -1,6 +1,6 @@
 // The real polling thread on the simulated track while the user-interface
-// thread is kept busy repainting: sweeps per second, processor use, and the
-// difference between each simulated crossing's true time and its stamp.
+// thread is idle, repainting or blocked: processor use, and the difference
+// between each simulated crossing's true time and its stamp.
 //
 // Run by hand, e.g.  QT_QPA_PLATFORM=offscreen ./xlq2001_bench_timing_thread
 #include <benchmark/benchmark.h>
@@ -100,92 +100,112 @@ void runEventLoopFor(int ms) {
     loop.exec();
 }
 
-void BM_PollThreadUnderRepaint(benchmark::State& state) {
-    const Load load = Load(state.range(0));
+// A window thread that is blocked for 200 ms out of every 250 ms (a long
+// paint, a save, opening a big window).
+class Blocker : public QObject {
+public:
+    Blocker() {
+        QObject::connect(&m_timer, &QTimer::timeout, this, [] {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 200) {
+            }
+        });
+        m_timer.start(50);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+enum class Scenario { Idle = 0, Repainting = 1, Blocked = 2 };
+
+// 2 ms pulses on 8 lanes from a script on the simulated track, through the
+// session's polling thread and sweep, while the window thread is idle,
+// repaints the lane rows continuously, or is blocked in 200 ms stretches.
+// Each pulse's start against the stamp of the crossing it gave.
+void BM_CrossingStamps(benchmark::State& state) {
+    const Scenario scenario = Scenario(state.range(0));
     const int runMs = int(state.range(1));
     TimingSession t;
-
     t.settings.LaneCount = 8;
     t.settings.RaceLength = 1000000;
-    t.settings.TimeLimited = 0;
     t.settings.ResetDelayMs = 80;
     t.settings.FalseStartDelayMs = 5000;
     t.settings.PortIsParallel = 1;
     t.settings.PortAddress = 0x378;
     t.settings.OutputPort = 0x378;
-    t.settings.InvertInput = 0;
     SetOutputSettings(t);
     auto owned = std::make_unique<SimulatedTrack>(t.clock());
     SimulatedTrack* sim = owned.get();
     t.setPort(std::move(owned));
-    sim->setPulseMs(30);
-    sim->setJitterMs(20);
     for (int lane = 1; lane <= 8; ++lane)
-        sim->setLapTimeMs(lane, 110 + 10 * lane);
+        sim->setCarStopped(lane, true);
+    sim->setGridGapMs(1000);
     sim->resetCars();
     for (int lane = 1; lane <= MaxLanes; ++lane) {
         t.InitLaneForSession(lane);
         t.Lanes[lane].Driver = quint8(lane);
         t.Lanes[lane].Finished = 0;
     }
-    t.TickOffset = 0;
+    // Lane k every 400 + 13k ms: never two crossings of a lane in one block.
+    const qint64 origin = t.clock().nowMs() + 200;
+    std::vector<std::vector<qint64>> truth(MaxLanes + 1);
+    for (int lane = 1; lane <= 8; ++lane)
+        for (qint64 at = origin + 7 * lane; at < origin + runMs; at += 400 + 13 * lane) {
+            sim->addPulse(at, lane, 2);
+            truth[lane].push_back(at);
+        }
 
-    // Each sweep is Poll; the stamps are collected as the display tick would
-    // find them.
+    // The stamps, taken as the display tick would find them.
     std::vector<std::vector<qint64>> stamps(MaxLanes + 1);
-    xPollPortThread thread([&] {
-        Poll(t);
+    QTimer harvest;
+    QObject::connect(&harvest, &QTimer::timeout, [&] {
         for (int lane = 1; lane <= MaxLanes; ++lane) {
             if (t.Lanes[lane].LapPending) {
-                stamps[lane].push_back(t.Lanes[lane].LastCrossing);
+                stamps[lane].push_back(t.Lanes[lane].LastCrossing + t.TickOffset);
                 t.Lanes[lane].LapPending = 0;
                 t.Lanes[lane].Laps += 1;
             }
         }
     });
+    harvest.start(10);
 
-    BusyWindow window(load);
-    window.show();
+    std::unique_ptr<BusyWindow> window;
+    std::unique_ptr<Blocker> blocker;
+    if (scenario == Scenario::Repainting) {
+        window = std::make_unique<BusyWindow>(Load::Light);
+        window->show();
+    }
 
     for (auto _ : state) {
-        for (auto& s : stamps)
-            s.clear();
-        sim->clearLogs();
-        WriteOutputByte(t, PowerOnByte(t.outputs));
-        const quint64 sweeps0 = thread.sweepCount();
-        const int paints0 = window.paints;
         const double cpu0 = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        thread.Resume();
-        runEventLoopFor(runMs);
-        thread.Suspend();
+        t.PollPortThread().Resume();
+        if (scenario == Scenario::Blocked)
+            blocker = std::make_unique<Blocker>();
+        runEventLoopFor(runMs + 300);
+        blocker.reset();
+        t.PollPortThread().Suspend();
+        runEventLoopFor(30);
         const double seconds = double(wall.nsecsElapsed()) * 1e-9;
         const double cpu = cpuSeconds() - cpu0;
-        WriteOutputByte(t, 0);
 
-        // Each true crossing against the first stamp at or after it (less
-        // one millisecond: the sweep takes its time before it reads).
         std::vector<qint64> errors;
         int missed = 0;
         for (int lane = 1; lane <= 8; ++lane) {
-            std::vector<qint64> truth;
-            for (const auto& c : sim->crossings()) {
-                if (c.lane == lane)
-                    truth.push_back(c.atMs);
-            }
             size_t s = 0;
-            for (qint64 t : truth) {
-                while (s < stamps[lane].size() && stamps[lane][s] < t - 1)
+            for (qint64 at : truth[lane]) {
+                while (s < stamps[lane].size() && stamps[lane][s] < at - 1)
                     ++s;
-                if (s < stamps[lane].size() && stamps[lane][s] - t < 100)
-                    errors.push_back(stamps[lane][s++] - t);
-                else if (t < sim->crossings().back().atMs - 100)
+                if (s < stamps[lane].size() && stamps[lane][s] - at < 100)
+                    errors.push_back(stamps[lane][s++] - at);
+                else
                     ++missed;
             }
         }
-        state.counters["sweeps_per_s"] = double(thread.sweepCount() - sweeps0) / seconds;
-        state.counters["paints_per_s"] = double(window.paints - paints0) / seconds;
+        state.counters["reads_per_s"] = double(t.PollPortThread().readCount()) / seconds;
         state.counters["cpu_percent"] = 100.0 * cpu / seconds;
         state.counters["crossings"] = double(errors.size());
         state.counters["missed"] = missed;
@@ -193,26 +213,16 @@ void BM_PollThreadUnderRepaint(benchmark::State& state) {
         state.counters["err_p99_ms"] = percentile(errors, 0.99);
         state.counters["err_max_ms"] = percentile(errors, 1.0);
     }
-
-    // Suspended, the thread sleeps: the process's processor use drops to
-    // what the repainting window costs alone.
-    window.hide();
-    const double cpu0 = cpuSeconds();
-    QElapsedTimer idle;
-    idle.start();
-    runEventLoopFor(1000);
-    state.counters["idle_cpu_percent"] =
-        100.0 * (cpuSeconds() - cpu0) / (double(idle.nsecsElapsed()) * 1e-9);
 }
-BENCHMARK(BM_PollThreadUnderRepaint)
+BENCHMARK(BM_CrossingStamps)
     ->Args({0, 8000})
     ->Args({1, 8000})
     ->Args({2, 8000})
-    ->ArgNames({"load", "ms"})
+    ->ArgNames({"scenario", "ms"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// No window at all: the thread and the user-interface thread alone.
+// No window at all: the polling thread's own processor use while timing.
 void BM_PollThreadIdleUi(benchmark::State& state) {
     TimingSession t;
     t.settings.LaneCount = 8;
@@ -228,6 +238,7 @@ void BM_PollThreadIdleUi(benchmark::State& state) {
         runEventLoopFor(2000);
         thread.Suspend();
         const double seconds = double(wall.nsecsElapsed()) * 1e-9;
+        state.counters["reads_per_s"] = double(thread.readCount()) / seconds;
         state.counters["sweeps_per_s"] = double(thread.sweepCount()) / seconds;
         state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - cpu0) / seconds;
     }

@@ -60,8 +60,11 @@ std::unique_ptr<RawPort> RawPort::open(quint16 parallelBase, QString* error) {
 
 RawPort::~RawPort() {
 #ifdef XLQ_RAW_PORTS
-    for (quint16 first : m_granted)
-        ioperm(first, first == 0x201 ? 1 : 3, 0);
+    // Only this thread's grants can be taken back; another thread's end
+    // with that thread.
+    for (const auto& [thread, first] : m_granted)
+        if (thread == std::this_thread::get_id())
+            ioperm(first, first == 0x201 ? 1 : 3, 0);
 #endif
 }
 
@@ -74,11 +77,13 @@ bool RawPort::grant(quint16 address) {
     blockOf(address, &first, &count);
     if (address - first >= count || !m_allowed.count(first))
         return false; // not a register of ours
-    if (m_granted.count(first))
+    const std::lock_guard lock(m_grantMutex);
+    const auto key = std::make_pair(std::this_thread::get_id(), first);
+    if (m_granted.count(key))
         return true;
     if (ioperm(first, count, 1) != 0)
         return false;
-    m_granted.insert(first);
+    m_granted.insert(key);
     return true;
 #else
     Q_UNUSED(address)

@@ -3,7 +3,10 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 #include <set>
+#include <thread>
+#include <utility>
 
 #include "platform/port_io.h"
 
@@ -12,7 +15,9 @@
 // the three registers (data, status, control) of the parallel port given at
 // opening and to the game port's one byte; any other address reads 0xFF and
 // takes no writes, so a mistyped address cannot reach another device. A
-// changed port address takes effect when the port is opened again.
+// changed port address takes effect when the port is opened again. The
+// kernel grants access to one thread at a time: each thread that reads or
+// writes (the polling thread, the window's) gets its own grant.
 class RawPort : public PortIO {
 public:
     static std::unique_ptr<RawPort> open(quint16 parallelBase, QString* error);
@@ -28,5 +33,6 @@ private:
 
     quint16 m_base;
     std::set<quint16> m_allowed; // first address of each block we may use
-    std::set<quint16> m_granted; // blocks the kernel has granted
+    std::mutex m_grantMutex;
+    std::set<std::pair<std::thread::id, quint16>> m_granted; // blocks granted, per thread
 };

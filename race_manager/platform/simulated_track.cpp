@@ -32,6 +32,7 @@ QString SimulatedTrack::description() const {
 // ---------------------------------------------------------------- registers
 
 quint8 SimulatedTrack::in8(quint16 address) {
+    const Lock lock(m_lock);
     // One look at the clock per read: every lane of a register is sampled at
     // the same moment, and the sweep's hot path brings the cars up once.
     const qint64 t = now();
@@ -53,6 +54,7 @@ quint8 SimulatedTrack::in8(quint16 address) {
 }
 
 void SimulatedTrack::out8(quint16 address, quint8 value) {
+    const Lock lock(m_lock);
     const qint64 t = now();
     advanceTo(t);
     m_writes.push_back({t, address, value});
@@ -104,6 +106,7 @@ bool SimulatedTrack::laneLevelHigh(int lane, qint64 t) const {
 // ------------------------------------------------------------------- wiring
 
 void SimulatedTrack::setWiring(bool oneOutputPerLane, int laneCount) {
+    const Lock lock(m_lock);
     m_perLane = oneOutputPerLane;
     m_wiredLanes = qBound(1, laneCount, kLanes);
 }
@@ -119,10 +122,12 @@ quint8 SimulatedTrack::powerBit(int lane) const {
 }
 
 bool SimulatedTrack::lanePowered(int lane) const {
+    const Lock lock(m_lock);
     return validLane(lane) && (m_data & powerBit(lane)) != 0;
 }
 
 bool SimulatedTrack::redLamp(int k) const {
+    const Lock lock(m_lock);
     if (k < 1 || k > 5)
         return false;
     const unsigned bit = m_perLane ? (4u << (k - 1)) & ~unsigned(laneMask()) : 1u << k;
@@ -130,6 +135,7 @@ bool SimulatedTrack::redLamp(int k) const {
 }
 
 bool SimulatedTrack::greenLamp() const {
+    const Lock lock(m_lock);
     const unsigned bit = m_perLane ? 128u & ~unsigned(laneMask()) : 64u;
     return bit != 0 && (m_data & bit) != 0;
 }
@@ -137,6 +143,7 @@ bool SimulatedTrack::greenLamp() const {
 // --------------------------------------------------------------------- cars
 
 void SimulatedTrack::setLapTimeMs(int lane, int ms) {
+    const Lock lock(m_lock);
     if (!validLane(lane))
         return;
     advanceTo(now());
@@ -147,10 +154,12 @@ void SimulatedTrack::setLapTimeMs(int lane, int ms) {
 }
 
 int SimulatedTrack::lapTimeMs(int lane) const {
+    const Lock lock(m_lock);
     return validLane(lane) ? m_cars[lane].lapMs : 0;
 }
 
 void SimulatedTrack::setCarStopped(int lane, bool stopped) {
+    const Lock lock(m_lock);
     if (!validLane(lane))
         return;
     advanceTo(now());
@@ -158,10 +167,12 @@ void SimulatedTrack::setCarStopped(int lane, bool stopped) {
 }
 
 bool SimulatedTrack::carStopped(int lane) const {
+    const Lock lock(m_lock);
     return validLane(lane) && m_cars[lane].stopped;
 }
 
 void SimulatedTrack::resetCars() {
+    const Lock lock(m_lock);
     m_updatedTo = now();
     for (int lane = 1; lane <= kLanes; ++lane) {
         Car& car = m_cars[lane];
@@ -172,6 +183,7 @@ void SimulatedTrack::resetCars() {
 }
 
 void SimulatedTrack::jumpStart(int lane) {
+    const Lock lock(m_lock);
     if (!validLane(lane))
         return;
     const qint64 t = now();
@@ -182,26 +194,31 @@ void SimulatedTrack::jumpStart(int lane) {
 }
 
 void SimulatedTrack::bounce(int lane, int count, int gapMs) {
+    const Lock lock(m_lock);
     const qint64 t = now();
     for (int i = 0; i < count; ++i)
         addPulse(t + qint64(i) * (kBounceLengthMs + qMax(1, gapMs)), lane, kBounceLengthMs);
 }
 
 void SimulatedTrack::setSensorStuck(int lane, bool stuck) {
+    const Lock lock(m_lock);
     if (validLane(lane))
         m_cars[lane].stuck = stuck;
 }
 
 bool SimulatedTrack::sensorStuck(int lane) const {
+    const Lock lock(m_lock);
     return validLane(lane) && m_cars[lane].stuck;
 }
 
 int SimulatedTrack::passes(int lane) {
+    const Lock lock(m_lock);
     advanceTo(now());
     return validLane(lane) ? m_cars[lane].passes : 0;
 }
 
 void SimulatedTrack::setDriversGo(std::function<bool()> go) {
+    const Lock lock(m_lock);
     m_go = std::move(go);
     m_goSampled = !m_go || m_go();
 }
@@ -239,6 +256,7 @@ void SimulatedTrack::drive(int lane, qint64 from, qint64 to) {
 }
 
 void SimulatedTrack::advanceTo(qint64 nowMs) {
+    const Lock lock(m_lock);
     if (nowMs > m_updatedTo) {
         for (int lane = 1; lane <= kLanes; ++lane) {
             if (driving(lane))
@@ -260,6 +278,7 @@ bool SimulatedTrack::pulseActive(int lane, qint64 t) const {
 }
 
 bool SimulatedTrack::sensorActive(int lane) {
+    const Lock lock(m_lock);
     if (!validLane(lane))
         return false;
     const qint64 t = now();
@@ -274,6 +293,7 @@ bool SimulatedTrack::sensorAt(int lane, qint64 t) const {
 }
 
 double SimulatedTrack::lapFraction(int lane) {
+    const Lock lock(m_lock);
     if (!validLane(lane))
         return 0.0;
     advanceTo(now());
@@ -284,6 +304,7 @@ double SimulatedTrack::lapFraction(int lane) {
 // ------------------------------------------------------------------- script
 
 void SimulatedTrack::addPulse(qint64 atMs, int lane, int lengthMs) {
+    const Lock lock(m_lock);
     if (!validLane(lane) || lengthMs <= 0 || atMs > std::numeric_limits<qint64>::max() - lengthMs)
         return;
     auto& pulses = m_pulses[lane];
@@ -295,6 +316,7 @@ void SimulatedTrack::addPulse(qint64 atMs, int lane, int lengthMs) {
 }
 
 bool SimulatedTrack::loadScript(const QString& text, qint64 originMs, QString* error) {
+    const Lock lock(m_lock);
     struct Line {
         qint64 at;
         int lane;
@@ -333,6 +355,7 @@ bool SimulatedTrack::loadScript(const QString& text, qint64 originMs, QString* e
 }
 
 void SimulatedTrack::clearLogs() {
+    const Lock lock(m_lock);
     m_crossings.clear();
     m_writes.clear();
 }

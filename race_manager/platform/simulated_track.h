@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <mutex>
 #include <random>
 #include <vector>
 
@@ -27,7 +28,8 @@ class Clock;
 // It can also put a car on the sensor before the start (a jump start),
 // bounce a contact, hold a sensor stuck, stop a car, and replay a script of
 // timed pulses. It follows a clock: the steady clock for a person, a manual
-// clock in tests. Every call comes from the user-interface thread.
+// clock in tests. The polling thread reads it while the windows look at it
+// and drive it: every call holds the track's lock.
 class SimulatedTrack : public PortIO {
 public:
     // clock: the clock to follow (the caller keeps it).
@@ -44,7 +46,10 @@ public:
     bool oneOutputPerLane() const { return m_perLane; }
     int wiredLanes() const { return m_wiredLanes; }
     // Sensors that pull their line low (use "Invert Input") instead of high.
-    void setSensorsActiveLow(bool activeLow) override { m_activeLow = activeLow; }
+    void setSensorsActiveLow(bool activeLow) override {
+        const Lock lock(m_lock);
+        m_activeLow = activeLow;
+    }
     bool sensorsActiveLow() const { return m_activeLow; }
 
     // --- Cars -------------------------------------------------------------
@@ -55,14 +60,26 @@ public:
     static constexpr int PersonJitterMs = 250; // the program's track; tests keep 0
     void setLapTimeMs(int lane, int ms);
     int lapTimeMs(int lane) const;
-    void setJitterMs(int ms) { m_jitterMs = qMax(0, ms); }
+    void setJitterMs(int ms) {
+        const Lock lock(m_lock);
+        m_jitterMs = qMax(0, ms);
+    }
     int jitterMs() const { return m_jitterMs; }
-    void setSeed(quint32 seed) { m_rng.seed(seed); }
+    void setSeed(quint32 seed) {
+        const Lock lock(m_lock);
+        m_rng.seed(seed);
+    }
     // How long a passing car holds the sensor.
-    void setPulseMs(int ms) { m_pulseMs = qMax(1, ms); }
+    void setPulseMs(int ms) {
+        const Lock lock(m_lock);
+        m_pulseMs = qMax(1, ms);
+    }
     int pulseMs() const { return m_pulseMs; }
     // Driving time from the grid to the sensor.
-    void setGridGapMs(int ms) { m_gridGapMs = qMax(1, ms); }
+    void setGridGapMs(int ms) {
+        const Lock lock(m_lock);
+        m_gridGapMs = qMax(1, ms);
+    }
     // When the drivers drive (besides their lane having power).
     // The signal is sampled at each access, and a change counts from there.
     void setDriversGo(std::function<bool()> go);
@@ -142,6 +159,8 @@ private:
     quint8 powerBit(int lane) const;
     quint8 laneMask() const;
 
+    using Lock = std::lock_guard<std::recursive_mutex>;
+    mutable std::recursive_mutex m_lock;
     Clock& m_clock;
     qint64 m_updatedTo;
     std::array<Car, 9> m_cars{};

@@ -1,7 +1,10 @@
 #include "timing/lane_timing.h"
 
+#include <limits>
+
 #include "timing/lane_data.h"
 #include "timing/outputs.h"
+#include "timing/poll_thread.h"
 #include "timing/time_text.h"
 #include "timing/timing_session.h"
 
@@ -11,12 +14,11 @@ int activeLanes(const TimingSession& s) {
     return qBound(0, int(s.settings.LaneCount), MaxLanes);
 }
 
-void readParallelPort(TimingSession& s) {
-    const TimingSettings& set = s.settings;
+void decodeParallel(TimingSession& s, quint16 word) {
     LaneArray& Lanes = s.Lanes;
-    PortIO& port = s.port();
-    quint8 status = port.in8(quint16(set.PortAddress + 1)) & 0xF8;
-    if (set.InvertInput)
+    const bool invert = s.settings.InvertInput != 0;
+    quint8 status = quint8(word) & 0xF8;
+    if (invert)
         status ^= 0xF8;
     Lanes[1].Sensor = (status & 0x08) != 0;
     Lanes[2].Sensor = (status & 0x10) != 0;
@@ -24,16 +26,16 @@ void readParallelPort(TimingSession& s) {
     Lanes[4].Sensor = (status & 0x40) != 0;
     Lanes[5].Sensor = (status & 0x80) == 0; // the busy line reads inverted
 
-    quint8 control = port.in8(quint16(set.PortAddress + 2)) & 0x0F;
-    if (set.InvertInput)
+    quint8 control = quint8(word >> 8) & 0x0F;
+    if (invert)
         control ^= 0x0F;
     Lanes[6].Sensor = (control & 0x01) == 0;
     Lanes[7].Sensor = (control & 0x02) == 0;
     Lanes[8].Sensor = (control & 0x04) != 0;
 }
 
-void readGamePort(TimingSession& s) {
-    quint8 buttons = s.port().in8(s.settings.PortAddress) & 0xF0;
+void decodeGamePort(TimingSession& s, quint16 word) {
+    quint8 buttons = quint8(word) & 0xF0;
     if (s.settings.InvertInput)
         buttons ^= 0xF0;
     for (int lane = 1; lane <= 4; ++lane)
@@ -55,16 +57,27 @@ void takeCrossing(TLaneData& l, qint64 now, qint32 ResetDelayMs) {
 
 } // namespace
 
-void ReadLaneInputs(TimingSession& s) {
-    if (s.settings.PortIsParallel)
-        readParallelPort(s);
-    else
-        readGamePort(s);
+quint16 ReadInputWord(PortIO& port, bool parallel, quint16 address) {
+    if (!parallel)
+        return port.in8(address);
+    const quint8 status = port.in8(quint16(address + 1));
+    const quint8 control = port.in8(quint16(address + 2));
+    return quint16(status | (control << 8));
 }
 
-void Poll(TimingSession& s) {
-    const qint64 now = s.SessionTime();
-    ReadLaneInputs(s);
+void DecodeLaneInputs(TimingSession& s, quint16 word) {
+    if (s.settings.PortIsParallel)
+        decodeParallel(s, word);
+    else
+        decodeGamePort(s, word);
+}
+
+void ReadLaneInputs(TimingSession& s) {
+    DecodeLaneInputs(s, ReadInputWord(s.port(), s.settings.PortIsParallel != 0,
+                                      s.settings.PortAddress));
+}
+
+void PollAt(TimingSession& s, qint64 now) {
     const qint32 FalseStartDelayMs = s.settings.FalseStartDelayMs;
     for (int lane = 1; lane <= activeLanes(s); ++lane) {
         TLaneData& l = s.Lanes[lane];
@@ -82,6 +95,51 @@ void Poll(TimingSession& s) {
         }
         takeCrossing(l, now, s.settings.ResetDelayMs);
     }
+}
+
+namespace {
+
+// The first moment before `until` at which the rules change something with
+// the inputs as they stand: a latch that lets go or a penalty that lifts.
+qint64 nextDeadline(const TimingSession& s, qint64 until) {
+    qint64 next = until;
+    for (int lane = 1; lane <= activeLanes(s); ++lane) {
+        const TLaneData& l = s.Lanes[lane];
+        if (l.PenaltyRunning)
+            next = qMin(next, s.LatestGreenTick + s.settings.FalseStartDelayMs + 1);
+        else if (l.Latched)
+            next = qMin(next, l.LastCrossing + qMax<qint64>(0, s.settings.ResetDelayMs) + 1);
+    }
+    return next;
+}
+
+// What back-to-back sweeps would have done between two samples: at each
+// deadline the rules run, and once more, so that a sensor still held takes
+// its next crossing at that moment.
+void catchUp(TimingSession& s, qint64 until) {
+    qint64 last = std::numeric_limits<qint64>::min();
+    for (qint64 d = nextDeadline(s, until); d < until && d > last; d = nextDeadline(s, until)) {
+        PollAt(s, d);
+        PollAt(s, d);
+        last = d;
+    }
+}
+
+} // namespace
+
+void PollSample(TimingSession& s, const InputSample& sample) {
+    const qint64 at = sample.tick - s.TickOffset;
+    catchUp(s, at);
+    DecodeLaneInputs(s, sample.word);
+    PollAt(s, at);
+}
+
+void Poll(TimingSession& s) {
+    for (const InputSample& sample : s.PollPortThread().takeSamples())
+        PollSample(s, sample);
+    const qint64 now = s.SessionTime();
+    catchUp(s, now);
+    PollAt(s, now);
 }
 
 void DetectfalseStart(TimingSession& s) {

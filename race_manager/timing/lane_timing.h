@@ -3,14 +3,31 @@
 #include <QString>
 #include <QtGlobal>
 
+class PortIO;
 class TimingSession;
+struct InputSample;
 
-// Reads the sensor inputs of the configured port into the lanes' Sensor
-// flags: all eight from a parallel port, lanes 1..4 from the game port.
+// The input word of the port: a parallel port's status register with its
+// control register above it, or the game port's byte.
+quint16 ReadInputWord(PortIO& port, bool parallel, quint16 address);
+
+// Decodes an input word into the lanes' Sensor flags: all eight from a
+// parallel port, lanes 1..4 from the game port.
+void DecodeLaneInputs(TimingSession& s, quint16 word);
+// Reads the port now and decodes what it reads.
 void ReadLaneInputs(TimingSession& s);
 
-// One sweep: stamps new crossings, applies the reset-delay hold-off and lifts
-// false-start penalties. Run back to back by the polling thread.
+// The rules of one sweep at session time `now` on the Sensor flags as they
+// stand: stamps new crossings, applies the reset-delay hold-off and lifts
+// false-start penalties.
+void PollAt(TimingSession& s, qint64 now);
+
+// One input change as the polling thread saw it: the rules run on it at its
+// own stamp (after what the clock alone brought about before it).
+void PollSample(TimingSession& s, const InputSample& sample);
+
+// The sweep on the user-interface thread: every queued sample in order, each
+// at its own stamp, then the rules at the session time now.
 void Poll(TimingSession& s);
 
 // One false-start sample, every 100 ms while the start lights run.

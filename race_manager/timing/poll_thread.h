@@ -1,40 +1,87 @@
 #pragma once
 
-#include <QMutex>
-#include <QThread>
-#include <QWaitCondition>
+#include <QObject>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
-// The polling thread: while resumed it asks the thread that created it (the
-// user-interface thread) to run one sweep, synchronously, again and again
-// with no pause. Suspended, it sleeps on a condition. All calls below are
-// made from the user-interface thread.
-class xPollPortThread : public QThread {
+class Clock;
+
+// One change of the input word, stamped when the polling thread saw it.
+struct InputSample {
+    qint64 tick; // clock milliseconds of the read that saw the new word
+    quint16 word;
+};
+
+// The polling thread: while resumed it reads the input word of the port at
+// least every half millisecond, stamps each change with the clock and queues
+// it. It never waits for the user-interface thread: it only asks that thread
+// (queued, coalesced) to run the sweep, which takes the samples in order. A
+// sweep is also asked for every few milliseconds without a change, so that
+// time-driven rules (hold-off, penalties) follow the clock. Suspended, the
+// thread sleeps. Resume, Suspend and takeSamples are called from the
+// user-interface thread that created it.
+class xPollPortThread : public QObject {
     Q_OBJECT
 public:
-    // Created suspended; sweep is what each call runs.
-    explicit xPollPortThread(std::function<void()> sweep, QObject* parent = nullptr);
+    // read gives the current input word; sweep runs on the user-interface
+    // thread. Created suspended.
+    xPollPortThread(Clock& clock, std::function<quint16()> read, std::function<void()> sweep,
+                    QObject* parent = nullptr);
     ~xPollPortThread() override;
 
     void Resume();
+    // Stops sampling, then sweeps what was already queued, so no sample
+    // outlives the session and no sweep runs after this returns.
     void Suspend();
     bool Suspended() const { return m_suspended.load(); }
 
-    // Sweeps run so far (for measurements).
+    // One read: a word that differs from the last one (or the first read
+    // after a resume) is stamped and queued. The thread runs this; a test
+    // steps it by hand instead of resuming the thread.
+    bool sampleOnce();
+    // No thread of its own: whoever owns the clock calls sampleOnce (tests
+    // on a manual clock). Resume and Suspend still say whether timing runs.
+    void setSteppedByCaller(bool stepped) { m_stepped = stepped; }
+
+    // The queued samples in the order they were seen; the queue is emptied.
+    std::vector<InputSample> takeSamples();
+
+    // Reads and sweeps so far (for measurements).
+    quint64 readCount() const { return m_reads.load(); }
     quint64 sweepCount() const { return m_sweeps.load(); }
 
-protected:
-    void run() override;
+    static constexpr int PeriodMicroseconds = 250;
+    static constexpr int HeartbeatMs = 5;
 
 private:
-    void sweepOnce();
+    void run();
+    bool sampleLocked(); // m_readMutex held
+    void requestSweep();
+    void sweepNow();
 
+    Clock& m_clock;
+    std::function<quint16()> m_read;
     std::function<void()> m_sweep;
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+
+    std::thread m_thread;
+    std::mutex m_stateMutex; // the suspended and stop flags with m_wake
+    std::condition_variable m_wake;
+    std::mutex m_readMutex; // held by a read in progress
     std::atomic<bool> m_suspended{true};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_sweepPending{false};
+    bool m_stepped = false;
+
+    std::mutex m_queueMutex;
+    std::vector<InputSample> m_queue;
+    bool m_haveLast = false; // under m_readMutex
+    quint16 m_last = 0;
+
+    std::atomic<quint64> m_reads{0};
     std::atomic<quint64> m_sweeps{0};
 };

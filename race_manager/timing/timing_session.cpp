@@ -16,7 +16,14 @@ public:
 TimingSession::TimingSession(Clock* clock, RandomSource* random)
     : m_clock(clock ? clock : &m_steadyClock), m_random(random ? random : &m_stdRandom),
       m_port(std::make_unique<UnconnectedPort>()),
-      m_pollThread(std::make_unique<xPollPortThread>([this] { Poll(*this); })) {}
+      m_pollThread(std::make_unique<xPollPortThread>(
+          *m_clock,
+          // Read on the polling thread: the port settings do not change while
+          // the timing runs.
+          [this] {
+              return ReadInputWord(*m_port, settings.PortIsParallel != 0, settings.PortAddress);
+          },
+          [this] { Poll(*this); })) {}
 
 TimingSession::~TimingSession() {
     // The thread goes first: it may still be delivering a sweep.

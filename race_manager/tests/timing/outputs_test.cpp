@@ -157,15 +157,15 @@ TEST_F(OutputsTest, FalseStartCutsAndRestoresALanesPower) {
     const qint64 green = now();
     // The lane takes no crossings while its penalty runs.
     clock.advance(5000);
-    Poll(t);
+    sweep();
     EXPECT_EQ(t.outputs.OutputByte, 0x8B);
     EXPECT_EQ(t.Lanes[3].LapPending, 0);
     clock.advance(1);
-    Poll(t); // the first sweep past green + delay restores the power
+    sweep(); // the first sweep past green + delay restores the power
     EXPECT_EQ(t.outputs.OutputByte, 0x8F);
     EXPECT_EQ(t.Lanes[3].PenaltyRunning, 0);
     EXPECT_EQ(t.Lanes[3].LapPending, 0);
-    Poll(t); // the car still on the sensor now starts its lap
+    sweep(); // the car still on the sensor now starts its lap
     EXPECT_EQ(t.Lanes[3].LapPending, 1);
     EXPECT_EQ(t.Lanes[3].LastCrossing, green + 5001);
 }
@@ -191,10 +191,12 @@ TEST_F(OutputsTest, PenaltyAfterAPauseRunsFromTheLatestGreen) {
     const qint64 g0 = now();
     for (int crossing = 0; crossing < 3; ++crossing) {
         setStatusLane(1, true);
-        Poll(t);
+        sweep();
+        clock.advance(1);
         setStatusLane(1, false);
-        clock.advance(1000);
-        Poll(t); // lets go of the latch
+        sweep(); // the car has passed
+        clock.advance(999);
+        sweep(); // lets go of the latch
         UpdateDispTimer(t);
         clock.advance(9000);
     }
@@ -207,14 +209,14 @@ TEST_F(OutputsTest, PenaltyAfterAPauseRunsFromTheLatestGreen) {
     setStatusLane(1, false);
     GreenLightStartsTiming(t);
     EXPECT_EQ(t.TickOffset, 60000);
-    Poll(t);
+    sweep();
     EXPECT_EQ(t.Lanes[1].PenaltyRunning, 1); // not lifted at once
     clock.advance(3001);
-    Poll(t);
+    sweep();
     EXPECT_EQ(t.Lanes[1].PenaltyRunning, 0);
     clock.advance(2000);
     setStatusLane(1, true);
-    Poll(t);
+    sweep();
     UpdateDispTimer(t);
     // The lap runs from the last crossing to now, less the pause: never < 0.
     EXPECT_EQ(t.Lanes[1].LastLap, now() - (g0 + 20000));

@@ -1,9 +1,11 @@
 #include "timing/poll_thread.h"
 
+#include "timing/clock.h"
 #include "timing/timing_session.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -33,39 +35,78 @@ template <typename Done> bool runUntil(Done done) {
     return !timedOut;
 }
 
-TEST(PollThread, SweepsRunOnTheUiThreadOnlyWhileResumed) {
+TEST(PollThread, ReadsOffTheUiThreadAndSweepsOnItOnlyWhileResumed) {
+    SteadyClock clock;
+    std::atomic<int> reads{0};
+    std::atomic<bool> readOffThread{true};
     int sweeps = 0;
-    bool offThread = false;
-    xPollPortThread thread([&] {
-        ++sweeps;
-        offThread = offThread || QThread::currentThread() != qApp->thread();
-    });
+    bool sweepOffThread = false;
+    xPollPortThread thread(
+        clock,
+        [&] {
+            ++reads;
+            if (QThread::currentThread() == qApp->thread())
+                readOffThread = false;
+            return quint16(reads.load() / 8); // a change every few reads
+        },
+        [&] {
+            ++sweeps;
+            thread.takeSamples();
+            sweepOffThread = sweepOffThread || QThread::currentThread() != qApp->thread();
+        });
     EXPECT_TRUE(thread.Suspended());
     QCoreApplication::processEvents();
-    EXPECT_EQ(sweeps, 0); // created suspended
+    EXPECT_EQ(reads.load(), 0); // created suspended
 
     thread.Resume();
     EXPECT_FALSE(thread.Suspended());
-    ASSERT_TRUE(runUntil([&] { return sweeps >= 200; }));
-    thread.Suspend();
+    ASSERT_TRUE(runUntil([&] { return sweeps >= 20 && reads.load() >= 200; }));
+    thread.Suspend(); // takes what is queued with one last sweep
     const int atSuspend = sweeps;
-    // A call already on its way when we suspended sweeps nothing.
+    const int readsAtSuspend = reads.load();
+    EXPECT_TRUE(thread.takeSamples().empty());
     for (int i = 0; i < 50; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(sweeps, atSuspend);
-    EXPECT_FALSE(offThread);
-    EXPECT_EQ(thread.sweepCount(), quint64(sweeps));
+    EXPECT_EQ(sweeps, atSuspend) << "a sweep already on its way does nothing";
+    EXPECT_EQ(reads.load(), readsAtSuspend);
+    EXPECT_TRUE(readOffThread.load());
+    EXPECT_FALSE(sweepOffThread);
 
     thread.Resume(); // and again
-    ASSERT_TRUE(runUntil([&] { return sweeps >= atSuspend + 100; }));
+    ASSERT_TRUE(runUntil([&] { return sweeps >= atSuspend + 10; }));
     thread.Suspend();
 }
 
+TEST(PollThread, StampsEachChangeOnceInOrder) {
+    ManualClock clock(5000);
+    quint16 word = 0x80;
+    xPollPortThread thread(clock, [&] { return word; }, {});
+    EXPECT_TRUE(thread.sampleOnce()) << "the first read is always a sample";
+    clock.advance(1);
+    EXPECT_FALSE(thread.sampleOnce());
+    word = 0x88;
+    clock.advance(1);
+    EXPECT_TRUE(thread.sampleOnce());
+    word = 0x80;
+    clock.advance(2);
+    EXPECT_TRUE(thread.sampleOnce());
+    const std::vector<InputSample> samples = thread.takeSamples();
+    ASSERT_EQ(samples.size(), 3u);
+    EXPECT_EQ(samples[0].tick, 5000);
+    EXPECT_EQ(samples[1].tick, 5002);
+    EXPECT_EQ(samples[1].word, 0x88);
+    EXPECT_EQ(samples[2].tick, 5004);
+    EXPECT_TRUE(thread.takeSamples().empty());
+    EXPECT_EQ(thread.readCount(), 4u);
+}
+
 TEST(PollThread, DestroyingARunningThreadReturns) {
-    std::atomic<int> sweeps{0};
-    auto thread = std::make_unique<xPollPortThread>([&] { ++sweeps; });
+    SteadyClock clock;
+    std::atomic<int> reads{0};
+    auto thread = std::make_unique<xPollPortThread>(
+        clock, [&] { return quint16(++reads); }, [] {});
     thread->Resume();
-    ASSERT_TRUE(runUntil([&] { return sweeps >= 10; }));
+    ASSERT_TRUE(runUntil([&] { return reads.load() >= 10; }));
     thread.reset(); // must not wait forever for the UI thread
     SUCCEED();
 }

@@ -17,16 +17,18 @@ protected:
     // Sweeps every millisecond for ms milliseconds.
     void sweepFor(qint64 ms) {
         for (qint64 i = 0; i < ms; ++i) {
-            Poll(t);
+            sweep();
             clock.advance(1);
         }
     }
     // Lane 1 crosses: sensor active for one sweep, then a tick processes it.
     void crossLane1() {
-        Poll(t); // the latch of the last crossing lets go when its time is up
+        sweep(); // the latch of the last crossing lets go when its time is up
         setStatusLane(1, true);
-        Poll(t);
-        setStatusLane(1, false);
+        sweep();
+        setStatusLane(1, false); // a short pulse: gone at the next read
+
+        sweep();
         UpdateDispTimer(t);
     }
 };
@@ -37,7 +39,7 @@ TEST_F(SweepTest, HeldSensorCrossesOncePerResetDelay) {
     const qint64 start = now();
     setStatusLane(1, true);
     for (qint64 i = 0; i < 12000; ++i) {
-        Poll(t);
+        sweep();
         if (t.Lanes[1].LapPending) {
             stamps.push_back(t.Lanes[1].LastCrossing - start);
             t.Lanes[1].LapPending = 0;
@@ -246,10 +248,10 @@ TEST_F(SweepTest, LanesWithoutDriverOrBeyondTheCountTakeNothing) {
     giveDrivers(3);
     port->inputs[0x379] = 0xC0; // lane 4 (no driver) active
     port->inputs[0x37A] = 0x0B;
-    Poll(t);
+    sweep();
     EXPECT_EQ(t.Lanes[4].LapPending, 0);
     port->inputs[0x379] = 0x00; // lane 5, beyond the count
-    Poll(t);
+    sweep();
     EXPECT_EQ(t.Lanes[5].LapPending, 0);
 }
 

@@ -12,6 +12,7 @@
 
 #include "timing/clock.h"
 #include "timing/lane_data.h"
+#include "timing/lane_timing.h"
 #include "timing/outputs.h"
 #include "timing/poll_thread.h"
 #include "timing/random_source.h"
@@ -112,6 +113,7 @@ protected:
         port = owned.get();
         t.setPort(std::move(owned));
         t.setHost(&host);
+        t.PollPortThread().setSteppedByCaller(true);
         TimingSettings& set = t.settings;
         set.LaneCount = 4;
         set.RaceLength = 5;
@@ -155,6 +157,13 @@ protected:
             active ? s &= quint8(~0x80) : s |= 0x80;
         else
             active ? s |= bit : s &= quint8(~bit);
+    }
+
+    // The polling thread reads once (stepped by the test), then the sweep
+    // takes what it saw.
+    void sweep() {
+        t.PollPortThread().sampleOnce();
+        Poll(t);
     }
 
     // Session time now (clock less the pause).
