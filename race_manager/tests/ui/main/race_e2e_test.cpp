@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 QByteArray readFile(const QString& path) {
@@ -93,8 +95,12 @@ struct RaceScript {
         ++startShown;
         startCaptions.push_back(st->windowTitle());
         if (startShown == 3) { // heat 3: stop after two heats
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection = QObject::connect(st, &QDialog::finished, w->main, [this, connection] {
+                QObject::disconnect(*connection);
+                QTimer::singleShot(0, w->main, [this] { w->main->Results1->trigger(); });
+            });
             clickLater(st->cmdCancel);
-            QTimer::singleShot(50, w->main, [this] { w->main->Results1->trigger(); });
             return;
         }
         const int* laps = startShown == 1 ? kHeat1Laps : kHeat2Laps;
@@ -129,8 +135,14 @@ struct RaceScript {
                 done = true;
             });
         }
-        if (resultsShown < 3)
-            QTimer::singleShot(100, w->main, [this] { w->main->Results1->trigger(); });
+        if (resultsShown < 3) {
+            // The next showing once this one has closed, not after a guessed time.
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection = QObject::connect(r, &QDialog::finished, w->main, [this, connection] {
+                QObject::disconnect(*connection);
+                QTimer::singleShot(0, w->main, [this] { w->main->Results1->trigger(); });
+            });
+        }
     }
 };
 
