@@ -207,3 +207,27 @@ TEST_F(DefinePageTest, SavedLibraryIsFoundAfterARestartAndQuitAsksBeforeThat) {
     EXPECT_EQ(part->CurveAngle, 180);
     EXPECT_EQ(part->CurveOuterRadius, 30.0f);
 }
+
+TEST_F(DefinePageTest, ImportThroughTheDefineMenuReplacesTheGridsParts) {
+    form->OpenDesign(file("design.tr3"));
+    const L_PARTDEF* shown = design().Tracks[0].Sections[0].Part;
+    QFile def(file("old.def"));
+    ASSERT_TRUE(def.open(QIODevice::WriteOnly));
+    def.write("METRIC\nC1\nCurve\n6\n100\n0\n45\n300\n100\n120\n");
+    def.close();
+    chosenFile.clear();
+    menuItem("&Import Plandor V2.x .def file into current")->trigger();
+    EXPECT_EQ(dialogTitles.last(), "Import Plandor V2 definition files");
+    EXPECT_EQ(define().CurrentBrand->PartCount, 2); // cancelled: nothing
+
+    chosenFile = file("old.def");
+    menuItem("&Import Plandor V2.x .def file into current")->trigger();
+    ASSERT_EQ(page->DPartsGrid->rowCount(), 1);
+    EXPECT_EQ(page->DPartsGrid->item(0, 0)->text(), "C1");
+    EXPECT_EQ(page->DC_Angle->text(), "45.00");
+    EXPECT_EQ(page->DDefaultWidth->text(), "1.0000");
+    EXPECT_TRUE(define().DefinitionsChanged);
+    // The design still shows the definitions it showed.
+    EXPECT_EQ(design().Tracks[0].Sections[0].Part, shown);
+    EXPECT_EQ(shown->Code, "S30");
+}
