@@ -15,18 +15,53 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 constexpr int kPictureSize = 120;
 
-// A template picture: the shape's outline for sample sides, scaled into the
-// picture box.
+// Where a picture names its sides: the letter, the point in centimetres of
+// the sample room (A 4, B 3, C and D 1, E 1, F 1.5 metres) and the way out
+// from the wall, in pixels.
+struct SideLabel {
+    char Letter;
+    double X;
+    double Y;
+    int Dx;
+    int Dy;
+};
+
+std::vector<SideLabel> sideLabels(RoomShape shape) {
+    switch (shape) {
+    case ROOM_RECTANGLE:
+        return {{'A', 0, -150, 0, -7}, {'B', -200, 0, -8, 0}};
+    case ROOM_L:
+        return {{'A', 0, -150, 0, -7},
+                {'B', -200, 0, -8, 0},
+                {'C', -150, 150, 0, 8},
+                {'D', 200, -100, 8, 0}};
+    case ROOM_M:
+        return {{'A', 0, -150, 0, -7},
+                {'B', -200, 0, -8, 0},
+                {'C', -150, 150, 0, 8},
+                {'D', 150, 150, 0, 8},
+                {'E', 0, -100, 0, 0}};
+    case ROOM_T:
+        return {{'A', 0, -150, 0, -7}, {'B', -200, 60, -8, 0},   {'C', -150, -50, 0, 8},
+                {'D', -50, 150, 0, 8}, {'E', -200, -100, -8, 0}, {'F', 200, -75, 8, 0}};
+    case ROOM_NONE:
+        break;
+    }
+    return {};
+}
+
+// A template picture: the shape's outline for the sample sides, scaled into
+// the picture box, with the letters of its sides.
 QPixmap templatePicture(RoomShape shape) {
     RoomTemplate sample;
     sample.Shape = shape;
     sample.Sides = {4, 3, 1, 1, 1, 1.5};
-    if (shape == ROOM_M)
-        sample.Sides = {4, 3, 1, 1, 1, 0};
     F_FREEHAND outline;
     AddRoomOutline(outline, sample, true);
     QPixmap picture(kPictureSize, kPictureSize);
@@ -34,17 +69,25 @@ QPixmap templatePicture(RoomShape shape) {
     QPainter p(&picture);
     p.setPen(QPen(Qt::darkGreen, 2));
     const F_SHAPE& s = outline.ShapeList[0];
-    const double scale = (kPictureSize - 20) / 400.0;
-    auto at = [&](const F_POINT& pt) {
-        return QPointF(kPictureSize / 2 + pt.X * scale, kPictureSize / 2 + pt.Y * scale);
+    const double scale = (kPictureSize - 36) / 400.0;
+    auto at = [&](double x, double y) {
+        return QPointF(kPictureSize / 2 + x * scale, kPictureSize / 2 + y * scale);
     };
     if (s.Type == SHAPE_FILLEDRECTANGLE) {
-        p.drawRect(QRectF(at(s.Points[0]), at(s.Points[1])));
+        p.drawRect(QRectF(at(s.Points[0].X, s.Points[0].Y), at(s.Points[1].X, s.Points[1].Y)));
     } else {
         QPolygonF polygon;
         for (int i = 0; i < s.PointCount; ++i)
-            polygon << at(s.Points[i]);
+            polygon << at(s.Points[i].X, s.Points[i].Y);
         p.drawPolyline(polygon);
+    }
+    p.setPen(Qt::black);
+    QFont font = p.font();
+    font.setPixelSize(10);
+    p.setFont(font);
+    for (const SideLabel& label : sideLabels(shape)) {
+        const QPointF c = at(label.X, label.Y) + QPointF(label.Dx, label.Dy);
+        p.drawText(QRectF(c.x() - 6, c.y() - 6, 12, 12), Qt::AlignCenter, QString(label.Letter));
     }
     return picture;
 }
