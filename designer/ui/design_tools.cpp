@@ -98,6 +98,7 @@ void TMainForm::buildEditTools() {
     UpdateTrackButtons();
 
     wireTrackCanvas();
+    wirePartSelector();
 }
 
 void TMainForm::wireTrackCanvas() {

@@ -258,6 +258,7 @@ private:
     void saveRoom();
     void buildEditTools();
     void wireTrackCanvas();
+    void wirePartSelector();
     void setUpCanvas(TCanvasPanel* canvas, int panelIndex);
     void setDefaults();
     void loadLibrary();

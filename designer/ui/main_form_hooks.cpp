@@ -11,8 +11,6 @@ void TMainForm::SetEditMode(int mode) {
     Edit->SetEditMode(mode);
 }
 
-void TMainForm::PaintPartSelector(L_BRAND*) {}
-
 void TMainForm::FillStockGrid() {
     InfoPage->FillStockGrid();
 }

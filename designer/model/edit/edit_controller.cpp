@@ -3,6 +3,7 @@
 #include "model/app/a_appl.h"
 #include "model/edit/join_group.h"
 #include "model/edit/pan_group.h"
+#include "model/edit/part_drag_group.h"
 #include "model/edit/place_group.h"
 #include "model/edit/rotate_group.h"
 #include "model/edit/select_group.h"
@@ -18,6 +19,30 @@ EditController::EditController(A_APPL& app, EditHost& host) : App(app), Host(hos
     m_groups.push_back(std::make_unique<PlaceGroup>(*this));
     m_groups.push_back(std::make_unique<RotateGroup>(*this));
     m_groups.push_back(std::make_unique<JoinGroup>(*this));
+    auto parts = std::make_unique<PartDragGroup>(*this);
+    m_parts = parts.get();
+    m_groups.push_back(std::move(parts));
+}
+
+void EditController::PaintPartSelector() {
+    Selector.Paint(Design().ActiveBrand, Design(), View().OutOfStock);
+    Host.SelectorChanged();
+}
+
+void EditController::PartSelectorMouseMove(const MouseEvent& e) {
+    m_parts->SelectorMove(e);
+}
+
+void EditController::PartSelectorMouseDown(const MouseEvent& e) {
+    m_parts->SelectorDown(e);
+}
+
+void EditController::PartSelectorMouseUp(const MouseEvent& e) {
+    m_parts->SelectorUp(e);
+}
+
+void EditController::PartSelectorDblClick() {
+    m_parts->SelectorDblClick();
 }
 
 EditController::~EditController() = default;
@@ -93,8 +118,8 @@ void EditController::FinishEdit() {
 }
 
 void EditController::RefreshSelector() {
-    if (View().OutOfStock && PaintSelector)
-        PaintSelector();
+    if (View().OutOfStock)
+        PaintPartSelector();
 }
 
 void EditController::DrawItem(const T_DISPLAYITEM& item) {

@@ -4,6 +4,7 @@
 #include "model/edit/edit_state.h"
 #include "model/edit/mode_group.h"
 #include "model/edit/mouse_event.h"
+#include "model/edit/part_selector.h"
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 class A_APPL;
 class C_PLANDOR;
 class P_RENDER;
+class PartDragGroup;
 class T_DESIGN;
 class T_TRACK;
 
@@ -49,8 +51,13 @@ public:
     A_APPL& App;
     EditHost& Host;
     EditState State;
-    // Paints the part selector with the design's brand (the window's selector).
-    std::function<void()> PaintSelector;
+    // The part selector column and its events.
+    PartSelector Selector;
+    void PaintPartSelector();
+    void PartSelectorMouseMove(const MouseEvent& e);
+    void PartSelectorMouseDown(const MouseEvent& e);
+    void PartSelectorMouseUp(const MouseEvent& e);
+    void PartSelectorDblClick();
 
     // Shared by the groups.
     C_PLANDOR& View() const;
@@ -92,5 +99,6 @@ private:
     void raise(int step);
 
     std::vector<std::unique_ptr<ModeGroup>> m_groups;
+    PartDragGroup* m_parts = nullptr;
     std::unique_ptr<ModeGroup> m_freehand;
 };

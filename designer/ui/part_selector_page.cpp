@@ -1,0 +1,70 @@
+#include "ui/main_form.h"
+
+#include "model/app/a_appl.h"
+#include "model/edit/edit_controller.h"
+#include "ui/canvas_panel.h"
+#include "ui/mouse_events.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+
+// The part selector column. While a part is dragged the selector keeps the
+// mouse (it was pressed there), so its moves and the release are handed to
+// the design canvas whenever the pointer is over it.
+void TMainForm::wirePartSelector() {
+    PartSelectorScrollBar->setPageStep(8);
+    connect(PartSelectorScrollBar, &QScrollBar::valueChanged, this,
+            [this] { PaintPartSelector(App.DesignView.Design.ActiveBrand); });
+    PartSelector->OnPaint = [this](TCanvasPanel*) {
+        if (m_created)
+            PaintPartSelector(App.DesignView.Design.ActiveBrand);
+    };
+    // The event at the design canvas's pixel when the pointer is over it.
+    auto onTrackCanvas = [this](QMouseEvent* e, MouseEvent& mapped) {
+        const QPoint p = TrackCanvas->mapFromGlobal(e->globalPosition().toPoint());
+        if (!TrackCanvas->rect().contains(p))
+            return false;
+        mapped = ToMouseEvent(e);
+        mapped.X = p.x();
+        mapped.Y = p.y();
+        return true;
+    };
+    PartSelector->OnMouseMove = [this, onTrackCanvas](QMouseEvent* e) {
+        if (!m_created)
+            return;
+        MouseEvent mapped;
+        if (App.EditMode == emDragPart && onTrackCanvas(e, mapped))
+            Edit->TrackCanvasMouseMove(mapped);
+        else
+            Edit->PartSelectorMouseMove(ToMouseEvent(e));
+    };
+    PartSelector->OnMouseDown = [this](QMouseEvent* e) {
+        if (m_created)
+            Edit->PartSelectorMouseDown(ToMouseEvent(e));
+    };
+    PartSelector->OnMouseUp = [this, onTrackCanvas](QMouseEvent* e) {
+        if (!m_created)
+            return;
+        MouseEvent mapped;
+        if (App.EditMode == emDragPart && onTrackCanvas(e, mapped))
+            Edit->TrackCanvasMouseUp(mapped);
+        else
+            Edit->PartSelectorMouseUp(ToMouseEvent(e));
+    };
+    PartSelector->OnDblClick = [this](QMouseEvent*) {
+        if (m_created)
+            Edit->PartSelectorDblClick();
+    };
+}
+
+void TMainForm::PaintPartSelector(L_BRAND* brand) {
+    if (!Edit)
+        return;
+    PartSelectorScrollBar->setRange(0, ::PartSelector::ScrollMax(brand));
+    ::PartSelector& selector = Edit->Selector;
+    selector.Canvas = &PartSelector->Canvas;
+    selector.Width = PartSelector->width();
+    selector.Height = PartSelector->height();
+    selector.ScrollPosition = PartSelectorScrollBar->value();
+    Edit->PaintPartSelector();
+}
