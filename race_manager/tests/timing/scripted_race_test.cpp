@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/stepped_timing.h"
 #include "platform/simulated_track.h"
 #include "timing/lane_timing.h"
 #include "timing/start_lights.h"
@@ -47,8 +48,14 @@ protected:
     static constexpr int kPenaltyMs = 1200;
 
     ListRandom random;
-    TimingSession t{nullptr, &random};
+    ManualClock clock{1000000};
+    TimingSession t{&clock, &random};
     RaceHost host{t};
+    // The race runs on the manual clock; the display tick too.
+    SteppedTiming stepper{clock, t, [this] {
+                              if (host.updateDisp.isActive())
+                                  UpdateDispTimer(t);
+                          }};
     SimulatedTrack* sim = nullptr;
     bool multiple = false;
 
@@ -74,7 +81,6 @@ protected:
         sim = owned.get();
         t.setPort(std::move(owned));
         sim->setWiring(multiple, 4);
-        // Long pulses and wide bounds keep the checks steady on a busy machine.
         sim->setPulseMs(250);
         sim->setGridGapMs(100);
         sim->setJitterMs(0);

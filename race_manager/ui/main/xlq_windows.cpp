@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-XlqWindows::XlqWindows() : session(std::make_unique<RaceSession>()) {}
+XlqWindows::XlqWindows(Clock* clock) : session(std::make_unique<RaceSession>(clock)) {}
 
 XlqWindows::~XlqWindows() {
     delete simTrack;
@@ -58,8 +58,8 @@ void wireSimulatedTrack(XlqWindows* w) {
 
 } // namespace
 
-std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments) {
-    auto w = std::make_unique<XlqWindows>();
+std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments, Clock* clock) {
+    auto w = std::make_unique<XlqWindows>(clock);
     RaceSession& session = *w->session;
     w->main = new TFrmMain(session);
     if (!w->main->portOpened())

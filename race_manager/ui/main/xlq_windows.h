@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Clock;
 class RaceSession;
 class TFrmMain;
 class TFrmSettings;
@@ -29,7 +30,8 @@ struct XlqWindows {
     TFrmPause* pause = nullptr;
     TFrmSimTrack* simTrack = nullptr; // only with the simulated track
 
-    XlqWindows();
+    // clock: the session's clock (nullptr: the steady clock).
+    explicit XlqWindows(Clock* clock = nullptr);
     ~XlqWindows();
 };
 
@@ -37,4 +39,7 @@ struct XlqWindows {
 // the main window exists (portOpened() false) and the caller ends the program.
 // The arguments are the command line's after the program name and Qt's own
 // options: one names the language file of the captions.
-std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments = {});
+// clock: a clock for the whole run (tests run a race on a manual clock);
+// nullptr is the steady clock.
+std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments = {},
+                                             Clock* clock = nullptr);

@@ -4,6 +4,7 @@
 // dialogs and the results window with its three exports.
 #include "ui/main/modal_script.h"
 
+#include "common/stepped_timing.h"
 #include "platform/simulated_track.h"
 #include "race/driver_results.h"
 #include "race/heat_schedule.h"
@@ -160,10 +161,17 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
     qputenv("XLQ_SETTINGS", script.path("XLQ.ini").toUtf8());
     qputenv("XLQ_PORT", "sim");
 
-    auto windows = createXlqWindows();
+    // The whole race on a manual clock: the laps are exact however busy the
+    // machine is.
+    ManualClock clock(1000000);
+    auto windows = createXlqWindows({}, &clock);
     script.w = windows.get();
     ASSERT_TRUE(windows->main->portOpened());
     RaceSession& session = *windows->session;
+    SteppedTiming timing(clock, session.timing, [&] {
+        if (windows->main->UpdateDisp->isActive())
+            UpdateDispTimer(session.timing);
+    });
     script.sim = dynamic_cast<SimulatedTrack*>(&session.timing.port());
     ASSERT_NE(script.sim, nullptr);
     script.sim->setGridGapMs(100);
@@ -178,9 +186,9 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
     });
     windows->main->show();
 
-    QElapsedTimer clock;
-    clock.start();
-    while (!script.done && clock.elapsed() < 60000)
+    QElapsedTimer guard;
+    guard.start();
+    while (!script.done && guard.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(script.done) << "start dialogs " << script.startShown << ", finish dialogs "
                              << script.finishShown << ", results " << script.resultsShown;
