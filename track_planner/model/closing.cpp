@@ -59,10 +59,7 @@ ClosingAnswer CloseRandom(TCircuit& circuit, ExcludedCodes excluded, double tole
     ClosingAnswer answer;
     if (!outcome.found) {
         answer.codes.assign(RandomSearchLength, 0);
-        InfoMessage m;
-        m.CaptionText = InfoTexts::Attention;
-        m.Plain = QStringLiteral("No closing was found with the pieces allowed.");
-        answer.message = m;
+        answer.notFound = true;
         return answer;
     }
     const bool beeped = TidyRandomCodes(outcome.codes, excluded);

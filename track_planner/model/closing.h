@@ -18,6 +18,7 @@ class TTrackList;
 struct ClosingAnswer {
     std::vector<std::uint8_t> codes;
     std::optional<InfoMessage> message; // shown before the pieces are appended
+    bool notFound = false;              // the random search found no sequence that arrives
 };
 
 // Refuses the Outer and Super Outer left curves both being excluded while
@@ -31,7 +32,7 @@ ClosingAnswer CloseWithStock(TCircuit& circuit, const std::array<StockKinds, 2>&
                              const ClosingProgress& progress = {});
 // The random search, with its answer tidied. `beep` tells that the last
 // tidy pass changed something. A heading that the allowed pieces cannot
-// reach gives zeros and a message.
+// reach gives zeros and notFound.
 ClosingAnswer CloseRandom(TCircuit& circuit, ExcludedCodes excluded, double toleranceCm,
                           RandomSource& random, bool* beep = nullptr);
 

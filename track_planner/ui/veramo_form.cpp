@@ -52,6 +52,7 @@ TVeramoForm::TVeramoForm(QWidget* parent) : QMainWindow(parent) {
     buildStatusBar();
     installDefaultDialogs();
     buildSettingsCommands();
+    buildLaneCommands();
     connectEditCopy();
     m_lastFolder = QDir::currentPath();
 

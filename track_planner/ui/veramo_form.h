@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "model/closing_random.h"
 #include "model/drawing_mouse.h"
 #include "model/edit_commands.h"
 #include "model/planner_document.h"
@@ -26,6 +27,10 @@ class TForm2;
 class TForm4;
 class TForm10;
 class TForm14;
+class TForm5;
+class TForm6;
+class TForm12;
+class TForm15;
 enum class OwnText;
 class TForm7;
 class TForm9;
@@ -49,6 +54,8 @@ struct FormDialogs {
     std::function<QString()> chooseTemplateFile;
     // Whether to write the stock over a stock file that could not be read.
     std::function<bool()> askOverwriteStock;
+    // After a random closing: TForm15::Yes for another solution, or No.
+    std::function<int()> askAnotherSolution;
 };
 
 // The planner's main window: toolbars, menus, the scroll box with the
@@ -78,6 +85,16 @@ public:
     void ToolButton61Click();
     void Print1Click();
     void ToolButton53Click();
+
+    // Closing and the lane tools.
+    void Close1Click();
+    void ToolButton54Click(); // equilibrate lanes
+    void ToolButton58Click(); // convert
+    void ToolButton59Click(); // single racing on or off
+    void ToolButton52Click(); // automatic borders
+    // The closing searches' generator: the same seed at every start, its
+    // state carried from one search to the next.
+    ClosingRandom ClosingGenerator;
 
     // Piece editing.
     void InsertButtonClick(const std::vector<InsertCall>& calls);
@@ -167,6 +184,10 @@ public:
     TForm4* Form4;
     TForm10* Form10;
     TForm14* Form14;
+    TForm5* Form5;
+    TForm6* Form6;
+    TForm12* Form12;
+    TForm15* Form15;
     std::unique_ptr<QPrinter> Printer;
 
     QToolBar* ToolBar1;
@@ -192,6 +213,8 @@ private:
     void buildWorkArea();
     void buildStatusBar();
     void buildSettingsCommands();
+    void buildLaneCommands();
+    void runClosingSearches(ExcludedCodes excluded, double tolerance, bool useStock, bool random);
     void buildEditMenus(QMenu* file, QMenu* edit, QMenu* tools);
     void buildDropDowns();
     void watchCurveButtons();
@@ -224,9 +247,9 @@ private:
     std::map<QString, QMenu*> m_menus;
     std::map<QString, QAction*> m_actions; // the action list
     QLabel* m_panels[4] = {};
-    QImage m_drawing;   // the drawing as last refreshed, marks included
-    QImage m_dragBase;  // the drawing without the icon being dragged
-    QImage m_rulers[2]; // horizontal and vertical, without markers
+    QImage m_drawing;               // the drawing as last refreshed, marks included
+    QImage m_dragBase;              // the drawing without the icon being dragged
+    QImage m_rulers[2];             // horizontal and vertical, without markers
     std::map<QString, bool> m_down; // buttons shown pressed by a command
     QWidget* m_canvas = nullptr;
     QString m_saveDialogFile;

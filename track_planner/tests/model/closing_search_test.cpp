@@ -322,7 +322,7 @@ TEST(CloseRandom, AHeadingOutOfReachEndsWithAMessage) {
                                  ClosingExclusion::OuterCurve | ClosingExclusion::SuperOuterCurve;
     ClosingRandom random(3);
     const ClosingAnswer answer = CloseRandom(c, curves, 1, random);
-    ASSERT_TRUE(answer.message.has_value());
+    EXPECT_TRUE(answer.notFound);
     EXPECT_EQ(nonZero(answer.codes), std::vector<std::uint8_t>{});
 }
 
