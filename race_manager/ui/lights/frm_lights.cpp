@@ -1,7 +1,9 @@
 #include "ui/lights/frm_lights.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -9,6 +11,7 @@
 
 #include "timing/lane_timing.h"
 #include "timing/timing_session.h"
+#include "ui/main/race_keys.h"
 
 namespace {
 constexpr int kLampSize = 64;
@@ -93,6 +96,14 @@ void TFrmLights::Timer1Timer() {
 
 void TFrmLights::FalseStartTimer() {
     DetectfalseStart(m_timing);
+}
+
+void TFrmLights::keyPressEvent(QKeyEvent* event) {
+    if (isRaceKey(event->key()) && m_keyTarget) {
+        QApplication::sendEvent(m_keyTarget, event);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFrmLights::paintEvent(QPaintEvent*) {

@@ -26,6 +26,8 @@ public:
     void setTimeScale(double scale);
 
     std::array<Lamp, 5> lamps() const { return m_lamps; }
+    // The race keys pressed here go to the main window.
+    void setKeyTarget(QWidget* target) { m_keyTarget = target; }
 
 signals:
     // The green light has started or resumed the timing.
@@ -37,6 +39,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormShow();
@@ -46,6 +49,7 @@ private:
     int scaled(int ms) const;
 
     TimingSession& m_timing;
+    QWidget* m_keyTarget = nullptr;
     std::array<Lamp, 5> m_lamps{};
     double m_scale = 1.0;
 };

@@ -10,6 +10,7 @@
 #include "ui/language/language_loaders.h"
 #include "ui/main/frm_pause.h"
 #include "ui/main/lane_rows.h"
+#include "ui/main/race_keys.h"
 #include "ui/settings/settings_widgets.h"
 
 #include <QApplication>
@@ -215,16 +216,16 @@ void TFrmMain::FormActivateFirst() {
 
 void TFrmMain::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_Space) {
-        PauseKey(m_session);
-    } else if (key >= Qt::Key_1 && key <= Qt::Key_8) {
-        ManualLapTrigger(m_session.timing, key - Qt::Key_1 + 1);
-    } else if (key >= Qt::Key_F1 && key <= Qt::Key_F8) {
-        ResetL(m_session.timing, key - Qt::Key_F1 + 1);
-    } else {
+    if (!isRaceKey(key)) {
         QMainWindow::keyPressEvent(event);
         return;
     }
+    if (key == Qt::Key_Space)
+        PauseKey(m_session);
+    else if (key >= Qt::Key_1 && key <= Qt::Key_8)
+        ManualLapTrigger(m_session.timing, key - Qt::Key_1 + 1);
+    else
+        ResetL(m_session.timing, key - Qt::Key_F1 + 1);
     event->accept();
 }
 

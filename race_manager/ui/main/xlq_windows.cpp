@@ -80,6 +80,7 @@ std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments, Clock
     LoadStartLanguage(*w->start, language);
     w->lights = new TFrmLights(session.timing);
     w->lights->setAttribute(Qt::WA_QuitOnClose, false);
+    w->lights->setKeyTarget(w->main);
     w->results = new TFrmResults(session, w->main);
     LoadResultsLanguage(*w->results, language);
     w->pause = w->main->pauseDialog();

@@ -2,6 +2,7 @@
 
 #include "platform/simulated_track.h"
 #include "race/session/race_session.h"
+#include "ui/main/race_keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,6 +24,14 @@ QLabel* makeLed(QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setFixedSize(16, 16);
     return l;
+}
+
+// A field of this window takes the keys only once it is clicked into, and
+// gives them back when its edit is done: the race keys (Space, '1'..'8',
+// F1..F8) belong to the race otherwise.
+void takeTypingOnlyWhenClicked(QAbstractSpinBox* box) {
+    box->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(box, &QAbstractSpinBox::editingFinished, box, [box] { box->clearFocus(); });
 }
 
 void setLed(QLabel* led, bool on, const char* colour) {
@@ -58,9 +68,21 @@ TFrmSimTrack::TFrmSimTrack(SimulatedTrack* track, const RaceSession& session, QW
     for (int lane = 1; lane <= 8; ++lane)
         buildLane(lane, grid);
 
+    auto* jitterRow = new QHBoxLayout;
+    jitterRow->addWidget(new QLabel("Lap-time jitter (ms, 0 = exact laps):", this));
+    jitter = new QSpinBox(this);
+    jitter->setObjectName("SimJitter");
+    jitter->setRange(0, 2000);
+    jitter->setValue(m_track->jitterMs());
+    takeTypingOnlyWhenClicked(jitter);
+    connect(jitter, &QSpinBox::valueChanged, this, [this](int ms) { m_track->setJitterMs(ms); });
+    jitterRow->addWidget(jitter);
+    jitterRow->addStretch();
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lamps);
     layout->addLayout(grid);
+    layout->addLayout(jitterRow);
 
     m_refresh = new QTimer(this);
     m_refresh->setInterval(50);
@@ -83,6 +105,7 @@ void TFrmSimTrack::buildLane(int lane, QGridLayout* grid) {
     lapTime[lane]->setDecimals(1);
     lapTime[lane]->setSingleStep(0.1);
     lapTime[lane]->setValue(m_track->lapTimeMs(lane) / 1000.0);
+    takeTypingOnlyWhenClicked(lapTime[lane]);
     connect(lapTime[lane], &QDoubleSpinBox::valueChanged, this, [this, lane](double s) {
         m_track->setLapTimeMs(lane, static_cast<int>(s * 1000.0 + 0.5));
     });
@@ -138,10 +161,7 @@ void TFrmSimTrack::refresh() {
 }
 
 void TFrmSimTrack::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool raceKey = key == Qt::Key_Space || (key >= Qt::Key_1 && key <= Qt::Key_8) ||
-                         (key >= Qt::Key_F1 && key <= Qt::Key_F8);
-    if (raceKey && m_keyTarget) {
+    if (isRaceKey(event->key()) && m_keyTarget) {
         QApplication::sendEvent(m_keyTarget, event);
         return;
     }

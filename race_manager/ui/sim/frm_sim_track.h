@@ -9,13 +9,15 @@ class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QTimer;
 class RaceSession;
 class SimulatedTrack;
 
 // The simulated track for a person without the hardware: each lane's power
 // and sensor as decoded from the port, the start lamps, where each car is,
-// and controls to set a car's lap time, stop it, or put it on its sensor.
+// and controls to set a car's lap time, stop it, or put it on its sensor, and
+// the lap-time jitter of every car.
 class TFrmSimTrack : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +40,7 @@ public:
     std::array<QPushButton*, 9> onSensor{};
     std::array<QLabel*, 6> lamp{}; // reds 1..5, green 0
     QLabel* dataByte = nullptr;
+    QSpinBox* jitter = nullptr; // lap-time jitter in ms
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "timing/lane_timing.h"
@@ -98,6 +99,25 @@ TEST_F(LightsWindowTest, ActivationRestartsTheWaitAtOneSecond) {
     EXPECT_EQ(lights->Timer1->interval(), 1000);
     EXPECT_TRUE(lights->Timer1->isActive());
     lights->hide();
+}
+
+} // namespace
+
+namespace {
+
+struct KeySink : QWidget {
+    std::vector<int> keys;
+    void keyPressEvent(QKeyEvent* e) override { keys.push_back(e->key()); }
+};
+
+TEST_F(LightsWindowTest, RaceKeysPressedOnTheLightsGoToTheMainWindow) {
+    KeySink sink;
+    lights->setKeyTarget(&sink);
+    for (int key : {int(Qt::Key_Space), int(Qt::Key_8), int(Qt::Key_F1), int(Qt::Key_Z)}) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(lights.get(), &e);
+    }
+    EXPECT_EQ(sink.keys, (std::vector<int>{Qt::Key_Space, Qt::Key_8, Qt::Key_F1}));
 }
 
 } // namespace

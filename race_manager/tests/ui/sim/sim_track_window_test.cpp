@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -61,4 +62,14 @@ TEST(SimTrackWindow, ShowsDecodedOutputsAndDrivesTheCars) {
         QApplication::sendEvent(&w, &e);
     }
     EXPECT_EQ(sink.keys, (std::vector<int>{Qt::Key_Space, Qt::Key_3, Qt::Key_F2}));
+
+    // The fields take typing only when clicked into, and give it back when
+    // their edit is done; the jitter is set here too.
+    for (QAbstractSpinBox* box :
+         {static_cast<QAbstractSpinBox*>(w.lapTime[1]), static_cast<QAbstractSpinBox*>(w.jitter)})
+        EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
+    w.jitter->setValue(0);
+    EXPECT_EQ(track.jitterMs(), 0);
+    w.jitter->setValue(120);
+    EXPECT_EQ(track.jitterMs(), 120);
 }
