@@ -17,11 +17,13 @@ int main(int argc, char** argv) {
     auto windows = createXlqWindows(arguments);
     TFrmMain* form = windows->main;
     if (!form->portOpened()) {
-        std::fprintf(stderr, "xlq2001: %s\n", form->portError().toUtf8().constData());
+        const QString details = form->portFailureDetails();
+        std::fprintf(stderr, "xlq2001: %s\n", details.toUtf8().constData());
         if (!smoke) {
             QMessageBox box(QMessageBox::Critical, "Error", "Error, opening DLL");
-            // Say which port access failed and why, for people on Linux.
-            box.setInformativeText(form->portError());
+            // Which port access failed, why, and the way back to the
+            // simulated track.
+            box.setInformativeText(details);
             box.exec();
         }
         return 1;

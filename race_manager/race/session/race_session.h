@@ -30,6 +30,9 @@ public:
     RaceResults results;
     HeatState heats;
     RaceTexts texts;
+    // The port backend the program opened at start-up ("sim", "ppdev:..."):
+    // choosing it again in the settings needs no second opening.
+    QString portChoice;
 
     // The windows the session opens; nullptr: none (calls that need them
     // then do nothing).

@@ -66,8 +66,9 @@ void TFrmMain::FormCreate() {
     const auto base = xlqsettings::parseInteger(stored.portAddress);
     const quint16 parallelBase =
         stored.port == 0 && base && *base > 0 && *base <= 0xFFFF ? quint16(*base) : quint16(0x378);
-    auto port = openPortBackend(portSpecification(stored.backend), parallelBase,
-                                m_session.timing.clock(), &m_portError);
+    m_session.portChoice = portSpecification(stored.backend);
+    auto port =
+        openPortBackend(m_session.portChoice, parallelBase, m_session.timing.clock(), &m_portError);
     m_portOpened = port != nullptr;
     if (port)
         m_session.timing.setPort(std::move(port));
@@ -212,6 +213,12 @@ void TFrmMain::FormActivateFirst() {
     if (m_dialogs.firstDrivers)
         m_dialogs.firstDrivers();
     emit startedUp();
+}
+
+QString TFrmMain::portFailureDetails() const {
+    return QString("%1\nTo start on the simulated track, start the program with XLQ_PORT=sim, "
+                   "or set Backend=sim in the [Interface] section of %2.")
+        .arg(m_portError, xlqsettings::settingsFilePath());
 }
 
 void TFrmMain::keyPressEvent(QKeyEvent* event) {

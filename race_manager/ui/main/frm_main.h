@@ -49,6 +49,8 @@ public:
     // False when the port could not be opened; the program must then end.
     bool portOpened() const { return m_portOpened; }
     QString portError() const { return m_portError; }
+    // The reason and how to start on the simulated track instead.
+    QString portFailureDetails() const;
 
     void setDialogs(const MainDialogs& dialogs) { m_dialogs = dialogs; }
     // Skips the modal start-up dialogs (smoke runs).

@@ -1,5 +1,6 @@
 #include "ui/settings/frm_settings.h"
 
+#include "platform/port_backend.h"
 #include "race/race_paths.h"
 #include "race/session/race_session.h"
 #include "race/settings/settings_apply.h"
@@ -324,6 +325,21 @@ void TFrmSettings::cmdGetSoundClick(int slot) {
         Sound[slot]->setText(name);
 }
 
+QString TFrmSettings::backendCannotOpen(const XlqSettings& s) const {
+    // The backend in use is open already; another one is tried now, so that
+    // the next start does not end on a port that cannot open.
+    // The setting itself, not XLQ_PORT: the settings are for the starts to come.
+    const QString choice = s.backend.trimmed().isEmpty() ? QString("sim") : s.backend.trimmed();
+    if (choice == m_session.portChoice)
+        return {};
+    const auto address = xlqsettings::parseInteger(s.portAddress);
+    const quint16 base = s.port == 0 && address ? quint16(*address) : quint16(0x378);
+    QString why;
+    if (openPortBackend(choice, base, m_session.timing.clock(), &why))
+        return {};
+    return QString("The port access \"%1\" cannot be opened: %2").arg(choice, why);
+}
+
 bool TFrmSettings::CmdOKClick(bool showMessage) {
     const XlqSettings s = controlValues();
     const auto result = xlqsettings::computeApplied(s);
@@ -332,6 +348,14 @@ bool TFrmSettings::CmdOKClick(bool showMessage) {
         if (showMessage) {
             QApplication::beep();
             QMessageBox::information(this, "Settings", result.error);
+        }
+        return false;
+    }
+    if (const QString why = backendCannotOpen(s); !why.isEmpty()) {
+        m_refusal = why;
+        if (showMessage) {
+            QApplication::beep();
+            QMessageBox::information(this, "Settings", why);
         }
         return false;
     }

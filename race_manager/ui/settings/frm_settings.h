@@ -102,6 +102,8 @@ private:
     void setPanelColour(int lane, quint32 colour);
     void selectColour(quint32 colour);
     void applyValues(const XlqSettings& settings, bool save);
+    // Why the chosen port backend cannot open; empty when it opens.
+    QString backendCannotOpen(const XlqSettings& settings) const;
     void loadSounds(const XlqSettings& settings);
 
     std::array<quint32, 8> m_laneColours{};

@@ -144,6 +144,14 @@ TEST_F(MainWindow, PortThatCannotOpenEndsTheProgram) {
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_FALSE(p.readAllStandardOutput().contains("caption:"));
+    // The reason, and the way back to the simulated track.
+    const QString said = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(said.contains("cannot open " + dir.filePath("no-such-parport")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("To start on the simulated track, start the program with "
+                              "XLQ_PORT=sim, or set Backend=sim in the [Interface] section of " +
+                              dir.filePath("XLQ.ini")))
+        << said.toStdString();
 }
 
 TEST(WindowOrder, AllWindowsExistAfterStartUp) {

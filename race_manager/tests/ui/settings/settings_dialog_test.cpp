@@ -94,6 +94,26 @@ TEST_F(SettingsDialog, RefusedValueIsNotStoredNorApplied) {
     EXPECT_FALSE(QFile::exists(iniPath));
 }
 
+TEST_F(SettingsDialog, APortBackendThatCannotOpenIsRefused) {
+    TFrmSettings dlg(session);
+    dlg.FormShow();
+    dlg.BackendSel->setCurrentIndex(dlg.BackendSel->findData("ppdev"));
+    const QString device = dir.filePath("no-such-parport");
+    dlg.BackendDevice->setText(device);
+    EXPECT_FALSE(dlg.CmdOKClick(false));
+    EXPECT_TRUE(dlg.lastRefusal().startsWith(
+        QString("The port access \"ppdev:%1\" cannot be opened: cannot open %1").arg(device)))
+        << dlg.lastRefusal().toStdString();
+    EXPECT_FALSE(QFile::exists(iniPath)) << "nothing stored";
+
+    // The simulated track opens, and the backend in use needs no second opening.
+    dlg.BackendSel->setCurrentIndex(dlg.BackendSel->findData("sim"));
+    EXPECT_TRUE(dlg.CmdOKClick(false)) << dlg.lastRefusal().toStdString();
+    session.portChoice = "ppdev:" + device;
+    dlg.BackendSel->setCurrentIndex(dlg.BackendSel->findData("ppdev"));
+    EXPECT_TRUE(dlg.CmdOKClick(false)) << dlg.lastRefusal().toStdString();
+}
+
 TEST_F(SettingsDialog, OkStoresAppliesAndLaysOutTheMainWindow) {
     TFrmMain main(session);
     ASSERT_TRUE(main.portOpened());
