@@ -1,5 +1,7 @@
 #include "files/circuit_file.h"
 
+#include "texts/own_texts.h"
+
 #include "files/cp1252.h"
 #include "files/line_reader.h"
 #include "files/real_format.h"
@@ -50,15 +52,15 @@ private:
 // name and the line number.
 class Reader {
 public:
-    Reader(QByteArrayView bytes, const QString& fileName) : m_lines(bytes), m_file(fileName) {}
+    Reader(QByteArrayView bytes, const QString& fileName, int language)
+        : m_lines(bytes), m_file(fileName), m_language(language) {}
+
+    QString own(OwnText text) const { return OwnTextIn(m_language, text); }
 
     bool line(QByteArrayView& v) {
         if (m_lines.next(v))
             return true;
-        m_error = QStringLiteral("\"%1\", line %2: the file ends too early.")
-                      .arg(m_file)
-                      .arg(m_lines.lineNumber() + 1);
-        return false;
+        return failAt(m_lines.lineNumber() + 1, own(OwnText::FileEndsEarly));
     }
     bool text(QString& v) {
         QByteArrayView l;
@@ -73,7 +75,7 @@ public:
             return false;
         if (parseInt(l, v))
             return true;
-        return fail(QStringLiteral("\"%1\" is not a whole number.").arg(fromCp1252(l)));
+        return fail(own(OwnText::NotAWholeNumber).arg(fromCp1252(l)));
     }
     bool real(double& v) {
         QByteArrayView l;
@@ -81,7 +83,7 @@ public:
             return false;
         if (parseReal(l, v))
             return true;
-        return fail(QStringLiteral("\"%1\" is not a number.").arg(fromCp1252(l)));
+        return fail(own(OwnText::NotANumber).arg(fromCp1252(l)));
     }
     bool flag(std::uint8_t& v) {
         QByteArrayView l;
@@ -90,17 +92,16 @@ public:
         v = l == QByteArrayView("1") ? 1 : 0;
         return true;
     }
-    bool integerIn(int& v, int low, int high, const QString& what) {
+    bool integerIn(int& v, int low, int high, OwnText what) {
         if (!integer(v))
             return false;
         if (v >= low && v <= high)
             return true;
-        return fail(
-            QStringLiteral("%1 %2 is outside %3 to %4.").arg(what).arg(v).arg(low).arg(high));
+        return fail(own(OwnText::ValueOutside).arg(own(what)).arg(v).arg(low).arg(high));
     }
     bool fail(const QString& problem) { return failAt(m_lines.lineNumber(), problem); }
     bool failAt(int lineNumber, const QString& problem) {
-        m_error = QStringLiteral("\"%1\", line %2: %3").arg(m_file).arg(lineNumber).arg(problem);
+        m_error = own(OwnText::FileProblemAtLine).arg(m_file).arg(lineNumber).arg(problem);
         return false;
     }
     int lineNumber() const { return m_lines.lineNumber(); }
@@ -110,6 +111,7 @@ public:
 private:
     LineReader m_lines;
     QString m_file;
+    int m_language;
     QString m_error;
 };
 
@@ -140,8 +142,8 @@ QString fileNameOnly(const QString& path) {
 bool readIcons(Reader& r, TCircuit& c, int first, int last) {
     for (int i = first; i <= last; ++i) {
         CircuitIcon& icon = c.Icons[static_cast<size_t>(i - 1)];
-        if (!r.integerIn(icon.Kind, 0, MaxIconKind, QStringLiteral("The icon kind")) ||
-            !r.real(icon.X) || !r.real(icon.Y) || !r.flag(icon.Selected))
+        if (!r.integerIn(icon.Kind, 0, MaxIconKind, OwnText::IconKindValue) || !r.real(icon.X) ||
+            !r.real(icon.Y) || !r.flag(icon.Selected))
             return false;
     }
     return true;
@@ -152,17 +154,16 @@ bool readSettings(Reader& r, int& version, int& count, TCircuit& c, CircuitFileS
     if (!r.text(c.CircuitName) || !r.integer(version))
         return false;
     if (version < 1 || version > CircuitFileVersion)
-        return r.fail(QStringLiteral("the format version %1 is not known.").arg(version));
+        return r.fail(r.own(OwnText::UnknownVersion).arg(version));
     int laneFactor = 1;
-    if (!r.integerIn(count, 0, MaxPieces, QStringLiteral("The number of pieces")) ||
-        !r.real(c.StartX) || !r.real(c.StartY) || !r.flag(c.DefaultOuterBorder) ||
-        !r.flag(c.DefaultInnerBorder) ||
-        !r.integerIn(laneFactor, 1, 4, QStringLiteral("The lane factor")) || !r.flag(c.ShowGrid) ||
+    if (!r.integerIn(count, 0, MaxPieces, OwnText::PieceCountValue) || !r.real(c.StartX) ||
+        !r.real(c.StartY) || !r.flag(c.DefaultOuterBorder) || !r.flag(c.DefaultInnerBorder) ||
+        !r.integerIn(laneFactor, 1, 4, OwnText::LaneFactorValue) || !r.flag(c.ShowGrid) ||
         !r.integer(c.GridSize))
         return false;
     c.LaneFactor = static_cast<std::uint8_t>(laneFactor);
     if (c.GridSize <= 0)
-        return r.fail(QStringLiteral("the grid size %1 must be above 0.").arg(c.GridSize));
+        return r.fail(r.own(OwnText::GridNotPositive).arg(c.GridSize));
     QByteArrayView closedLine; // recomputed by the layout
     if (!r.line(closedLine) || !r.integer(c.Bounds.Right) || !r.integer(c.Bounds.Left) ||
         !r.integer(c.Bounds.Top) || !r.integer(c.Bounds.Bottom) || !r.flag(c.DefaultBrand) ||
@@ -171,12 +172,10 @@ bool readSettings(Reader& r, int& version, int& count, TCircuit& c, CircuitFileS
     if (c.DetailLevel < 1 || c.DetailLevel > 5)
         c.DetailLevel = 3;
     if (!(c.Zoom > 0))
-        return r.fail(QStringLiteral("the zoom must be above 0."));
+        return r.fail(r.own(OwnText::ZoomNotPositive));
     return r.flag(c.ShowColourCode) &&
-           r.integerIn(side.WorkWidth, MinWorkSize, MaxWorkSize,
-                       QStringLiteral("The work area length")) &&
-           r.integerIn(side.WorkHeight, MinWorkSize, MaxWorkSize,
-                       QStringLiteral("The work area width"));
+           r.integerIn(side.WorkWidth, MinWorkSize, MaxWorkSize, OwnText::WorkLengthValue) &&
+           r.integerIn(side.WorkHeight, MinWorkSize, MaxWorkSize, OwnText::WorkWidthValue);
 }
 
 // Lines 22 onwards, up to the first piece block; later versions add lines.
@@ -185,9 +184,7 @@ bool readExtras(Reader& r, int version, int count, TCircuit& c) {
         return false;
     // Both turn loops and a piece between them are needed.
     if (c.SingleRacing && count < MinSingleRacingPieces)
-        return r.fail(QStringLiteral("single racing needs at least %1 pieces; the file has %2.")
-                          .arg(MinSingleRacingPieces)
-                          .arg(count));
+        return r.fail(r.own(OwnText::SingleRacingTooShort).arg(MinSingleRacingPieces).arg(count));
     if (version >= 2) {
         int code = 0;
         if (!r.integer(code))
@@ -209,11 +206,10 @@ bool readPieces(Reader& r, int version, int count, TCircuit& c) {
             c.Piece(i - 1).Selected = 1;
         int type = 0;
         std::uint8_t mirror = 0;
-        if (!r.integerIn(type, 0, TrackTypeCount - 1, QStringLiteral("The piece type")) ||
-            !r.flag(mirror))
+        if (!r.integerIn(type, 0, TrackTypeCount - 1, OwnText::PieceTypeValue) || !r.flag(mirror))
             return false;
         if (!c.InsertPiece(static_cast<std::uint8_t>(type), mirror) || c.Count() != i)
-            return r.fail(QStringLiteral("piece %1 could not be placed.").arg(i));
+            return r.fail(r.own(OwnText::PieceNotPlaced).arg(i));
         TTrack& piece = c.Piece(i);
         if (!r.real(piece.Angle) || !r.flag(piece.InnerBorder) || !r.flag(piece.OuterBorder) ||
             !r.flag(piece.OuterHalfA) || !r.flag(piece.OuterHalfB) || !r.flag(piece.InnerHalfA) ||
@@ -298,10 +294,10 @@ QString SaveToFile(TCircuit& circuit, const QString& path, const CircuitFileSide
     const QString name = circuitNameFromPath(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+        return OwnTextIn(side.Language, OwnText::CannotWriteFile).arg(path, file.errorString());
     const QByteArray bytes = writeCircuit(circuit, name, side, regionalDecimalSeparator());
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString());
+        return OwnTextIn(side.Language, OwnText::CannotWriteFile).arg(path, file.errorString());
     circuit.CircuitName = name;
     circuit.Modified = 0;
     return {};
@@ -309,7 +305,7 @@ QString SaveToFile(TCircuit& circuit, const QString& path, const CircuitFileSide
 
 QString readCircuit(QByteArrayView bytes, const QString& fileName, TCircuit& c,
                     CircuitFileSide& side) {
-    Reader r(bytes, fileName);
+    Reader r(bytes, fileName, side.Language);
     int version = 0;
     int count = 0;
     if (!readSettings(r, version, count, c, side) || !readExtras(r, version, count, c) ||
@@ -326,10 +322,10 @@ QString readCircuit(QByteArrayView bytes, const QString& fileName, TCircuit& c,
 QString LoadFromFile(const QString& path, TCircuit& circuit, CircuitFileSide& side) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString());
+        return OwnTextIn(side.Language, OwnText::CannotOpenFile).arg(path, file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString());
+        return OwnTextIn(side.Language, OwnText::CannotReadFile).arg(path, file.errorString());
 
     CircuitFileSide newSide = side;
     newSide.TemplateToLoad.clear();

@@ -16,6 +16,8 @@ constexpr int CircuitFileVersion = 5;
 // notes and work area, and the template picture to load.
 struct CircuitFileSide {
     QString Notes; // lines separated by '\n'
+    // Language of the messages (1 Spanish, 2 English).
+    int Language = 2;
     int WorkWidth = 3000;
     int WorkHeight = 2000;
     // Set by LoadFromFile: the picture file to load as the template (the

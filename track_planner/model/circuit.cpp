@@ -2,6 +2,7 @@
 
 #include "model/info_message.h"
 #include "model/rounding.h"
+#include "texts/text_table.h"
 
 #include <algorithm>
 #include <cassert>
@@ -20,14 +21,14 @@ constexpr int AreaMargin = 800;
 EditResult refuseFull() {
     InfoMessage m;
     m.CaptionText = InfoTexts::Attention;
-    m.Plain = capacityMessage();
+    SetOwnText(m, OwnText::CircuitFull);
     return EditResult::Refused(m);
 }
 
 } // namespace
 
 QString capacityMessage() {
-    return QStringLiteral("A circuit holds at most %1 pieces.").arg(MaxPieces);
+    return OwnTextIn(LangEnglish, OwnText::CircuitFull);
 }
 
 QString SizeText(const CircuitBounds& b) {

@@ -75,7 +75,7 @@ std::optional<InfoMessage> ClosingRefusal(const TCircuit& circuit, bool random) 
         return std::nullopt;
     InfoMessage m;
     m.CaptionText = InfoTexts::Attention;
-    m.Plain = capacityMessage();
+    SetOwnText(m, OwnText::CircuitFull);
     return m;
 }
 

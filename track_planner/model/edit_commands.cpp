@@ -19,7 +19,7 @@ InfoMessage attention(int text) {
 InfoMessage capacityRefusal() {
     InfoMessage m;
     m.CaptionText = InfoTexts::Attention;
-    m.Plain = capacityMessage();
+    SetOwnText(m, OwnText::CircuitFull);
     return m;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "texts/own_texts.h"
+
 #include <optional>
 #include <utility>
 
@@ -13,7 +15,16 @@ struct InfoMessage {
     int MessageText = 0; // slot of the message; 0 when Plain holds it
     QString Suffix;      // appended to the slot's text (a file name, for instance)
     QString Plain;       // message text used when MessageText is 0
+    // A message of the program's own, shown in the current language; Plain
+    // then holds its English text.
+    std::optional<OwnText> Own;
 };
+
+// Makes `message` one of the program's own messages.
+inline void SetOwnText(InfoMessage& message, OwnText text) {
+    message.Own = text;
+    message.Plain = OwnTextIn(2, text);
+}
 
 // What an edit of the circuit did: done or refused, with the message the
 // command shows (a refusal usually has one). Tests as a bool.

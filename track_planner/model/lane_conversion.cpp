@@ -166,7 +166,7 @@ std::optional<InfoMessage> ConvertLanes(TCircuit& circuit, int item) {
         // Every Standard Curve gains a twin.
         if (circuit.Count() + countType(circuit, StandardCurve) > MaxPieces) {
             InfoMessage m;
-            m.Plain = capacityMessage();
+            SetOwnText(m, OwnText::CircuitFull);
             return m;
         }
         RemoveInnerLanes(circuit);

@@ -111,7 +111,7 @@ std::optional<InfoMessage> SwitchSingleRacing(TCircuit& circuit) {
         return std::nullopt;
     if (circuit.Count() + 2 * LoopPieces > MaxPieces) {
         InfoMessage m;
-        m.Plain = capacityMessage();
+        SetOwnText(m, OwnText::CircuitFull);
         return m;
     }
     switchOn(circuit);

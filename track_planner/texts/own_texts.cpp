@@ -2,23 +2,92 @@
 
 #include "texts/text_table.h"
 
-QString OwnTextIn(int language, OwnText text) {
-    const bool english = ValidLanguage(language) == LangEnglish;
+namespace {
+
+struct Pair {
+    const char* spanish;
+    const char* english;
+};
+
+Pair pairOf(OwnText text) {
     switch (text) {
     case OwnText::SettingsFieldInvalid:
-        return english ? QStringLiteral("Every field needs a number within its limits.")
-                       : QStringLiteral("Cada campo necesita un número dentro de sus límites.");
+        return {"Cada campo necesita un número dentro de sus límites.",
+                "Every field needs a number within its limits."};
     case OwnText::CannotPrint:
-        return english ? QStringLiteral("The printer could not be started.")
-                       : QStringLiteral("No se pudo iniciar la impresora.");
-    case OwnText::OverwriteUnreadStock:
-        return english ? QStringLiteral("The stock file could not be read when the program "
-                                        "started. Write the stock as it is now over it?")
-                       : QStringLiteral("No se pudo leer el archivo de stock al iniciar el "
-                                        "programa. ¿Desea escribir encima el stock actual?");
+        return {"No se pudo iniciar la impresora.", "The printer could not be started."};
+    case OwnText::CircuitFull:
+        return {"Un circuito admite como máximo 300 tramos.",
+                "A circuit holds at most 300 pieces."};
     case OwnText::NoClosingFound:
-        return english ? QStringLiteral("No closing was found with the pieces allowed.")
-                       : QStringLiteral("No se encontró ningún cierre con los tramos permitidos.");
+        return {"No se encontró ningún cierre con los tramos permitidos.",
+                "No closing was found with the pieces allowed."};
+    case OwnText::OverwriteUnreadStock:
+        return {"No se pudo leer el archivo de stock al iniciar el programa. ¿Desea escribir "
+                "encima el stock actual?",
+                "The stock file could not be read when the program started. Write the stock as "
+                "it is now over it?"};
+    case OwnText::AboutTagline:
+        return {"Veramo, planificador de circuitos de slot", "Veramo, slot-car circuit planner"};
+    case OwnText::FileProblemAtLine:
+        return {"\"%1\", línea %2: %3", "\"%1\", line %2: %3"};
+    case OwnText::FileEndsEarly:
+        return {"el archivo termina antes de tiempo.", "the file ends too early."};
+    case OwnText::NotAWholeNumber:
+        return {"\"%1\" no es un número entero.", "\"%1\" is not a whole number."};
+    case OwnText::NotANumber:
+        return {"\"%1\" no es un número.", "\"%1\" is not a number."};
+    case OwnText::ValueOutside:
+        return {"%1 %2 está fuera de %3 a %4.", "%1 %2 is outside %3 to %4."};
+    case OwnText::UnknownVersion:
+        return {"la versión de formato %1 no es conocida.", "the format version %1 is not known."};
+    case OwnText::GridNotPositive:
+        return {"el tamaño de cuadrícula %1 debe ser mayor que 0.",
+                "the grid size %1 must be above 0."};
+    case OwnText::ZoomNotPositive:
+        return {"el zoom debe ser mayor que 0.", "the zoom must be above 0."};
+    case OwnText::SingleRacingTooShort:
+        return {"el modo de una pista necesita al menos %1 tramos; el archivo tiene %2.",
+                "single racing needs at least %1 pieces; the file has %2."};
+    case OwnText::PieceNotPlaced:
+        return {"el tramo %1 no se pudo colocar.", "piece %1 could not be placed."};
+    case OwnText::CannotOpenFile:
+        return {"No se puede abrir \"%1\": %2", "Cannot open \"%1\": %2"};
+    case OwnText::CannotReadFile:
+        return {"No se puede leer \"%1\": %2", "Cannot read \"%1\": %2"};
+    case OwnText::CannotWriteFile:
+        return {"No se puede escribir \"%1\": %2", "Cannot write \"%1\": %2"};
+    case OwnText::IconKindValue:
+        return {"El tipo de icono", "The icon kind"};
+    case OwnText::PieceCountValue:
+        return {"El número de tramos", "The number of pieces"};
+    case OwnText::LaneFactorValue:
+        return {"El número de pares de pistas", "The lane factor"};
+    case OwnText::WorkLengthValue:
+        return {"La longitud del área de trabajo", "The work area length"};
+    case OwnText::WorkWidthValue:
+        return {"La anchura del área de trabajo", "The work area width"};
+    case OwnText::PieceTypeValue:
+        return {"El tipo de tramo", "The piece type"};
+    case OwnText::StockNotWholeNumber:
+        return {"No se pudo leer el archivo de stock \"%1\": la línea %2 no es un número entero.",
+                "The stock file \"%1\" could not be read: line %2 is not a whole number."};
+    case OwnText::StockLineMissing:
+        return {"No se pudo leer el archivo de stock \"%1\": falta la línea %2.",
+                "The stock file \"%1\" could not be read: line %2 is missing."};
+    case OwnText::StockCannotOpen:
+        return {"No se pudo abrir el archivo de stock \"%1\": %2",
+                "The stock file \"%1\" could not be opened: %2"};
+    case OwnText::StockCannotWrite:
+        return {"No se pudo escribir el archivo de stock \"%1\": %2",
+                "The stock file \"%1\" could not be written: %2"};
     }
-    return {};
+    return {"", ""};
+}
+
+} // namespace
+
+QString OwnTextIn(int language, OwnText text) {
+    const Pair p = pairOf(text);
+    return QString::fromUtf8(ValidLanguage(language) == LangEnglish ? p.english : p.spanish);
 }

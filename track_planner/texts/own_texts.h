@@ -4,11 +4,40 @@
 
 // Messages of the program's own that have no slot in the text table, in
 // both languages, looked up like the table's texts when they are shown.
+// Those with %1, %2... take their values with QString::arg.
 enum class OwnText {
     SettingsFieldInvalid,
     CannotPrint,
-    OverwriteUnreadStock,
+    CircuitFull,
     NoClosingFound,
+    OverwriteUnreadStock,
+    AboutTagline,
+    // Circuit files
+    FileProblemAtLine, // "file", line N: problem
+    FileEndsEarly,
+    NotAWholeNumber,
+    NotANumber,
+    ValueOutside, // what, value, low, high
+    UnknownVersion,
+    GridNotPositive,
+    ZoomNotPositive,
+    SingleRacingTooShort,
+    PieceNotPlaced,
+    CannotOpenFile,
+    CannotReadFile,
+    CannotWriteFile,
+    // What ValueOutside names
+    IconKindValue,
+    PieceCountValue,
+    LaneFactorValue,
+    WorkLengthValue,
+    WorkWidthValue,
+    PieceTypeValue,
+    // Stock file
+    StockNotWholeNumber,
+    StockLineMissing,
+    StockCannotOpen,
+    StockCannotWrite,
 };
 
 QString OwnTextIn(int language, OwnText text);

@@ -1,5 +1,8 @@
 #include "ui/about_box.h"
 
+#include "texts/own_texts.h"
+#include "texts/text_table.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -16,8 +19,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     emblem->setPixmap(QPixmap::fromImage(MakeEmblem()));
     auto* picture = new QLabel(this);
     picture->setPixmap(QPixmap::fromImage(AboutPicture()));
-    auto* line = new QLabel(QStringLiteral("Veramo, slot-car circuit planner"), this);
-    line->setAlignment(Qt::AlignCenter);
+    Tagline = new QLabel(OwnTextIn(LangSpanish, OwnText::AboutTagline), this);
+    Tagline->setObjectName(QStringLiteral("Tagline"));
+    Tagline->setAlignment(Qt::AlignCenter);
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
@@ -28,7 +32,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     pictures->addWidget(emblem);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(pictures);
-    layout->addWidget(line);
+    layout->addWidget(Tagline);
     layout->addWidget(OKButton, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

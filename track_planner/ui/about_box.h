@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 
 // The About box: two pictures, a line of text and OK.
@@ -10,5 +11,6 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
+    QLabel* Tagline; // in the program's language
     QPushButton* OKButton;
 };

@@ -43,9 +43,11 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
 void TForm7::ShowInfo(const InfoMessage& message, int language) {
     if (message.CaptionText != 0)
         setWindowTitle(Text(language, message.CaptionText));
-    const QString body = message.MessageText != 0
-                             ? Text(language, message.MessageText) + message.Suffix
-                             : message.Plain;
+    QString body = message.Plain;
+    if (message.MessageText != 0)
+        body = Text(language, message.MessageText) + message.Suffix;
+    else if (message.Own)
+        body = OwnTextIn(language, *message.Own) + message.Suffix;
     Label1->setText(body);
     adjustSize();
     runModal(*this);

@@ -306,6 +306,7 @@ void TVeramoForm::updateEditCopy() {
 void TVeramoForm::ApplyWindowTexts() {
     ApplyMainTexts(this, Document.Language);
     ApplyQtTranslations(Document.Language);
+    AboutBox->Tagline->setText(OwnTextIn(Document.Language, OwnText::AboutTagline));
 }
 
 void TVeramoForm::ToolButton55Click() {

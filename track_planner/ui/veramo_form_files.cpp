@@ -21,6 +21,7 @@ void TVeramoForm::reportError(const QString& text) {
 
 bool TVeramoForm::saveCircuitTo(const QString& path) {
     CircuitFileSide side;
+    side.Language = Document.Language;
     side.Notes = Form11->notesText();
     side.WorkWidth = Document.WorkWidth;
     side.WorkHeight = Document.WorkHeight;
@@ -84,6 +85,7 @@ void TVeramoForm::FileOpen1Execute() {
     m_lastFolder = QFileInfo(path).absolutePath();
 
     CircuitFileSide side;
+    side.Language = Document.Language;
     side.WorkWidth = Document.WorkWidth;
     side.WorkHeight = Document.WorkHeight;
     // The circuit is replaced only when the whole file was read.

@@ -2,6 +2,7 @@
 #include "files/circuit_file.h"
 #include "files/real_format.h"
 #include "model/circuit.h"
+#include "texts/text_table.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -429,4 +430,22 @@ TEST(CircuitFile, StartingBrandChangedAfterPiecesKeepsTheirBrandOnReload) {
     TCircuit empty(1000, 1000);
     empty.DefaultBrand = BrandScx;
     EXPECT_EQ(readBytes(writeCircuit(empty, "e", side, '.')).circuit.DefaultBrand, BrandScx);
+}
+
+TEST(CircuitFile, MessagesFollowTheLanguage) {
+    const QByteArray bytes = withLine(fixtureBytes("oval.VMC"), 8, "7");
+    Loaded english = readBytes(bytes);
+    EXPECT_EQ(english.error, "\"test.VMC\", line 8: The lane factor 7 is outside 1 to 4.");
+    Loaded spanish;
+    spanish.side.Language = LangSpanish;
+    spanish.error = readCircuit(bytes, QStringLiteral("test.VMC"), spanish.circuit, spanish.side);
+    EXPECT_EQ(spanish.error,
+              QString::fromUtf8("\"test.VMC\", línea 8: El número de pares de pistas 7 está "
+                                "fuera de 1 a 4."));
+    Loaded early;
+    early.side.Language = LangSpanish;
+    early.error = readCircuit(fixtureBytes("oval.VMC").left(20), QStringLiteral("test.VMC"),
+                              early.circuit, early.side);
+    EXPECT_TRUE(early.error.endsWith(QString::fromUtf8("el archivo termina antes de tiempo.")))
+        << early.error.toStdString();
 }

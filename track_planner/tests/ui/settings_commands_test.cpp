@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "ui/about_box.h"
 #include "ui/dimensions_form.h"
 #include "ui/lap_times_form.h"
 #include "ui/print_form.h"
@@ -167,4 +168,18 @@ TEST_F(SettingsCommands, CancelledPrintPrintsNothing) {
     answerNext([](QDialog&) {}, false);
     form->ToolButton53Click();
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(SettingsCommands, OwnMessagesAndTheAboutTextFollowTheLanguage) {
+    InfoMessage full;
+    SetOwnText(full, OwnText::CircuitFull);
+    form->ShowMessage(full);
+    doc().Language = LangSpanish;
+    form->ApplyWindowTexts();
+    form->ShowMessage(full);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], "A circuit holds at most 300 pieces.");
+    EXPECT_EQ(messages[1], QString::fromUtf8("Un circuito admite como máximo 300 tramos."));
+    EXPECT_EQ(form->AboutBox->Tagline->text(),
+              QString::fromUtf8("Veramo, planificador de circuitos de slot"));
 }
