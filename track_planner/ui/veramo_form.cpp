@@ -53,6 +53,7 @@ TVeramoForm::TVeramoForm(QWidget* parent) : QMainWindow(parent) {
     installDefaultDialogs();
     buildSettingsCommands();
     buildLaneCommands();
+    buildStockCommands();
     connectEditCopy();
     m_lastFolder = QDir::currentPath();
 

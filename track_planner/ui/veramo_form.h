@@ -27,6 +27,9 @@ class TForm2;
 class TForm4;
 class TForm10;
 class TForm14;
+class TForm1;
+class TForm3;
+class TForm8;
 class TForm5;
 class TForm6;
 class TForm12;
@@ -92,6 +95,11 @@ public:
     void ToolButton58Click(); // convert
     void ToolButton59Click(); // single racing on or off
     void ToolButton52Click(); // automatic borders
+    // The stock and the track list.
+    void TracksList1Click();
+    void Stock1Click();
+    void StockControl1Click();
+    void ToolButton51Click();
     // The closing searches' generator: the same seed at every start, its
     // state carried from one search to the next.
     ClosingRandom ClosingGenerator;
@@ -184,10 +192,13 @@ public:
     TForm4* Form4;
     TForm10* Form10;
     TForm14* Form14;
-    TForm5* Form5;
-    TForm6* Form6;
-    TForm12* Form12;
-    TForm15* Form15;
+    TForm1* Form1 = nullptr;
+    TForm3* Form3 = nullptr;
+    TForm8* Form8 = nullptr;
+    TForm5* Form5 = nullptr;
+    TForm6* Form6 = nullptr;
+    TForm12* Form12 = nullptr;
+    TForm15* Form15 = nullptr;
     std::unique_ptr<QPrinter> Printer;
 
     QToolBar* ToolBar1;
@@ -214,6 +225,8 @@ private:
     void buildStatusBar();
     void buildSettingsCommands();
     void buildLaneCommands();
+    void buildStockCommands();
+    void refreshStockControl();
     void runClosingSearches(ExcludedCodes excluded, double tolerance, bool useStock, bool random);
     void buildEditMenus(QMenu* file, QMenu* edit, QMenu* tools);
     void buildDropDowns();

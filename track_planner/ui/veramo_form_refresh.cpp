@@ -128,6 +128,7 @@ void TVeramoForm::FormActualize() {
     if (Document.Circuit.Count() == 0)
         recentreEmptyCircuit();
     applyToolStates();
+    refreshStockControl();
 }
 
 void TVeramoForm::applyToolStates() {

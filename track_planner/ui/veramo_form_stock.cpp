@@ -2,6 +2,15 @@
 
 #include "files/stock/stock_file.h"
 #include "files/stock/stock_location.h"
+#include "model/track_list_compute.h"
+#include "texts/own_texts.h"
+#include "ui/pictures.h"
+#include "ui/stock_forms.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolBar>
 
 bool TVeramoForm::WriteStockFile() {
     // The counts read before a bad line are kept, but writing them would
@@ -15,4 +24,70 @@ bool TVeramoForm::WriteStockFile() {
     }
     Document.StockUnread = false;
     return true;
+}
+
+void TVeramoForm::buildStockCommands() {
+    Form1 = new TForm1(this);
+    Form3 = new TForm3(this);
+    Form8 = new TForm8(this);
+    QMenu* tools = menu(QStringLiteral("Tracks1"));
+    auto item = [this, tools](const char* name, void (TVeramoForm::*handler)()) {
+        QAction* a = addControl(QLatin1String(name), this);
+        tools->addAction(a);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    auto button = [this](const char* name, void (TVeramoForm::*handler)()) {
+        QAction* a = addControl(QLatin1String(name), ToolBar1);
+        a->setIcon(QIcon(QPixmap::fromImage(ToolFace(QLatin1String(name)))));
+        a->setText(QLatin1String(name));
+        ToolBar1->addAction(a);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    tools->addSeparator();
+    item("TracksList1", &TVeramoForm::TracksList1Click);
+    item("Stock1", &TVeramoForm::Stock1Click);
+    item("StockControl1", &TVeramoForm::StockControl1Click);
+    button("ToolButton47", &TVeramoForm::TracksList1Click);
+    button("ToolButton50", &TVeramoForm::Stock1Click)->setVisible(false);
+    button("ToolButton51", &TVeramoForm::ToolButton51Click);
+}
+
+void TVeramoForm::TracksList1Click() {
+    TTrackList RequiredList;
+    Compute(RequiredList, Document.Circuit);
+    Form3->applyTexts(Document.Language);
+    Form3->ListBox1->clear();
+    Form3->ListBox1->addItems(TrackListLines(RequiredList, Document.StockList, Document.Language));
+    dialogs.execDialog(*Form3);
+}
+
+void TVeramoForm::Stock1Click() {
+    Form1->applyTexts(Document.Language);
+    Form1->FormShow(Document.StockList);
+    for (;;) {
+        if (dialogs.execDialog(*Form1) != 1)
+            return;
+        // Every field is checked before any count is stored.
+        if (Form1->Button4Click(Document.StockList))
+            break;
+        ShowOwnText(OwnText::SettingsFieldInvalid);
+    }
+    WriteStockFile();
+    FormActualize();
+}
+
+void TVeramoForm::StockControl1Click() {
+    Form8->show();
+    refreshStockControl();
+}
+
+void TVeramoForm::ToolButton51Click() {
+    StockControl1Click();
+}
+
+void TVeramoForm::refreshStockControl() {
+    if (Form8 && Form8->isVisible())
+        Form8->RefreshStockControl(Document.Circuit, Document.StockList, Document.Language);
 }

@@ -1,5 +1,6 @@
 #include "circuit_test_support.h"
 #include "files/stock/track_list.h"
+#include "model/stock_control.h"
 #include "model/track_list_compute.h"
 #include "texts/text_table.h"
 
@@ -164,4 +165,27 @@ TEST(TrackList, BorderPiecesPerKindAndBrand) {
                 EXPECT_EQ(required.BorderCounts[b][cat], expected.BorderCounts[b][cat])
                     << "type " << k.type << " lf " << k.laneFactor << " cat " << cat;
     }
+}
+
+TEST(StockControl, StockLeftAfterTheCircuitPerBrand) {
+    TCircuit c = ovalOfFour(1);
+    c.AppendPiece(AdaptationChicane, 0, BrandNinco);
+    c.AppendPiece(AdaptationChicane, 0, BrandScx);
+    TTrackList stock = fixtureStock();
+    stock.Counts[BrandNINCO][StandardCurve] = 3; // one short
+    stock.Counts[BrandNINCO][AdaptationChicane] = 1;
+    stock.Counts[BrandSCX][CurvedChicane] = 2;
+    const std::vector<StockControlRow> rows = StockControlRows(c, stock);
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_EQ(rows[0].nameText, 23); // Starting Straight first
+    EXPECT_EQ(rows[1].ninco, 6);     // 10 Standard Straights, 4 in use
+    EXPECT_EQ(rows[1].scx, 0);
+    EXPECT_EQ(rows[6].nameText, 17);
+    EXPECT_EQ(rows[6].ninco, -1); // shown in dark red
+    // Chicanes of both widths against the NINCO stock.
+    EXPECT_EQ(rows[9].ninco, -1);
+    EXPECT_FALSE(rows[9].scx.has_value());
+    EXPECT_EQ(rows[11].nameText, 115);
+    EXPECT_FALSE(rows[11].ninco.has_value());
+    EXPECT_EQ(rows[11].scx, 2);
 }
