@@ -2,15 +2,17 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QToolBar>
 
 #include "model/circuit_dimensions.h"
 #include "model/lanes.h"
+#include "model/track_list_compute.h"
 #include "model/work_settings.h"
 #include "paint/circuit_print.h"
 #include "texts/own_texts.h"
+#include "texts/text_table.h"
 #include "ui/apply_texts.h"
 #include "ui/dimensions_form.h"
 #include "ui/info_form.h"
@@ -28,8 +30,11 @@ void TVeramoForm::buildSettingsCommands() {
     Form10 = new TForm10(this);
     Form14 = new TForm14(this);
     Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The printer setup: which printer (or a PDF file), its paper and
+    // orientation; printing itself starts from the print dialog's OK.
     Form10->runPrinterSetup = [this] {
-        QPageSetupDialog setup(Printer.get(), this);
+        QPrintDialog setup(Printer.get(), this);
+        setup.setOptions(QAbstractPrintDialog::PrintToFile);
         setup.exec();
     };
     dialogs.execDialog = [](QDialog& dialog) { return dialog.exec(); };
@@ -112,9 +117,18 @@ void TVeramoForm::ToolButton53Click() {
         return;
     Printer->setCopyCount(1);
     Printer->setDocName(Document.Circuit.CircuitName);
-    m_pictures.templateBitmap = Document.TemplateBitmap;
-    const bool printed = PrintCircuitDrawing(Document.Circuit, *Printer, Document.WorkWidth,
-                                             Document.WorkHeight, m_pictures);
+    bool printed = false;
+    if (Form10->choice() == TForm10::Drawing) {
+        m_pictures.templateBitmap = Document.TemplateBitmap;
+        printed = PrintCircuitDrawing(Document.Circuit, *Printer, Document.WorkWidth,
+                                      Document.WorkHeight, m_pictures);
+    } else {
+        TTrackList required;
+        Compute(required, Document.Circuit);
+        const int language = Document.Language;
+        printed = PrintTrackList(*Printer, Document.Circuit.CircuitName, Text(language, 152),
+                                 TrackListLines(required, Document.StockList, language));
+    }
     if (!printed)
         ShowOwnText(OwnText::CannotPrint);
     FormActualize();

@@ -183,3 +183,20 @@ TEST_F(SettingsCommands, OwnMessagesAndTheAboutTextFollowTheLanguage) {
     EXPECT_EQ(form->AboutBox->Tagline->text(),
               QString::fromUtf8("Veramo, planificador de circuitos de slot"));
 }
+
+TEST_F(SettingsCommands, TrackListPrintout) {
+    doc().Circuit.AppendPiece(StandardStraight, 0, BrandNinco);
+    doc().Circuit.AppendPiece(StandardCurve, 0, BrandNinco);
+    const QString pdf = inFolder("list.pdf");
+    form->Printer->setOutputFormat(QPrinter::PdfFormat);
+    form->Printer->setOutputFileName(pdf);
+    answerNext([](QDialog& d) {
+        static_cast<TForm10&>(d).RadioGroup1->findChildren<QRadioButton*>().at(1)->setChecked(true);
+    });
+    form->ToolButton53Click();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(form->Form10->choice(), TForm10::TrackList); // kept for the next printout
+}
