@@ -1,5 +1,7 @@
 #include "files/stock/stock_file.h"
 
+#include "texts/own_texts.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -40,24 +42,14 @@ bool parseInt(const QByteArray& line, int& value) {
     return ok;
 }
 
-QString lineError(const QString& path, int lineNo) {
-    return QStringLiteral("The stock file \"%1\" could not be read: line %2 is not a whole number.")
-        .arg(path)
-        .arg(lineNo);
-}
-
-QString missingLine(const QString& path, int lineNo) {
-    return QStringLiteral("The stock file \"%1\" could not be read: line %2 is missing.")
-        .arg(path)
-        .arg(lineNo);
-}
-
-// Reads line `index` (0-based) of the file; the error names it by number.
-QString readLine(const QList<QByteArray>& lines, qsizetype index, const QString& path, int& value) {
+// Reads line `index` (0-based) of the file; the error names it by number,
+// in the language known so far.
+QString readLine(const QList<QByteArray>& lines, qsizetype index, const QString& path, int language,
+                 int& value) {
     if (index >= lines.size())
-        return missingLine(path, int(index) + 1);
+        return OwnTextIn(language, OwnText::StockLineMissing).arg(path).arg(index + 1);
     if (!parseInt(lines[index], value))
-        return lineError(path, int(index) + 1);
+        return OwnTextIn(language, OwnText::StockNotWholeNumber).arg(path).arg(index + 1);
     return QString();
 }
 
@@ -68,19 +60,18 @@ QString LoadStock(const QString& path, TTrackList& list, int& language) {
     if (!file.exists())
         return QString();
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("The stock file \"%1\" could not be opened: %2")
-            .arg(path, file.errorString());
+        return OwnTextIn(language, OwnText::StockCannotOpen).arg(path, file.errorString());
     const QList<QByteArray> lines = splitLines(file.readAll());
 
     int value = 0;
-    QString error = readLine(lines, 0, path, value);
+    QString error = readLine(lines, 0, path, language, value);
     if (!error.isEmpty())
         return error;
     language = value == 2 ? 2 : 1;
 
     const std::vector<int*> counters = countersInFileOrder(list);
     for (size_t i = 0; i < counters.size(); ++i) {
-        error = readLine(lines, qsizetype(i) + 1, path, value);
+        error = readLine(lines, qsizetype(i) + 1, path, language, value);
         if (!error.isEmpty())
             return error; // the counts read so far stay
         *counters[i] = value;
@@ -96,7 +87,6 @@ QString SaveStock(const QString& path, const TTrackList& list, int language) {
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return QStringLiteral("The stock file \"%1\" could not be written: %2")
-            .arg(path, file.errorString());
+        return OwnTextIn(language, OwnText::StockCannotWrite).arg(path, file.errorString());
     return QString();
 }

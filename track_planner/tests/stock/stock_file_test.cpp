@@ -100,8 +100,9 @@ TEST(StockFile, BrokenFilesAreReportedWithTheLine) {
     TTrackList list;
     int language = 2;
     const QString error = LoadStock(fixture("bad_line.VMs"), list, language);
-    EXPECT_TRUE(error.contains("line 6")) << error.toStdString();
-    EXPECT_EQ(language, 1); // read before the bad line
+    // In the file's language, read before the bad line.
+    EXPECT_TRUE(error.contains(QString::fromUtf8("la línea 6"))) << error.toStdString();
+    EXPECT_EQ(language, 1);
 
     QTemporaryDir dir;
     const QString shortFile = dir.filePath("short.VMs");
