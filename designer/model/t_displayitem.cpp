@@ -91,6 +91,30 @@ void T_DISPLAYITEM::Advance(float& x, float& y, int& heading, float scale) const
     heading = NormalizeHeading(h + st.turn);
 }
 
+double T_DISPLAYITEM::Reach() const {
+    if (!Section || !Section->Part)
+        return 0.0;
+    const L_PARTDEF& p = *Section->Part;
+    if (p.Silkscreen)
+        return -1.0;
+    const double borders = std::fabs(p.InnerBorderWidth) + std::fabs(p.OuterBorderWidth);
+    switch (p.Type) {
+    case PART_MARKER:
+    case PART_STRAIGHT:
+        return std::hypot(std::fabs(p.StraightWidth) + borders, std::fabs(p.StraightLength));
+    case PART_CURVE:
+        // Every point lies within the outer circle (with borders) round a
+        // centre that is itself that far from the start.
+        return 2.0 * (std::fabs(p.CurveOuterRadius) + std::fabs(p.CurveInnerRadius) + borders) +
+               std::fabs(p.CurveWidth);
+    case PART_INTERFACE:
+        return std::hypot(std::fabs(p.InterfaceWidth1) + std::fabs(p.InterfaceWidth2) + borders,
+                          std::fabs(p.InterfaceLength));
+    default:
+        return -1.0;
+    }
+}
+
 int T_DISPLAYITEM::HeadingChange() const {
     return Section ? NormalizeHeading(stepOf(*Section).turn) : 0;
 }

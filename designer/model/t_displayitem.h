@@ -34,6 +34,11 @@ struct T_DISPLAYITEM {
     void DrawStartMarker(P_RENDER& R) const;
     void DrawSilkscreen(P_RENDER& R, bool mirror, float offset) const;
 
+    // A distance in centimetres from the start that nothing the section
+    // draws goes beyond (borders included); negative when that cannot be
+    // told (freeform parts, silkscreens).
+    double Reach() const;
+
     // HIT_NONE, HIT_FIRSTHALF or HIT_SECONDHALF for a screen point.
     int HitTest(const P_RENDER& R, int px, int py) const;
 

@@ -4,7 +4,10 @@
 #include "model/t_design.h"
 #include "model/views/height_order.h"
 
+#include "platform/canvas.h"
+
 #include <algorithm>
+#include <cmath>
 
 T_DISPLAYLIST::T_DISPLAYLIST() : Items(MaxItems) {}
 
@@ -44,9 +47,32 @@ void T_DISPLAYLIST::SortByHeight() {
     std::copy(sorted.begin(), sorted.end(), Items.begin());
 }
 
+namespace {
+
+// Pixels that a pen or rounding may add round a section's drawing.
+constexpr double kPenMargin = 8.0;
+
+// Whether the item certainly draws nothing on a canvas of w x h pixels.
+bool offCanvas(const T_DISPLAYITEM& item, double scale, int w, int h) {
+    const double reach = item.Reach();
+    if (reach < 0 || !std::isfinite(reach))
+        return false;
+    const double r = reach * std::fabs(scale) + kPenMargin;
+    return item.X + r < 0 || item.Y + r < 0 || item.X - r > w || item.Y - r > h;
+}
+
+} // namespace
+
 void T_DISPLAYLIST::DrawAll(P_RENDER& R) const {
+    // On screen, sections wholly beside the canvas are left out: they would
+    // draw no pixel. Printing, part codes and measuring draw everything.
+    const QImage* image = R.Canvas ? R.Canvas->image() : nullptr;
+    const bool cull = SkipUnseen && image && !R.Printing && !R.ShowPartCodes && !R.MeasureOnly;
+    const int w = image ? image->width() : 0;
+    const int h = image ? image->height() : 0;
     for (int i = 0; i < Count; ++i)
-        Items[i].Draw(R);
+        if (!cull || !offCanvas(Items[i], R.Scale, w, h))
+            Items[i].Draw(R);
 }
 
 const T_DISPLAYITEM* T_DISPLAYLIST::HitTest(const P_RENDER& R, int x, int y) const {

@@ -29,4 +29,6 @@ public:
 
     int Count = 0;
     std::vector<T_DISPLAYITEM> Items; // MaxItems entries, the first Count in use
+    // Leave out, when drawing on screen, what lies wholly beside the canvas.
+    bool SkipUnseen = true;
 };
