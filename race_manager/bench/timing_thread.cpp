@@ -185,7 +185,7 @@ void BM_CrossingStamps(benchmark::State& state) {
         t.PollPortThread().Resume();
         if (scenario == Scenario::Blocked)
             blocker = std::make_unique<Blocker>();
-        runEventLoopFor(runMs + 300);
+        runEventLoopFor(runMs + 1000);
         blocker.reset();
         t.PollPortThread().Suspend();
         runEventLoopFor(30);

@@ -3,6 +3,8 @@
 #include "timing/clock.h"
 
 #include <ctime>
+#include <pthread.h>
+#include <sched.h>
 
 namespace {
 constexpr size_t kMaxQueued = 1u << 16; // a chattering input cannot eat the memory
@@ -106,6 +108,12 @@ void xPollPortThread::sweepNow() {
 }
 
 void xPollPortThread::run() {
+    // A real-time slot where the system grants one (it sleeps between reads,
+    // so it cannot starve anything); a busy machine then cannot hold a read
+    // back past a short pulse. Without the right it runs as an ordinary thread.
+    sched_param param{};
+    param.sched_priority = 1;
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
     while (true) {
         {
             std::unique_lock lock(m_stateMutex);

@@ -55,7 +55,7 @@ public:
     quint64 readCount() const { return m_reads.load(); }
     quint64 sweepCount() const { return m_sweeps.load(); }
 
-    static constexpr int PeriodMicroseconds = 250;
+    static constexpr int PeriodMicroseconds = 400; // at least every half millisecond
     static constexpr int HeartbeatMs = 5;
 
 private:
