@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -19,6 +21,29 @@
 #include "ui/settings_form.h"
 
 namespace {
+
+// Renders the first page of a PDF at a low resolution (poppler's pdftoppm),
+// so that a test can look at what was printed; a null image when it cannot.
+QImage renderPdf(const QString& pdf) {
+    const QString base = pdf + QStringLiteral(".page");
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, base});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+        return {};
+    return QImage(base + QStringLiteral(".png"));
+}
+
+// Share of the pixels in a region that are darker than light grey.
+double inkIn(const QImage& page, const QRect& region) {
+    int dark = 0;
+    const QRect r = region.intersected(page.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            dark += qGray(page.pixel(x, y)) < 160 ? 1 : 0;
+    return r.isEmpty() ? 0 : double(dark) / (r.width() * r.height());
+}
 
 class SettingsCommands : public FormTest {
 protected:
@@ -147,11 +172,15 @@ TEST_F(SettingsCommands, PrintedDrawingGoesToThePrinterAndTheZoomComesBack) {
     form->Printer->setOutputFileName(pdf);
     answerNext([](QDialog&) {});
     form->ToolButton53Click();
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5) == "%PDF-");
     EXPECT_EQ(doc().Circuit.Zoom, zoom);
     EXPECT_TRUE(messages.isEmpty());
+    // The work area fills the page's width: the grid reaches both sides and
+    // stops two thirds of the width down; below it only the caption.
+    const QImage page = renderPdf(pdf);
+    ASSERT_FALSE(page.isNull());
+    const int w = page.width();
+    EXPECT_GT(inkIn(page, QRect(w / 10, 0, w * 8 / 10, w * 6 / 10)), 0.02);
+    EXPECT_EQ(inkIn(page, QRect(0, w * 3 / 4, w, page.height() - w * 3 / 4)), 0);
 
     // A printer that cannot start is reported; the zoom is still restored.
     form->Printer->setOutputFileName(inFolder("no/such/folder/x.pdf"));
@@ -194,9 +223,13 @@ TEST_F(SettingsCommands, TrackListPrintout) {
         static_cast<TForm10&>(d).RadioGroup1->findChildren<QRadioButton*>().at(1)->setChecked(true);
     });
     form->ToolButton53Click();
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5) == "%PDF-");
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(form->Form10->choice(), TForm10::TrackList); // kept for the next printout
+    EXPECT_EQ(form->Form10->choice(), TForm10::TrackList);
+    // Lines of text in the page's top left, nothing in its lower half.
+    const QImage page = renderPdf(pdf);
+    ASSERT_FALSE(page.isNull());
+    const int w = page.width();
+    const int h = page.height();
+    EXPECT_GT(inkIn(page, QRect(0, 0, w / 2, h / 8)), 0.002);
+    EXPECT_EQ(inkIn(page, QRect(0, h / 2, w, h / 2)), 0); // kept for the next printout
 }
