@@ -1,11 +1,12 @@
-// Sweeps per second of Poll on a port that answers at once: the cost of the
-// sweep itself (three port reads at most, a loop over the lanes, no
-// allocation).
+// Sweeps per second on a port that answers at once: one read of the polling
+// thread (two port reads at most, stamped and queued when the word changed)
+// and the sweep that takes it (a loop over the lanes).
 #include <benchmark/benchmark.h>
 
 #include "timing/clock.h"
 #include "timing/lane_data.h"
 #include "timing/lane_timing.h"
+#include "timing/poll_thread.h"
 #include "timing/timing_session.h"
 
 namespace {
@@ -49,7 +50,10 @@ void BM_PollSweep(benchmark::State& state) {
     ManualClock clock;
     TimingSession t(&clock);
     setUpLanes(t, state.range(0) != 0);
+    t.PollPortThread().setSteppedByCaller(true);
     for (auto _ : state) {
+        // One read of the polling thread, then the sweep of what it saw.
+        t.PollPortThread().sampleOnce();
         Poll(t);
         clock.advance(1);
         for (int lane = 1; lane <= MaxLanes; ++lane)
@@ -63,7 +67,9 @@ BENCHMARK(BM_PollSweep)->Arg(1)->Arg(0)->ArgName("parallel");
 void BM_PollSweepSteadyClock(benchmark::State& state) {
     TimingSession t;
     setUpLanes(t, true);
+    t.PollPortThread().setSteppedByCaller(true);
     for (auto _ : state) {
+        t.PollPortThread().sampleOnce();
         Poll(t);
         for (int lane = 1; lane <= MaxLanes; ++lane)
             t.Lanes[lane].LapPending = 0;
