@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 TCanvasPanel::TCanvasPanel(QWidget* parent) : QWidget(parent), Canvas(1, 1) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -61,4 +62,11 @@ void TCanvasPanel::mouseReleaseEvent(QMouseEvent* event) {
 void TCanvasPanel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (OnDblClick)
         OnDblClick(event);
+}
+
+void TCanvasPanel::wheelEvent(QWheelEvent* event) {
+    if (OnWheel)
+        OnWheel(event);
+    else
+        QWidget::wheelEvent(event);
 }

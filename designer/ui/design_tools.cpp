@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QSlider>
 #include <QToolBar>
+#include <QWheelEvent>
 
 // The design page's editing tools: the mode buttons, the track commands,
 // the Overwrite switch, the zoom bar and the design canvas's mouse events,
@@ -114,6 +115,24 @@ void TMainForm::wireTrackCanvas() {
     TrackCanvas->OnMouseUp = [this](QMouseEvent* e) {
         if (m_created)
             Edit->TrackCanvasMouseUp(ToMouseEvent(e));
+    };
+    // The wheel pans (with Shift sideways) and with Ctrl steps the zoom bar,
+    // so that every part of a large design can be reached quickly.
+    TrackCanvas->OnWheel = [this](QWheelEvent* e) {
+        if (!m_created)
+            return;
+        const int steps = e->angleDelta().y() / 120;
+        if (e->modifiers() & Qt::ControlModifier) {
+            ZoomBar->setValue(ZoomBar->value() + steps);
+        } else {
+            const float pixels = steps * 0.25f * TrackCanvas->height();
+            if (e->modifiers() & Qt::ShiftModifier)
+                App.DesignView.OffsetX += pixels;
+            else
+                App.DesignView.OffsetY += pixels;
+            App.RedrawActivePanel();
+        }
+        e->accept();
     };
 }
 

@@ -7,10 +7,13 @@
 #include "ui/about_box.h"
 #include "ui/cursors.h"
 #include "ui/new_design_wizard.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
+#include <QSlider>
+#include <QWheelEvent>
 
 TEST_F(MainFormTest, FirstStartUsesDefaultsAndWritesEverySetting) {
     ASSERT_FALSE(QFileInfo::exists(settingsFile()));
@@ -224,4 +227,22 @@ TEST_F(MainFormTest, SettingsThatCannotBeWrittenAreReported) {
     form->FormDestroy();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], "Cannot write settings file " + settingsFile() + " !");
+}
+
+TEST_F(MainFormTest, WheelPansAndZoomsTheDesignView) {
+    ASSERT_TRUE(create());
+    auto wheel = [this](int delta, Qt::KeyboardModifiers keys) {
+        const QPointF at(50, 50);
+        QWheelEvent e(at, form->TrackCanvas->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, keys, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(form->TrackCanvas, &e);
+    };
+    const float quarter = 0.25f * form->TrackCanvas->height();
+    wheel(-240, Qt::NoModifier);
+    EXPECT_FLOAT_EQ(view().OffsetY, -2 * quarter);
+    wheel(120, Qt::ShiftModifier);
+    EXPECT_FLOAT_EQ(view().OffsetX, quarter);
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(form->ZoomBar->value(), 24);
+    EXPECT_FLOAT_EQ(view().Zoom, float(24 * 0.075 + 0.2));
 }
