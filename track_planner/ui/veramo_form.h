@@ -225,6 +225,9 @@ private:
     void buildStatusBar();
     void buildSettingsCommands();
     void buildLaneCommands();
+    // A menu item or tool button for a command, bound to its handler.
+    QAction* addMenuCommand(QMenu* menu, const char* name, void (TVeramoForm::*handler)());
+    QAction* addToolCommand(QToolBar* bar, const char* name, void (TVeramoForm::*handler)());
     void buildStockCommands();
     void refreshStockControl();
     void runClosingSearches(ExcludedCodes excluded, double tolerance, bool useStock, bool random);

@@ -18,6 +18,24 @@
 #include "ui/convert_form.h"
 #include "ui/pictures.h"
 
+QAction* TVeramoForm::addMenuCommand(QMenu* menu, const char* name,
+                                     void (TVeramoForm::*handler)()) {
+    QAction* a = addControl(QLatin1String(name), this);
+    menu->addAction(a);
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+}
+
+QAction* TVeramoForm::addToolCommand(QToolBar* bar, const char* name,
+                                     void (TVeramoForm::*handler)()) {
+    QAction* a = addControl(QLatin1String(name), bar);
+    a->setIcon(QIcon(QPixmap::fromImage(ToolFace(QLatin1String(name)))));
+    a->setText(QLatin1String(name));
+    bar->addAction(a);
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+}
+
 // The Close Circuit command with its dialogs, and the lane tools.
 void TVeramoForm::buildLaneCommands() {
     Form5 = new TForm5(this);
@@ -32,18 +50,10 @@ void TVeramoForm::buildLaneCommands() {
 
     QMenu* tools = menu(QStringLiteral("Tracks1"));
     auto item = [this, tools](const char* name, void (TVeramoForm::*handler)()) {
-        QAction* a = addControl(QLatin1String(name), this);
-        tools->addAction(a);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
+        return addMenuCommand(tools, name, handler);
     };
     auto button = [this](const char* name, void (TVeramoForm::*handler)()) {
-        QAction* a = addControl(QLatin1String(name), ToolBar2);
-        a->setIcon(QIcon(QPixmap::fromImage(ToolFace(QLatin1String(name)))));
-        a->setText(QLatin1String(name));
-        ToolBar2->addAction(a);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
+        return addToolCommand(ToolBar2, name, handler);
     };
     tools->addSeparator();
     item("Close1", &TVeramoForm::Close1Click);

@@ -32,18 +32,10 @@ void TVeramoForm::buildStockCommands() {
     Form8 = new TForm8(this);
     QMenu* tools = menu(QStringLiteral("Tracks1"));
     auto item = [this, tools](const char* name, void (TVeramoForm::*handler)()) {
-        QAction* a = addControl(QLatin1String(name), this);
-        tools->addAction(a);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
+        return addMenuCommand(tools, name, handler);
     };
     auto button = [this](const char* name, void (TVeramoForm::*handler)()) {
-        QAction* a = addControl(QLatin1String(name), ToolBar1);
-        a->setIcon(QIcon(QPixmap::fromImage(ToolFace(QLatin1String(name)))));
-        a->setText(QLatin1String(name));
-        ToolBar1->addAction(a);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
+        return addToolCommand(ToolBar1, name, handler);
     };
     tools->addSeparator();
     item("TracksList1", &TVeramoForm::TracksList1Click);
