@@ -40,7 +40,9 @@ void TVeramoForm::buildStockCommands() {
     tools->addSeparator();
     item("TracksList1", &TVeramoForm::TracksList1Click);
     item("Stock1", &TVeramoForm::Stock1Click);
-    item("StockControl1", &TVeramoForm::StockControl1Click);
+    // Its caption is not in the text table: the same in both languages.
+    item("StockControl1", &TVeramoForm::StockControl1Click)
+        ->setText(QStringLiteral("Stock Control..."));
     button("ToolButton47", &TVeramoForm::TracksList1Click);
     button("ToolButton50", &TVeramoForm::Stock1Click)->setVisible(false);
     button("ToolButton51", &TVeramoForm::ToolButton51Click);
