@@ -6,7 +6,8 @@
 # - <name>, a static library of the window folders, linking the core;
 # - the executable from main.cpp, with data/ copied beside it;
 # - one GoogleTest executable per folder below tests/ (tests/common is
-#   compiled into each; tests/fixtures holds their files);
+#   compiled into each; tests/fixtures holds their files), with the shared
+#   test main;
 # - one benchmark per bench/*.cpp and, with SLOT_FUZZ, one fuzzer per fuzz/*.cpp.
 function(slot_glob out)
   set(result)
@@ -24,7 +25,7 @@ function(slot_program)
   slot_glob(ui_sources ${P_UI})
   add_library(${P_LIB}_core STATIC ${core_sources})
   target_include_directories(${P_LIB}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${P_LIB}_core PUBLIC Qt6::Core Qt6::Gui ${P_LIBS})
+  target_link_libraries(${P_LIB}_core PUBLIC slot_common Qt6::Core Qt6::Gui ${P_LIBS})
   add_library(${P_LIB} STATIC ${ui_sources})
   target_link_libraries(${P_LIB} PUBLIC ${P_LIB}_core Qt6::Widgets Qt6::PrintSupport)
 
@@ -54,7 +55,7 @@ function(slot_program)
       set(t ${P_EXE}_tests_${group})
       add_executable(${t} ${tests} ${common})
       target_include_directories(${t} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-      target_link_libraries(${t} PRIVATE ${P_LIB} GTest::gtest GTest::gmock)
+      target_link_libraries(${t} PRIVATE ${P_LIB} slot_test_main GTest::gtest GTest::gmock)
       target_compile_definitions(${t} PRIVATE
         FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
         DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"

@@ -2,7 +2,7 @@
 // saves, reads back and draws what was read. The first byte picks the reader.
 #include "files/design/design_file.h"
 #include "model/app/a_appl.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 #include "model/p_render.h"
 #include "model/t_displayitem.h"
 #include "model/t_section.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <QGuiApplication>
 #include <cstddef>

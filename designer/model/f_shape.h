@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tcolor.h"
+#include "common/colour.h"
 
 #include <QPoint>
 #include <QString>

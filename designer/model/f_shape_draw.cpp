@@ -3,7 +3,7 @@
 #include "model/numeric.h"
 #include "model/p_render.h"
 #include "model/trig_tables.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <cstdlib>
 

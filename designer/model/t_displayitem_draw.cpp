@@ -6,7 +6,7 @@
 #include "model/placeholder_part.h"
 #include "model/t_section.h"
 #include "model/trig_tables.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <QPoint>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/views/canvas_control.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 
 #include "model/circuit.h"
 #include "paint/circuit_paint.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <QGuiApplication>
 #include <QPainter>

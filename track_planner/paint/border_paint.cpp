@@ -3,7 +3,7 @@
 #include "model/rounding.h"
 #include "paint/palette.h"
 #include "paint/piece_geometry.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <cmath>
 
@@ -33,16 +33,16 @@ Side outerSide(const TTrack& t) {
     return {false, t.OuterBorder != 0, t.OuterHalfA != 0, t.OuterHalfB != 0, t.OuterBorderPoints};
 }
 
-void paintBarrier(const PieceFrame& f, Canvas& canvas, bool outer) {
+void paintBarrier(const PieceFrame& f, TCanvas& canvas, bool outer) {
     if (!f.track.CrashBarriers[outer ? 1 : 0])
         return;
     if (f.selected)
-        canvas.setPenColour(Blue);
+        canvas.pen.color = Blue;
     else if (f.detail >= 3)
-        canvas.setPenColour(outer ? OuterBarrier : InnerBarrier);
+        canvas.pen.color = outer ? OuterBarrier : InnerBarrier;
     else
-        canvas.setPenColour(Black);
-    canvas.setPenWidth(outer && f.detail >= 3 ? f.p(7) : 1);
+        canvas.pen.color = Black;
+    canvas.pen.width = outer && f.detail >= 3 ? f.p(7) : 1;
     const std::vector<QPoint> line = barrierLine(f, outer);
     canvas.polyline(line);
 }
@@ -61,8 +61,8 @@ QPoint rounded(QPointF p) {
 }
 
 // The white track-side half of an SCX border.
-void paintScxKerbFill(Canvas& canvas, const Side& side) {
-    canvas.setBrushColour(White);
+void paintScxKerbFill(TCanvas& canvas, const Side& side) {
+    canvas.brush.color = White;
     if (side.halfB || side.halfA) {
         const std::vector<QPoint> c = scxWedge(side.points, side.halfB);
         const QPoint m2 = halfway(c[0], c[1]);
@@ -80,10 +80,10 @@ void paintScxKerbFill(Canvas& canvas, const Side& side) {
         }
         canvas.polygon(white);
     }
-    canvas.setBrushColour(Green);
+    canvas.brush.color = Green;
 }
 
-void paintStraightStripes(const PieceFrame& f, Canvas& canvas, const Side& side) {
+void paintStraightStripes(const PieceFrame& f, TCanvas& canvas, const Side& side) {
     int n = rnd(16 * f.track.Length / 400);
     if (side.half())
         n /= 2;
@@ -112,7 +112,7 @@ QPointF turnCentre(const TTrack& t) {
     return t.Mirror == 0 ? p1 + (p18 - p1) * s : p18 + (p1 - p18) * s;
 }
 
-void paintCurveStripes(const PieceFrame& f, Canvas& canvas, const Side& side) {
+void paintCurveStripes(const PieceFrame& f, TCanvas& canvas, const Side& side) {
     const TTrack& t = f.track;
     const double r = t.InnerRadius;
     const double w = t.Width;
@@ -146,11 +146,11 @@ void paintCurveStripes(const PieceFrame& f, Canvas& canvas, const Side& side) {
     }
 }
 
-void paintDivisionLines(const PieceFrame& f, Canvas& canvas, const Side& side) {
+void paintDivisionLines(const PieceFrame& f, TCanvas& canvas, const Side& side) {
     const TTrack& t = f.track;
     const int type = t.TrackType;
     const ScreenOutline& b = side.points;
-    canvas.setPenColour(Black);
+    canvas.pen.color = Black;
     if (side.inner) {
         if (side.full && (type == StandardStraight || type == ChangeoverTrack ||
                           type == StartingChicane || type == StraightChicane))
@@ -174,17 +174,17 @@ void paintDivisionLines(const PieceFrame& f, Canvas& canvas, const Side& side) {
     }
 }
 
-void paintBorder(const PieceFrame& f, Canvas& canvas, const Side& side) {
+void paintBorder(const PieceFrame& f, TCanvas& canvas, const Side& side) {
     const TTrack& t = f.track;
     const bool scx = !f.ninco;
-    canvas.setPenColour(Black);
-    canvas.setPenWidth(1);
+    canvas.pen.color = Black;
+    canvas.pen.width = 1;
     if (f.detail >= 3 && scx)
-        canvas.setBrushColour(f.selected ? Blue : Green);
+        canvas.brush.color = f.selected ? Blue : Green;
     else
-        canvas.setBrushColour(f.selected ? Blue : NoColour);
+        canvas.brush.color = f.selected ? Blue : NoColour;
     if (f.detail >= 3 && !f.selected && t.Terrain >= 1 && t.Terrain <= 3)
-        canvas.setBrushColour(terrainColour(t.Terrain));
+        canvas.brush.color = terrainColour(t.Terrain);
     if (!side.any())
         return;
 
@@ -198,7 +198,7 @@ void paintBorder(const PieceFrame& f, Canvas& canvas, const Side& side) {
     if (f.detail >= 5 && !chicane && t.Terrain == 0) {
         if (scx)
             paintScxKerbFill(canvas, side);
-        canvas.setPenColour(Red);
+        canvas.pen.color = Red;
         switch (t.TrackType) {
         case StandardStraight:
         case HalfStraight:
@@ -221,7 +221,7 @@ void paintBorder(const PieceFrame& f, Canvas& canvas, const Side& side) {
 
 } // namespace
 
-void paintBarriersAndBorders(const PieceFrame& frame, Canvas& canvas) {
+void paintBarriersAndBorders(const PieceFrame& frame, TCanvas& canvas) {
     paintBarrier(frame, canvas, true);
     paintBarrier(frame, canvas, false);
     paintBorder(frame, canvas, innerSide(frame.track));

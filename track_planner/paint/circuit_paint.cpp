@@ -5,7 +5,7 @@
 #include "paint/palette.h"
 #include "paint/piece_geometry.h"
 #include "paint/track_paint.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <cmath>
 #include <vector>
@@ -30,7 +30,7 @@ bool usableZoom(double zoom) {
 
 struct Layers {
     const TCircuit& c;
-    Canvas& canvas;
+    TCanvas& canvas;
     int workWidth;
     int workHeight;
     bool printing;
@@ -43,10 +43,10 @@ struct Layers {
 
 void board(const Layers& l) {
     const Colour colour = l.printing ? White : l.c.BoardColour;
-    l.canvas.setPenColour(NoColour);
-    l.canvas.setBrushColour(colour);
+    l.canvas.pen.color = NoColour;
+    l.canvas.brush.color = colour;
     l.canvas.rectangle(0, 0, l.w, l.h);
-    l.canvas.setPenColour(colour);
+    l.canvas.pen.color = colour;
 }
 
 bool templatePicture(const Layers& l, const QImage& picture) {
@@ -73,20 +73,21 @@ QString withoutFolder(const QString& path) {
 void caption(const Layers& l) {
     const QString text =
         withoutFolder(l.c.CircuitName) + QStringLiteral("  ") + SizeText(l.c.GetBounds());
-    l.canvas.setFont(QStringLiteral("Arial"), 14);
-    l.canvas.setFontColour(Black);
-    l.canvas.setBrushColour(NoColour);
+    l.canvas.font.name = QStringLiteral("Arial");
+    l.canvas.font.size = 14;
+    l.canvas.font.color = Black;
+    l.canvas.brush.color = NoColour;
     l.canvas.textOut(0, l.h + 10, text);
 }
 
 void grid(const Layers& l) {
     const TCircuit& c = l.c;
-    Canvas& canvas = l.canvas;
-    canvas.setPenWidth(1);
-    canvas.setPenColour(l.printing || c.BoardColour == White
-                            ? PrintGrid
-                            : Colour(c.BoardColour - 0x404040) & 0xFFFFFF);
-    canvas.setBrushColour(White);
+    TCanvas& canvas = l.canvas;
+    canvas.pen.width = 1;
+    canvas.pen.color = l.printing || c.BoardColour == White
+                           ? PrintGrid
+                           : Colour(c.BoardColour - 0x404040) & 0xFFFFFF;
+    canvas.brush.color = White;
     const int right = l.printing ? l.w - 10 : l.w - 1;
     canvas.moveTo(0, l.h - 1);
     canvas.lineTo(right, l.h - 1);
@@ -148,14 +149,14 @@ void shadows(const Layers& l, std::uint8_t mode) {
 }
 
 void endCover(const Layers& l, const TTrack& t, int from, int to) {
-    l.canvas.setPenWidth(l.c.DetailLevel <= 1 ? 1 : l.p(10));
-    l.canvas.setPenColour(t.IsNinco(l.c.LaneFactor) ? Black : ScxGrey);
+    l.canvas.pen.width = l.c.DetailLevel <= 1 ? 1 : l.p(10);
+    l.canvas.pen.color = t.IsNinco(l.c.LaneFactor) ? Black : ScxGrey;
     l.canvas.line(t.ScreenPoints[from], t.ScreenPoints[to]);
 }
 
 void insertionMark(const Layers& l, const TTrack& t) {
-    l.canvas.setPenColour(Red);
-    l.canvas.setPenWidth(2);
+    l.canvas.pen.color = Red;
+    l.canvas.pen.width = 2;
     l.canvas.line(t.ScreenPoints[9], t.ScreenPoints[10]);
 }
 
@@ -189,38 +190,38 @@ QPoint midpoint(QPoint a, QPoint b) {
 
 void singleRacingIslands(const Layers& l) {
     const TCircuit& c = l.c;
-    Canvas& canvas = l.canvas;
+    TCanvas& canvas = l.canvas;
     if (c.DetailLevel > 3) {
         for (const std::vector<QPoint>& q : islands(l)) {
-            canvas.setPenColour(Black);
-            canvas.setPenWidth(1);
-            canvas.setBrushColour(White);
+            canvas.pen.color = Black;
+            canvas.pen.width = 1;
+            canvas.brush.color = White;
             canvas.polygon(q);
             if (c.DetailLevel < 5)
                 continue;
             // q[0] is the first island point.
-            canvas.setPenColour(Red);
+            canvas.pen.color = Red;
             for (int n = 0; n < 3; ++n) {
                 const QPoint chevron[] = {q[3 + n], midpoint(q[2 + n], q[9 - n]), q[8 - n]};
                 canvas.polyline(chevron, 3);
             }
-            canvas.setPenColour(Black);
+            canvas.pen.color = Black;
         }
     }
     const TTrack& beforeLoop = c.Piece(c.Count() - LoopPieces);
     if (beforeLoop.Selected && !beforeLoop.ReplaceMark) {
         insertionMark(l, beforeLoop);
     } else if (c.DetailLevel > 2) {
-        canvas.setPenColour(White);
-        canvas.setPenWidth(l.p(5));
+        canvas.pen.color = White;
+        canvas.pen.width = l.p(5);
         canvas.line(beforeLoop.ScreenPoints[9], beforeLoop.ScreenPoints[10]);
     }
 }
 
 void cutout(const Layers& l) {
     const AreaCutoutRect& cut = l.c.AreaCutout;
-    l.canvas.setPenColour(CutoutGrey);
-    l.canvas.setBrushColour(CutoutGrey);
+    l.canvas.pen.color = CutoutGrey;
+    l.canvas.brush.color = CutoutGrey;
     if (cut.Shape != 1)
         return;
     l.canvas.rectangle(0, 0, rnd((l.workWidth - cut.Values[0]) / l.c.Zoom),
@@ -247,7 +248,7 @@ QSize CircuitDrawingSize(const TCircuit& circuit, int workWidth, int workHeight)
     return {rnd(workWidth / circuit.Zoom), rnd(workHeight / circuit.Zoom)};
 }
 
-CircuitPaintResult PaintCircuit(const TCircuit& c, Canvas& canvas, int workWidth, int workHeight,
+CircuitPaintResult PaintCircuit(const TCircuit& c, TCanvas& canvas, int workWidth, int workHeight,
                                 std::uint8_t mode, const CircuitPictures& pictures) {
     CircuitPaintResult result;
     if (!usableZoom(c.Zoom))
@@ -276,10 +277,10 @@ CircuitPaintResult PaintCircuit(const TCircuit& c, Canvas& canvas, int workWidth
 QImage PaintCircuitImage(const TCircuit& circuit, int workWidth, int workHeight,
                          const CircuitPictures& pictures, CircuitPaintResult* result) {
     const QSize size = CircuitDrawingSize(circuit, workWidth, workHeight);
-    QImage image = Canvas::createImage(size.width(), size.height());
+    QImage image = TCanvas::createImage(size.width(), size.height());
     if (image.isNull())
         return image; // more pixels than memory allows: nothing to draw on
-    Canvas canvas(&image);
+    TCanvas canvas(&image);
     const CircuitPaintResult r = PaintCircuit(circuit, canvas, workWidth, workHeight, 0, pictures);
     if (result)
         *result = r;

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-class Canvas;
+class TCanvas;
 class TCircuit;
 
 // Pictures the circuit drawing uses; the program owns them.
@@ -39,7 +39,7 @@ QSize CircuitDrawingSize(const TCircuit& circuit, int workWidth, int workHeight)
 // WorkHeight); mode is 0 for the screen and 1 for a printout (white board,
 // grey grid and shadows, caption below the area). The circuit is not
 // changed; the canvas keeps the pen, brush and font of the last layer.
-CircuitPaintResult PaintCircuit(const TCircuit& circuit, Canvas& canvas, int workWidth,
+CircuitPaintResult PaintCircuit(const TCircuit& circuit, TCanvas& canvas, int workWidth,
                                 int workHeight, std::uint8_t mode, const CircuitPictures& pictures);
 
 // The screen drawing in a fresh image of CircuitDrawingSize (at least

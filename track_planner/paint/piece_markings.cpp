@@ -3,7 +3,7 @@
 #include "model/rounding.h"
 #include "paint/palette.h"
 #include "paint/piece_geometry.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 namespace {
 
@@ -13,11 +13,11 @@ QPointF lerp(QPointF a, QPointF b, double t) {
     return a + (b - a) * t;
 }
 
-void line(const PieceFrame& f, Canvas& canvas, QPointF a, QPointF b) {
+void line(const PieceFrame& f, TCanvas& canvas, QPointF a, QPointF b) {
     canvas.line(f.pixel(a), f.pixel(b));
 }
 
-void polygon(const PieceFrame& f, Canvas& canvas, std::initializer_list<QPointF> mm) {
+void polygon(const PieceFrame& f, TCanvas& canvas, std::initializer_list<QPointF> mm) {
     std::vector<QPoint> px;
     px.reserve(mm.size());
     for (const QPointF& p : mm)
@@ -27,7 +27,7 @@ void polygon(const PieceFrame& f, Canvas& canvas, std::initializer_list<QPointF>
 
 // A strip between two fractions along the whole piece, through the nine
 // cross-sections (so it follows a curve).
-void stripPolygon(const PieceFrame& f, Canvas& canvas, double f0, double f1) {
+void stripPolygon(const PieceFrame& f, TCanvas& canvas, double f0, double f1) {
     std::vector<QPoint> px;
     px.reserve(18);
     for (int k = 1; k <= 9; ++k)
@@ -37,33 +37,33 @@ void stripPolygon(const PieceFrame& f, Canvas& canvas, double f0, double f1) {
     canvas.polygon(px);
 }
 
-void startingStraight(const PieceFrame& f, Canvas& canvas) {
+void startingStraight(const PieceFrame& f, TCanvas& canvas) {
     const auto& p = f.track.WorldPoints;
-    const int width = canvas.penWidth();
-    canvas.setPenColour(f.ninco ? White : Yellow);
-    canvas.setPenStyle(Canvas::PenStyle::Dot);
+    const int width = canvas.pen.width;
+    canvas.pen.color = f.ninco ? White : Yellow;
+    canvas.pen.style = TCanvas::psDot;
     line(f, canvas, (p[1] + p[9]) / 2, (p[18] + p[10]) / 2);
-    canvas.setPenStyle(Canvas::PenStyle::Solid);
-    canvas.setPenWidth(width);
+    canvas.pen.style = TCanvas::psSolid;
+    canvas.pen.width = width;
 }
 
 // One triangular block of a starting chicane: tip, the base corner on the
 // block's straight side, the other base corner.
-void chicaneBlock(const PieceFrame& f, Canvas& canvas, QPointF tip, QPointF base1, QPointF base2) {
-    canvas.setPenColour(MidGrey);
-    canvas.setBrushColour(f.detail >= 5 ? White : Green);
+void chicaneBlock(const PieceFrame& f, TCanvas& canvas, QPointF tip, QPointF base1, QPointF base2) {
+    canvas.pen.color = MidGrey;
+    canvas.brush.color = f.detail >= 5 ? White : Green;
     polygon(f, canvas, {tip, base1, base2});
     if (f.detail < 5)
         return;
-    canvas.setPenColour(Red);
+    canvas.pen.color = Red;
     for (int k = 1; k <= 13; ++k)
         line(f, canvas, lerp(tip, base1, k / 14.0), lerp(tip, base2, k / 14.0));
-    canvas.setPenColour(DarkGrey);
-    canvas.setBrushColour(Green);
+    canvas.pen.color = DarkGrey;
+    canvas.brush.color = Green;
     polygon(f, canvas, {lerp(tip, base1, 0.3), base1, (base1 + base2) / 2});
 }
 
-void startingChicane(const PieceFrame& f, Canvas& canvas) {
+void startingChicane(const PieceFrame& f, TCanvas& canvas) {
     const double l = f.laneFactor;
     const int tipCs = f.track.Mirror == 0 ? 1 : 9;
     const int baseCs = f.track.Mirror == 0 ? 9 : 1;
@@ -79,13 +79,13 @@ void startingChicane(const PieceFrame& f, Canvas& canvas) {
 
 // A kerb strip along a chicane between fractions `edge` (the outer side)
 // and `inner`; red cross lines and a green outer half at the top detail.
-void chicaneStrip(const PieceFrame& f, Canvas& canvas, double edge, double inner, bool curved) {
-    canvas.setPenColour(DarkGrey);
-    canvas.setBrushColour(f.detail >= 5 ? White : Green);
+void chicaneStrip(const PieceFrame& f, TCanvas& canvas, double edge, double inner, bool curved) {
+    canvas.pen.color = DarkGrey;
+    canvas.brush.color = f.detail >= 5 ? White : Green;
     stripPolygon(f, canvas, edge, inner);
     if (f.detail < 5)
         return;
-    canvas.setPenColour(Red);
+    canvas.pen.color = Red;
     if (curved) {
         for (int k = 1; k <= 9; ++k)
             canvas.line(f.at(k, edge), f.at(k, inner));
@@ -96,12 +96,12 @@ void chicaneStrip(const PieceFrame& f, Canvas& canvas, double edge, double inner
                  lerp(f.world(1, inner), f.world(9, inner), t));
         }
     }
-    canvas.setPenColour(DarkGrey);
-    canvas.setBrushColour(Green);
+    canvas.pen.color = DarkGrey;
+    canvas.brush.color = Green;
     stripPolygon(f, canvas, edge, (edge + inner) / 2);
 }
 
-void straightChicane(const PieceFrame& f, Canvas& canvas) {
+void straightChicane(const PieceFrame& f, TCanvas& canvas) {
     const double l = f.laneFactor;
     for (int j = 1; j <= f.laneFactor; ++j) {
         chicaneStrip(f, canvas, (j - 1) / l, (j - 1 + 0.25) / l, false);
@@ -109,18 +109,18 @@ void straightChicane(const PieceFrame& f, Canvas& canvas) {
     }
 }
 
-void curvedChicane(const PieceFrame& f, Canvas& canvas) {
+void curvedChicane(const PieceFrame& f, TCanvas& canvas) {
     chicaneStrip(f, canvas, 0.0, 0.25, true);
     chicaneStrip(f, canvas, 1.0, 0.75, true);
 }
 
-void changeoverIsland(const PieceFrame& f, Canvas& canvas, QPointF a, QPointF b, QPointF c) {
-    canvas.setPenColour(f.ninco ? Black : DarkGrey);
-    canvas.setBrushColour(!f.ninco && f.detail == 4 ? Green : White);
+void changeoverIsland(const PieceFrame& f, TCanvas& canvas, QPointF a, QPointF b, QPointF c) {
+    canvas.pen.color = f.ninco ? Black : DarkGrey;
+    canvas.brush.color = !f.ninco && f.detail == 4 ? Green : White;
     polygon(f, canvas, {a, b, c});
     if (f.detail >= 5) {
         const QPointF m = ((a + b) / 2 + c) / 2;
-        canvas.setPenColour(Red);
+        canvas.pen.color = Red;
         if (f.ninco) {
             for (int k = 1; k <= 4; ++k) {
                 line(f, canvas, lerp(a, b, k / 11.0), lerp(a, c, k / 4.0));
@@ -134,15 +134,15 @@ void changeoverIsland(const PieceFrame& f, Canvas& canvas, QPointF a, QPointF b,
                 line(f, canvas, lerp(a, b, k / 11.0), lerp(a, c, k / 5.5));
                 line(f, canvas, lerp(b, a, k / 11.0), lerp(b, c, k / 5.5));
             }
-            canvas.setPenColour(DarkGrey);
-            canvas.setBrushColour(Green);
+            canvas.pen.color = DarkGrey;
+            canvas.brush.color = Green;
             polygon(f, canvas, {lerp(a, b, 0.2), lerp(b, a, 0.2), m});
         }
     }
-    canvas.setPenColour(Black);
+    canvas.pen.color = Black;
 }
 
-void changeover(const PieceFrame& f, Canvas& canvas) {
+void changeover(const PieceFrame& f, TCanvas& canvas) {
     const double l = f.laneFactor;
     for (int j = 1; j <= f.laneFactor; ++j) {
         const double sa = (j - 1) / l;
@@ -154,7 +154,7 @@ void changeover(const PieceFrame& f, Canvas& canvas) {
 
 } // namespace
 
-void paintLaneSymbols(const PieceFrame& f, Canvas& canvas) {
+void paintLaneSymbols(const PieceFrame& f, TCanvas& canvas) {
     const double l = f.laneFactor;
     switch (f.track.TrackType) {
     case ChangeoverTrack:
@@ -187,8 +187,8 @@ void paintLaneSymbols(const PieceFrame& f, Canvas& canvas) {
     }
 }
 
-void paintTypeMarkings(const PieceFrame& f, Canvas& canvas) {
-    canvas.setPenWidth(1);
+void paintTypeMarkings(const PieceFrame& f, TCanvas& canvas) {
+    canvas.pen.width = 1;
     switch (f.track.TrackType) {
     case StartingStraight:
         startingStraight(f, canvas);

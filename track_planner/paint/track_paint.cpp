@@ -6,7 +6,7 @@
 #include "paint/palette.h"
 #include "paint/piece_geometry.h"
 #include "paint/piece_markings.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <array>
 #include <cmath>
@@ -26,22 +26,22 @@ bool hasFourCornerBody(int type) {
            type == ChangeoverTrack || type == StraightChicane;
 }
 
-void paintBody(const PieceFrame& f, Canvas& canvas) {
+void paintBody(const PieceFrame& f, TCanvas& canvas) {
     const TTrack& t = f.track;
-    canvas.setPenWidth(bodyPenWidth(f));
+    canvas.pen.width = bodyPenWidth(f);
     if (f.selected) {
-        canvas.setPenColour(Blue);
-        canvas.setBrushColour(Blue);
+        canvas.pen.color = Blue;
+        canvas.brush.color = Blue;
     } else if (f.detail >= 3) {
         const double wholes = t.Width / 180.0;
         const bool black = wholes == std::floor(wholes) || t.TrackType == AdaptationChicane;
-        canvas.setPenColour(black ? Black : ScxGrey);
-        canvas.setBrushColour(black ? Black : ScxGrey);
+        canvas.pen.color = black ? Black : ScxGrey;
+        canvas.brush.color = black ? Black : ScxGrey;
     } else {
-        canvas.setBrushColour(NoColour);
+        canvas.brush.color = NoColour;
     }
     if (f.detail >= 3 && !f.selected && t.Terrain >= 1 && t.Terrain <= 3)
-        canvas.setBrushColour(terrainColour(t.Terrain));
+        canvas.brush.color = terrainColour(t.Terrain);
     const ScreenOutline& s = t.ScreenPoints;
     if (hasFourCornerBody(t.TrackType)) {
         const QPoint corners[] = {s[1], s[9], s[10], s[18]};
@@ -51,11 +51,11 @@ void paintBody(const PieceFrame& f, Canvas& canvas) {
     }
 }
 
-void paintLaneSeparators(const PieceFrame& f, Canvas& canvas) {
+void paintLaneSeparators(const PieceFrame& f, TCanvas& canvas) {
     if (f.laneFactor <= 1)
         return;
-    canvas.setPenColour(f.detail >= 3 ? White : Black);
-    canvas.setPenWidth(bodyPenWidth(f));
+    canvas.pen.color = f.detail >= 3 ? White : Black;
+    canvas.pen.width = bodyPenWidth(f);
     const int type = f.track.TrackType;
     const double l = f.laneFactor;
     for (int i = 1; i < f.laneFactor; ++i) {
@@ -68,15 +68,15 @@ void paintLaneSeparators(const PieceFrame& f, Canvas& canvas) {
     }
 }
 
-void paintEndLines(const PieceFrame& f, Canvas& canvas) {
+void paintEndLines(const PieceFrame& f, TCanvas& canvas) {
     const ScreenOutline& s = f.track.ScreenPoints;
-    canvas.setPenColour(White);
-    canvas.setPenWidth(f.p(5));
+    canvas.pen.color = White;
+    canvas.pen.width = f.p(5);
     canvas.line(s[1], s[18]);
     canvas.line(s[9], s[10]);
 }
 
-void polylineAt(const PieceFrame& f, Canvas& canvas,
+void polylineAt(const PieceFrame& f, TCanvas& canvas,
                 std::initializer_list<std::pair<int, double>> at) {
     std::vector<QPoint> pts;
     pts.reserve(at.size());
@@ -85,14 +85,14 @@ void polylineAt(const PieceFrame& f, Canvas& canvas,
     canvas.polyline(pts);
 }
 
-void paintSlots(const PieceFrame& f, Canvas& canvas) {
+void paintSlots(const PieceFrame& f, TCanvas& canvas) {
     const TTrack& t = f.track;
     if (f.selected || f.detail >= 3) {
-        canvas.setPenColour(White);
-        canvas.setPenWidth(f.p(10));
+        canvas.pen.color = White;
+        canvas.pen.width = f.p(10);
     } else {
-        canvas.setPenColour(Black);
-        canvas.setPenWidth(f.p(5));
+        canvas.pen.color = Black;
+        canvas.pen.width = f.p(5);
     }
     const int n = 2 * f.laneFactor;
     auto slot = [n](int s) { return (2.0 * s - 1) / (2.0 * n); };
@@ -179,12 +179,12 @@ double jointReach(int type, int lanes) {
     }
 }
 
-void paintJointLines(const PieceFrame& f, Canvas& canvas) {
+void paintJointLines(const PieceFrame& f, TCanvas& canvas) {
     const double reach = jointReach(f.track.TrackType, f.laneFactor);
     if (f.laneFactor <= 1 || reach == 0)
         return;
-    canvas.setPenColour(f.detail >= 3 ? White : Black);
-    canvas.setPenWidth(bodyPenWidth(f));
+    canvas.pen.color = f.detail >= 3 ? White : Black;
+    canvas.pen.width = bodyPenWidth(f);
     const double edge = f.outerIsEdgeA() ? 0.0 : 1.0;
     const double inner = f.outerIsEdgeA() ? reach : 1.0 - reach;
     canvas.line(f.at(5, edge), f.at(5, inner));
@@ -196,17 +196,17 @@ Colour codeColour(int type) {
     return type >= 0 && type < int(colours.size()) ? colours[type] : 0x008000;
 }
 
-void colourMark(const PieceFrame& f, Canvas& canvas, QPointF mm, Colour colour) {
+void colourMark(const PieceFrame& f, TCanvas& canvas, QPointF mm, Colour colour) {
     const int r = qMax(3, rnd(30 / f.zoom));
     const double x = mm.x() / f.zoom;
     const double y = mm.y() / f.zoom;
-    canvas.setBrushColour(colour);
+    canvas.brush.color = colour;
     canvas.ellipse(rnd(x - r), rnd(y - r), rnd(x + r), rnd(y + r));
 }
 
 // Wide standard, inner and outer curves stand for one catalogue curve per
 // lane pair, growing outwards from the piece's own size.
-void curveColourMarks(const PieceFrame& f, Canvas& canvas) {
+void curveColourMarks(const PieceFrame& f, TCanvas& canvas) {
     constexpr std::array<int, 4> sizes{InnerCurve, StandardCurve, OuterCurve, SuperOuterCurve};
     const int type = f.track.TrackType;
     const int first = type == InnerCurve ? 0 : type == StandardCurve ? 1 : 2;
@@ -228,9 +228,9 @@ void curveColourMarks(const PieceFrame& f, Canvas& canvas) {
     }
 }
 
-void paintColourCode(const PieceFrame& f, Canvas& canvas) {
-    canvas.setPenWidth(1);
-    canvas.setPenColour(f.detail >= 3 ? NoColour : Black);
+void paintColourCode(const PieceFrame& f, TCanvas& canvas) {
+    canvas.pen.width = 1;
+    canvas.pen.color = f.detail >= 3 ? NoColour : Black;
     const int type = f.track.TrackType;
     const double l = f.laneFactor;
     switch (type) {
@@ -257,7 +257,7 @@ std::vector<QPoint> shifted(std::vector<QPoint> pts, QPoint by) {
     return pts;
 }
 
-void shadowOfSide(const PieceFrame& f, Canvas& canvas, bool full, bool halfA, bool halfB,
+void shadowOfSide(const PieceFrame& f, TCanvas& canvas, bool full, bool halfA, bool halfB,
                   const ScreenOutline& border, QPoint by) {
     std::vector<QPoint> pts;
     if (full || (f.ninco && (halfA || halfB)))
@@ -272,7 +272,7 @@ void shadowOfSide(const PieceFrame& f, Canvas& canvas, bool full, bool halfA, bo
 
 } // namespace
 
-void Paint(const TTrack& track, const TCircuit& circuit, Canvas& canvas, std::uint8_t mode) {
+void Paint(const TTrack& track, const TCircuit& circuit, TCanvas& canvas, std::uint8_t mode) {
     Q_UNUSED(mode);
     if (!withinDrawingRange(track))
         return;
@@ -293,21 +293,21 @@ void Paint(const TTrack& track, const TCircuit& circuit, Canvas& canvas, std::ui
         paintColourCode(f, canvas);
 }
 
-void PaintShadow(const TTrack& track, const TCircuit& circuit, Canvas& canvas, std::uint8_t mode) {
+void PaintShadow(const TTrack& track, const TCircuit& circuit, TCanvas& canvas, std::uint8_t mode) {
     if (!withinDrawingRange(track))
         return;
     const PieceFrame f(track, circuit);
     const int d = f.p(15);
     const QPoint by(-d, d);
     const Colour c = shadowColour(circuit, mode);
-    canvas.setPenColour(c);
-    canvas.setPenWidth(1);
-    canvas.setBrushColour(c);
+    canvas.pen.color = c;
+    canvas.pen.width = 1;
+    canvas.brush.color = c;
 
     const std::vector<QPoint> outline = shifted(borderPolygon(track.ScreenPoints), by);
     canvas.polygon(outline);
     if (track.CrashBarriers[1]) {
-        canvas.setPenWidth(2);
+        canvas.pen.width = 2;
         const std::vector<QPoint> barrier = shifted(barrierLine(f, true), by);
         canvas.polyline(barrier);
     }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-class Canvas;
+class TCanvas;
 class TCircuit;
 class TTrack;
 
@@ -15,9 +15,9 @@ class TTrack;
 // Draws the piece: crash barriers, borders and kerbs, body, lane-pair
 // separators, lane symbols or type markings, end lines, slots, joint lines
 // of wide curves and the colour code.
-void Paint(const TTrack& track, const TCircuit& circuit, Canvas& canvas, std::uint8_t mode = 0);
+void Paint(const TTrack& track, const TCircuit& circuit, TCanvas& canvas, std::uint8_t mode = 0);
 
 // Draws the piece's drop shadow: outline, outer crash barrier and borders,
 // moved 15 mm left and down.
-void PaintShadow(const TTrack& track, const TCircuit& circuit, Canvas& canvas,
+void PaintShadow(const TTrack& track, const TCircuit& circuit, TCanvas& canvas,
                  std::uint8_t mode = 0);

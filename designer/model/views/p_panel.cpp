@@ -2,7 +2,7 @@
 
 #include "model/app/a_appl.h"
 #include "model/numeric.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <algorithm>
 #include <cmath>

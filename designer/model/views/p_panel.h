@@ -2,7 +2,7 @@
 
 #include "model/f_shape.h"
 #include "model/p_render.h"
-#include "platform/tcolor.h"
+#include "common/colour.h"
 
 class A_APPL;
 class CanvasControl;

@@ -2,7 +2,7 @@
 #include "model/f_freehand.h"
 #include "model/p_render.h"
 #include "model_fixtures.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "model/t_displayitem.h"
 #include "model/trig_tables.h"
 #include "model_fixtures.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <gtest/gtest.h>
 

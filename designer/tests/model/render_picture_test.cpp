@@ -4,7 +4,7 @@
 #include "model/t_design.h"
 #include "model/t_displayitem.h"
 #include "model/views/t_displaylist.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <QDir>
 #include <QImage>

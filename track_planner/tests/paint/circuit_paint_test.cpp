@@ -11,7 +11,7 @@
 
 namespace {
 
-using Colour = Canvas::Colour;
+using Colour = TColor;
 constexpr Colour Black = 0x000000;
 constexpr Colour White = 0xFFFFFF;
 constexpr Colour Blue = 0xFF0000;
@@ -19,8 +19,8 @@ constexpr Colour Red = 0x0000FF;
 
 QImage paintOn(const TCircuit& c, QSize size, std::uint8_t mode = 0,
                const CircuitPictures& pictures = {}, CircuitPaintResult* result = nullptr) {
-    QImage image = Canvas::createImage(size.width(), size.height());
-    Canvas canvas(&image);
+    QImage image = TCanvas::createImage(size.width(), size.height());
+    TCanvas canvas(&image);
     const CircuitPaintResult r = PaintCircuit(c, canvas, 3000, 2000, mode, pictures);
     if (result)
         *result = r;
@@ -42,10 +42,10 @@ TEST(CircuitGrid, LinesEveryGridStepAndTheFrame) {
     std::set<int> columns;
     std::set<int> rows;
     for (int x = 0; x < 620; ++x)
-        if (Canvas::pixel(image, x, 5) == 0x8F8F8F)
+        if (TCanvas::pixel(image, x, 5) == 0x8F8F8F)
             columns.insert(x);
     for (int y = 0; y < 420; ++y)
-        if (Canvas::pixel(image, 5, y) == 0x8F8F8F)
+        if (TCanvas::pixel(image, 5, y) == 0x8F8F8F)
             rows.insert(y);
     std::set<int> expectedColumns{599};
     for (int i = 0; i <= 15; ++i)
@@ -55,7 +55,7 @@ TEST(CircuitGrid, LinesEveryGridStepAndTheFrame) {
         expectedRows.insert(40 * i);
     EXPECT_EQ(columns, expectedColumns);
     EXPECT_EQ(rows, expectedRows);
-    EXPECT_EQ(Canvas::pixel(image, 310, 210), White) << "board";
+    EXPECT_EQ(TCanvas::pixel(image, 310, 210), White) << "board";
 }
 
 TEST(CircuitGrid, ColourFollowsTheBoardAndThePrintout) {
@@ -63,12 +63,12 @@ TEST(CircuitGrid, ColourFollowsTheBoardAndThePrintout) {
     c.Zoom = 5;
     c.BoardColour = BoardGreen;
     QImage image = paintOn(c, {600, 400});
-    EXPECT_EQ(Canvas::pixel(image, 40, 5), 0x206020u);
-    EXPECT_EQ(Canvas::pixel(image, 20, 5), 0x60A060u);
+    EXPECT_EQ(TCanvas::pixel(image, 40, 5), 0x206020u);
+    EXPECT_EQ(TCanvas::pixel(image, 20, 5), 0x60A060u);
     image = paintOn(c, {600, 440}, 1);
-    EXPECT_EQ(Canvas::pixel(image, 40, 5), 0x8F8F8Fu) << "printed grid";
-    EXPECT_EQ(Canvas::pixel(image, 20, 5), White) << "printed board";
-    EXPECT_EQ(Canvas::pixel(image, 590, 200), 0x8F8F8Fu) << "printed frame 10 pixels in";
+    EXPECT_EQ(TCanvas::pixel(image, 40, 5), 0x8F8F8Fu) << "printed grid";
+    EXPECT_EQ(TCanvas::pixel(image, 20, 5), White) << "printed board";
+    EXPECT_EQ(TCanvas::pixel(image, 590, 200), 0x8F8F8Fu) << "printed frame 10 pixels in";
     c.ShowGrid = 0;
     image = paintOn(c, {600, 400});
     EXPECT_EQ(countColour(image, 0x206020), 0);
@@ -79,8 +79,8 @@ TEST(CircuitGrid, GridSizeOfZeroOrLessDrawsOnlyTheFrame) {
         TCircuit c(0, 0);
         c.GridSize = size;
         const QImage image = paintOn(c, {600, 400});
-        EXPECT_EQ(Canvas::pixel(image, 599, 100), 0x8F8F8Fu);
-        EXPECT_EQ(Canvas::pixel(image, 0, 100), White);
+        EXPECT_EQ(TCanvas::pixel(image, 599, 100), 0x8F8F8Fu);
+        EXPECT_EQ(TCanvas::pixel(image, 0, 100), White);
     }
 }
 
@@ -181,14 +181,14 @@ TEST(CircuitPaint, TemplateKeepsItsAspectAndWhiteIsSeeThrough) {
     CircuitPaintResult result;
     const QImage image = paintOn(c, {600, 400}, 0, pictures, &result);
     EXPECT_FALSE(result.templateMissing);
-    EXPECT_EQ(Canvas::pixel(image, 599, 199), Red);
-    EXPECT_EQ(Canvas::pixel(image, 300, 201), 0x60A060u);
-    EXPECT_EQ(Canvas::pixel(image, 300, 50), 0x60A060u) << "white picture pixels";
+    EXPECT_EQ(TCanvas::pixel(image, 599, 199), Red);
+    EXPECT_EQ(TCanvas::pixel(image, 300, 201), 0x60A060u);
+    EXPECT_EQ(TCanvas::pixel(image, 300, 50), 0x60A060u) << "white picture pixels";
 
     pictures.templateBitmap = solid(100, 400, QColor(255, 0, 0));
     const QImage tall = paintOn(c, {600, 400}, 0, pictures);
-    EXPECT_EQ(Canvas::pixel(tall, 99, 399), Red) << "full height, width 100";
-    EXPECT_EQ(Canvas::pixel(tall, 101, 10), 0x60A060u);
+    EXPECT_EQ(TCanvas::pixel(tall, 99, 399), Red) << "full height, width 100";
+    EXPECT_EQ(TCanvas::pixel(tall, 101, 10), 0x60A060u);
 }
 
 TEST(CircuitPaint, MissingTemplateIsReportedAndDrawsNone) {
@@ -200,7 +200,7 @@ TEST(CircuitPaint, MissingTemplateIsReportedAndDrawsNone) {
         CircuitPaintResult result;
         const QImage image = paintOn(c, {600, 400}, 0, pictures, &result);
         EXPECT_TRUE(result.templateMissing);
-        EXPECT_EQ(Canvas::pixel(image, 20, 20), White);
+        EXPECT_EQ(TCanvas::pixel(image, 20, 20), White);
     }
     c.ShowTemplate = 0;
     CircuitPaintResult result;
@@ -238,11 +238,11 @@ TEST(CircuitPaint, EmblemAndIconsOnTop) {
     c.Icons[2] = {7, 1500, 500, 0}; // a kind no picture exists for
     c.Icons[3] = {-1, 1500, 500, 0};
     const QImage image = paintOn(c, {600, 400}, 0, pictures);
-    EXPECT_EQ(Canvas::pixel(image, 50, 50), 0x008000u);
-    EXPECT_EQ(Canvas::pixel(image, 45, 45), White) << "emblem's white is see-through";
-    EXPECT_EQ(Canvas::pixel(image, 110, 110), Canvas::fromQRgb(qRgb(20, 0, 0)));
-    EXPECT_EQ(Canvas::pixel(image, 210, 110), Canvas::fromQRgb(qRgb(120, 0, 0)));
-    EXPECT_EQ(Canvas::pixel(image, 310, 110), White);
+    EXPECT_EQ(TCanvas::pixel(image, 50, 50), 0x008000u);
+    EXPECT_EQ(TCanvas::pixel(image, 45, 45), White) << "emblem's white is see-through";
+    EXPECT_EQ(TCanvas::pixel(image, 110, 110), fromQRgb(qRgb(20, 0, 0)));
+    EXPECT_EQ(TCanvas::pixel(image, 210, 110), fromQRgb(qRgb(120, 0, 0)));
+    EXPECT_EQ(TCanvas::pixel(image, 310, 110), White);
 }
 
 TEST(CircuitPaint, SingleRacingIslandsAtDetailFourAndAbove) {
@@ -298,9 +298,9 @@ TEST(CircuitPaint, CutoutOfShapeOneIsGrey) {
     c.AreaCutout.Shape = 1;
     c.AreaCutout.Values = {2000, 500, 0, 0};
     const QImage image = paintOn(c, {600, 400});
-    EXPECT_EQ(Canvas::pixel(image, 150, 50), 0xC0C0C0u);
-    EXPECT_EQ(Canvas::pixel(image, 250, 50), White) << "(3000 - 2000) / 5 = 200";
-    EXPECT_EQ(Canvas::pixel(image, 150, 150), White) << "500 / 5 = 100";
+    EXPECT_EQ(TCanvas::pixel(image, 150, 50), 0xC0C0C0u);
+    EXPECT_EQ(TCanvas::pixel(image, 250, 50), White) << "(3000 - 2000) / 5 = 200";
+    EXPECT_EQ(TCanvas::pixel(image, 150, 150), White) << "500 / 5 = 100";
 }
 
 TEST(CircuitPaint, ImageHasTheWorkAreaSize) {
@@ -323,7 +323,7 @@ TEST(CircuitPaint, PrintsOnAPdfPage) {
         c.Zoom = 1;
         c.CircuitName = QStringLiteral("Oval");
         QPdfWriter pdf(file);
-        Canvas canvas(&pdf);
+        TCanvas canvas(&pdf);
         const CircuitPaintResult r = PaintCircuit(c, canvas, 3000, 2000, 1, {});
         EXPECT_FALSE(r.templateMissing);
     }

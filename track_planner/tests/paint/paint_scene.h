@@ -3,7 +3,7 @@
 #include "model/circuit.h"
 #include "paint/circuit_paint.h"
 #include "paint/track_paint.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <QImage>
 
@@ -39,8 +39,8 @@ struct PaintScene {
     // Every piece's Paint on a white image.
     QImage paintPieces(int width = 400, int height = 400) {
         refresh();
-        QImage image = Canvas::createImage(width, height);
-        Canvas canvas(&image);
+        QImage image = TCanvas::createImage(width, height);
+        TCanvas canvas(&image);
         for (int i = 1; i <= circuit.Count(); ++i)
             Paint(circuit.Piece(i), circuit, canvas, 0);
         return image;
@@ -48,8 +48,8 @@ struct PaintScene {
 
     QImage paintShadows(int width = 400, int height = 400, std::uint8_t mode = 0) {
         refresh();
-        QImage image = Canvas::createImage(width, height);
-        Canvas canvas(&image);
+        QImage image = TCanvas::createImage(width, height);
+        TCanvas canvas(&image);
         for (int i = 1; i <= circuit.Count(); ++i)
             PaintShadow(circuit.Piece(i), circuit, canvas, mode);
         return image;
@@ -59,40 +59,40 @@ struct PaintScene {
         return {int(std::nearbyint(xMm / circuit.Zoom)), int(std::nearbyint(yMm / circuit.Zoom))};
     }
 
-    Canvas::Colour at(const QImage& image, double xMm, double yMm) const {
+    TColor at(const QImage& image, double xMm, double yMm) const {
         const QPoint p = px(xMm, yMm);
-        return Canvas::pixel(image, p.x(), p.y());
+        return TCanvas::pixel(image, p.x(), p.y());
     }
 };
 
 // Number of pixels of one colour in an image (or in a rectangle of it).
-inline int countColour(const QImage& image, Canvas::Colour colour, QRect area = {}) {
+inline int countColour(const QImage& image, TColor colour, QRect area = {}) {
     if (area.isNull())
         area = image.rect();
     area &= image.rect();
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            n += Canvas::pixel(image, x, y) == colour;
+            n += TCanvas::pixel(image, x, y) == colour;
     return n;
 }
 
 // Whether a colour lies within one pixel of a point.
-inline bool near(const QImage& image, QPoint p, Canvas::Colour colour) {
+inline bool near(const QImage& image, QPoint p, TColor colour) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (Canvas::pixel(image, p.x() + dx, p.y() + dy) == colour)
+            if (TCanvas::pixel(image, p.x() + dx, p.y() + dy) == colour)
                 return true;
     return false;
 }
 
 // Number of separate runs of a colour along a row or column of pixels.
-inline int runsOf(const QImage& image, Canvas::Colour colour, QPoint from, QPoint step, int count) {
+inline int runsOf(const QImage& image, TColor colour, QPoint from, QPoint step, int count) {
     int runs = 0;
     bool inside = false;
     QPoint p = from;
     for (int i = 0; i < count; ++i, p += step) {
-        const bool hit = Canvas::pixel(image, p.x(), p.y()) == colour;
+        const bool hit = TCanvas::pixel(image, p.x(), p.y()) == colour;
         runs += hit && !inside;
         inside = hit;
     }

@@ -1,6 +1,6 @@
 #include "files/circuit_file.h"
 #include "paint/circuit_paint.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 #include "sample_circuits.h"
 
 #include <QDir>
@@ -68,9 +68,9 @@ TEST(PictureDump, WideCircuitsAndAPrintout) {
     c.DetailLevel = 4;
     c.BoardColour = BoardGreen;
     c.CircuitName = QStringLiteral("C:\\Circuits\\Printed.VMC");
-    QImage page = Canvas::createImage(620, 460);
+    QImage page = TCanvas::createImage(620, 460);
     {
-        Canvas canvas(&page);
+        TCanvas canvas(&page);
         PaintCircuit(c, canvas, 3000, 2000, 1, {});
     }
     EXPECT_TRUE(page.save(folder + QStringLiteral("/scx-printout.png")));

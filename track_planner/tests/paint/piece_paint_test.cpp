@@ -11,7 +11,7 @@
 // at y 380 (pixels 50..250 and 100..190).
 namespace {
 
-using Colour = Canvas::Colour;
+using Colour = TColor;
 constexpr Colour Black = 0x000000;
 constexpr Colour White = 0xFFFFFF;
 constexpr Colour Blue = 0xFF0000;
@@ -307,10 +307,10 @@ TEST(Shadow, GreyOnWhiteBoardsTemplatesAndPrintouts) {
         scene.circuit.ShowTemplate = std::uint8_t(c.templ);
         scene.add(StandardStraight);
         const QImage image = scene.paintShadows(400, 400, c.mode);
-        EXPECT_EQ(Canvas::pixel(image, 150, 196), c.expected) << std::hex << c.board;
-        EXPECT_EQ(Canvas::pixel(image, 150, 200), White);
-        EXPECT_EQ(Canvas::pixel(image, 43, 150), c.expected) << "moved left";
-        EXPECT_EQ(Canvas::pixel(image, 245, 150), White) << "right edge moved left";
+        EXPECT_EQ(TCanvas::pixel(image, 150, 196), c.expected) << std::hex << c.board;
+        EXPECT_EQ(TCanvas::pixel(image, 150, 200), White);
+        EXPECT_EQ(TCanvas::pixel(image, 43, 150), c.expected) << "moved left";
+        EXPECT_EQ(TCanvas::pixel(image, 245, 150), White) << "right edge moved left";
     }
 }
 
@@ -389,7 +389,7 @@ TEST(PiecePaint, EveryCombinationPaints) {
                     t.InnerHalfA = t.OuterHalfB = 1;
                     t.CrashBarriers = {1, 1};
                     t.Terrain = std::uint8_t(lanes - 1);
-                    const QImage blank = Canvas::createImage(200, 200);
+                    const QImage blank = TCanvas::createImage(200, 200);
                     for (int detail = 1; detail <= 5; ++detail) {
                         scene.circuit.DetailLevel = detail;
                         t.Selected = detail == 3;

@@ -1,4 +1,4 @@
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ int countColour(TCanvas& c, TColor colour) {
 
 } // namespace
 
-TEST(Canvas, LinesLeaveOutTheirEndPixel) {
+TEST(TCanvas, LinesLeaveOutTheirEndPixel) {
     TCanvas c(20, 20);
     c.pen.color = clBlack;
     c.moveTo(5, 5);
@@ -31,7 +31,7 @@ TEST(Canvas, LinesLeaveOutTheirEndPixel) {
     EXPECT_EQ(cross.pixel(10, 13), clWhite);
 }
 
-TEST(Canvas, ExclusiveOrTwiceRestoresThePicture) {
+TEST(TCanvas, ExclusiveOrTwiceRestoresThePicture) {
     TCanvas c(60, 60);
     c.brush.color = rgbColour(10, 200, 30);
     c.rectangle(5, 5, 40, 40);
@@ -56,7 +56,7 @@ TEST(Canvas, ExclusiveOrTwiceRestoresThePicture) {
     EXPECT_EQ(qAlpha(c.image()->pixel(20, 20)), 255);
 }
 
-TEST(Canvas, NotModeInverts) {
+TEST(TCanvas, NotModeInverts) {
     TCanvas c(10, 10);
     c.pen.mode = TCanvas::pmNot;
     c.moveTo(0, 2);
@@ -67,7 +67,7 @@ TEST(Canvas, NotModeInverts) {
     EXPECT_EQ(c.pixel(4, 2), clWhite);
 }
 
-TEST(Canvas, RectangleCoversUpToButNotIncludingTheSecondCorner) {
+TEST(TCanvas, RectangleCoversUpToButNotIncludingTheSecondCorner) {
     TCanvas c(20, 20);
     c.pen.color = clRed;
     c.brush.color = clBlue;
@@ -79,7 +79,7 @@ TEST(Canvas, RectangleCoversUpToButNotIncludingTheSecondCorner) {
     EXPECT_EQ(c.pixel(4, 5), clBlue);
 }
 
-TEST(Canvas, TextIsAnchoredAtItsTopLeft) {
+TEST(TCanvas, TextIsAnchoredAtItsTopLeft) {
     TCanvas c(200, 100);
     c.font.size = 12;
     c.font.color = clBlack;
@@ -98,13 +98,13 @@ TEST(Canvas, TextIsAnchoredAtItsTopLeft) {
     EXPECT_LT(top, 40 + c.textHeight("Hg"));
 }
 
-TEST(Canvas, ColoursAreStoredRedInTheLowByte) {
+TEST(TCanvas, ColoursAreStoredRedInTheLowByte) {
     EXPECT_EQ(toQColor(0x0000FF), QColor(255, 0, 0));
     EXPECT_EQ(toQColor(0xFF0000), QColor(0, 0, 255));
     EXPECT_EQ(fromQColor(QColor(1, 2, 3)), 0x030201u);
 }
 
-TEST(Canvas, LinesFarOffTheCanvasAreCutToIt) {
+TEST(TCanvas, LinesFarOffTheCanvasAreCutToIt) {
     TCanvas c(50, 50);
     c.pen.color = clBlack;
     c.moveTo(-16000000, 25);
@@ -115,4 +115,23 @@ TEST(Canvas, LinesFarOffTheCanvasAreCutToIt) {
     c.moveTo(-16000000, -16000000);
     c.lineTo(-16000000, 16000000); // never near the canvas
     EXPECT_EQ(c.pixel(0, 0), clWhite);
+}
+
+TEST(Canvas, ShapesFarOffTheCanvasFillWhatCanBeSeen) {
+    TCanvas c(50, 50);
+    c.pen.color = clNone;
+    c.brush.color = clRed;
+    // Below the diagonal through the canvas.
+    const QPoint wedge[] = {{-16000000, -16000000}, {16000000, 16000000}, {-16000000, 16000000}};
+    c.polygon(wedge, 3);
+    EXPECT_EQ(c.pixel(0, 10), clRed);
+    EXPECT_EQ(c.pixel(40, 45), clRed);
+    EXPECT_EQ(c.pixel(10, 0), clWhite);
+    EXPECT_EQ(c.pixel(45, 40), clWhite) << "the slope is kept";
+    const QPoint away[] = {{-16000000, -16000000}, {-15000000, -16000000}, {-15000000, 0}};
+    c.polygon(away, 3);
+    c.brush.color = clBlue;
+    c.rectangle(-16000000, -16000000, 16000000, 5);
+    EXPECT_EQ(c.pixel(40, 4), clBlue);
+    EXPECT_EQ(c.pixel(40, 5), clWhite);
 }

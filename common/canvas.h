@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tcolor.h"
+#include "common/colour.h"
 
 #include <QFont>
 #include <QImage>
@@ -8,18 +8,24 @@
 #include <QPoint>
 #include <QString>
 #include <memory>
+#include <span>
+#include <vector>
 
 // A drawing surface with persistent pen, brush and font, in the manner the
-// designer's drawing code expects: state is set once and used by every later
-// call, lines leave out their end pixel, text is placed by its top-left corner
-// and the pen can combine with the picture by exclusive-or or inversion.
+// programs' drawing code expects: state is set once and used by every later
+// call, thin lines leave out their end pixel, rectangles and ellipses leave
+// out their right and bottom edge, text is placed by its top-left corner and
+// the pen can combine with the picture by exclusive-or or inversion. A pen or
+// brush whose colour is clNone draws or fills nothing.
 //
 // It draws on an off-screen QImage (owned or borrowed) or on any other paint
-// device, such as a printer. The raster modes need an image.
+// device, such as a printer; the raster modes need an image. Nothing is
+// antialiased, text included, so the same drawing always gives the same
+// pixels. Coordinates far off the device are cut to a margin around it.
 class TCanvas {
 public:
     enum PenMode { pmCopy, pmXor, pmNot };
-    enum PenStyle { psSolid, psDash, psDot, psClear };
+    enum PenStyle { psSolid, psDot, psClear };
     enum BrushStyle { bsSolid, bsClear };
 
     struct PenState {
@@ -44,11 +50,18 @@ public:
     TCanvas();
     // Draws on an image of its own of the given size, filled white.
     TCanvas(int width, int height);
-    // Draws on a device owned by someone else (an image or a printer).
+    // Draws on a device owned by someone else (an image or a printer); the
+    // device must outlive the canvas or its next setDevice().
     explicit TCanvas(QPaintDevice* device);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
+
+    // An image ready for drawing: 32-bit, white, 96 dots per inch (so that
+    // point sizes give the pixel sizes of a common screen).
+    static QImage createImage(int width, int height);
+    // The colour of one image pixel, clNone outside the image.
+    static TColor pixel(const QImage& image, int x, int y);
 
     // Replaces the own image by a new one of the given size, filled white.
     void resize(int width, int height);
@@ -66,13 +79,16 @@ public:
     FontState font;
 
     void moveTo(int x, int y);
-    // Line from the pen position; the end pixel is left out.
+    // Line from the pen position; a thin pen leaves out the end pixel.
     void lineTo(int x, int y);
+    void line(QPoint from, QPoint to);
     QPoint penPos() const { return m_penPos; }
-    // Open line through the points; the last pixel is left out.
+    // Open line through the points; a thin pen leaves out the last pixel.
     void polyline(const QPoint* points, int count);
-    // Closed, filled with the brush and outlined with the pen.
+    void polyline(std::span<const QPoint> points) { polyline(points.data(), int(points.size())); }
+    // Closed, filled with the brush (even-odd rule) and outlined with the pen.
     void polygon(const QPoint* points, int count);
+    void polygon(std::span<const QPoint> points) { polygon(points.data(), int(points.size())); }
     // Rectangle and ellipse in the box from (x1, y1) up to but not including (x2, y2).
     void rectangle(int x1, int y1, int x2, int y2);
     void ellipse(int x1, int y1, int x2, int y2);
@@ -83,22 +99,32 @@ public:
     void textOut(int x, int y, const QString& text);
     int textWidth(const QString& text);
     int textHeight(const QString& text);
-    void draw(int x, int y, const QImage& picture);
-    void stretchDraw(const QRect& target, const QImage& picture);
+    // Pictures. With a transparent colour, pixels of exactly that colour are
+    // left out. A null picture draws nothing.
+    void draw(int x, int y, const QImage& picture, TColor transparent = clNone);
+    void stretchDraw(const QRect& target, const QImage& picture, TColor transparent = clNone);
     TColor pixel(int x, int y) const;
     void setPixel(int x, int y, TColor colour);
 
 private:
     QPainter& painter();
+    bool penVisible() const { return pen.style != psClear && pen.color != clNone; }
+    bool brushVisible() const { return brush.style != bsClear && brush.color != clNone; }
+    bool thinSolid() const { return pen.width <= 1 && pen.style == psSolid; }
     void applyPen(QPainter& p, bool forFill);
     void applyMode(QPainter& p);
     QFont qfont() const;
-    void plotLine(QPainter& p, int x0, int y0, int x1, int y1);
+    void segment(QPainter& p, QPoint from, QPoint to);
+    void plotLine(int x0, int y0, int x1, int y1);
+    void flushPoints(QPainter& p);
     bool clipFarLine(int& x0, int& y0, int& x1, int& y1) const;
+    bool nearDevice(const QPoint* points, int count) const;
 
     std::unique_ptr<QImage> m_ownImage;
     QImage* m_image = nullptr;
     QPaintDevice* m_device = nullptr;
     std::unique_ptr<QPainter> m_painter;
     QPoint m_penPos;
+    std::vector<QPoint> m_points; // thin-line pixels waiting for one drawPoints call
+    std::vector<QPoint> m_clipped;
 };

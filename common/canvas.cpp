@@ -1,0 +1,455 @@
+#include "common/canvas.h"
+
+#include <QFontMetrics>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// 96 dots per inch in dots per metre.
+constexpr int ScreenDotsPerMetre = 3780;
+
+// How far beyond the device drawing is kept: wider than any pen, small
+// enough for the rasteriser's fixed-point coordinates.
+constexpr int FarMargin = 2048;
+
+QImage maskedCopy(const QImage& picture, TColor transparent) {
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = toQColor(transparent).rgb() & 0xFFFFFF;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == key)
+                line[x] = 0;
+        }
+    }
+    return out;
+}
+
+// Sutherland-Hodgman against one side of the margin rectangle.
+template <typename Inside, typename Cross>
+std::vector<QPointF> clipSide(const std::vector<QPointF>& in, Inside inside, Cross cross) {
+    std::vector<QPointF> out;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const QPointF& a = in[i];
+        const QPointF& b = in[(i + 1) % in.size()];
+        if (inside(a)) {
+            out.push_back(a);
+            if (!inside(b))
+                out.push_back(cross(a, b));
+        } else if (inside(b)) {
+            out.push_back(cross(a, b));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TCanvas::TCanvas() : TCanvas(1, 1) {}
+
+TCanvas::TCanvas(int width, int height) {
+    resize(width, height);
+}
+
+TCanvas::TCanvas(QPaintDevice* device) {
+    setDevice(device);
+}
+
+TCanvas::~TCanvas() {
+    flush();
+}
+
+QImage TCanvas::createImage(int width, int height) {
+    QImage image(qMax(width, 1), qMax(height, 1), QImage::Format_RGB32);
+    image.setDotsPerMeterX(ScreenDotsPerMetre);
+    image.setDotsPerMeterY(ScreenDotsPerMetre);
+    image.fill(Qt::white);
+    return image;
+}
+
+TColor TCanvas::pixel(const QImage& image, int x, int y) {
+    if (!image.valid(x, y))
+        return clNone;
+    return fromQRgb(image.pixel(x, y));
+}
+
+void TCanvas::resize(int width, int height) {
+    flush();
+    m_ownImage = std::make_unique<QImage>(qMax(1, width), qMax(1, height), QImage::Format_RGB32);
+    m_ownImage->fill(Qt::white);
+    m_image = m_ownImage.get();
+    m_device = m_image;
+}
+
+void TCanvas::setDevice(QPaintDevice* device) {
+    flush();
+    m_ownImage.reset();
+    m_device = device;
+    m_image =
+        (device && device->devType() == QInternal::Image) ? static_cast<QImage*>(device) : nullptr;
+}
+
+int TCanvas::width() const {
+    return m_device ? m_device->width() : 0;
+}
+
+int TCanvas::height() const {
+    return m_device ? m_device->height() : 0;
+}
+
+void TCanvas::flush() {
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
+    }
+}
+
+QPainter& TCanvas::painter() {
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>();
+        if (m_device)
+            m_painter->begin(m_device);
+        m_painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                      QPainter::SmoothPixmapTransform,
+                                  false);
+    }
+    return *m_painter;
+}
+
+void TCanvas::applyMode(QPainter& p) {
+    // Exclusive-or and inversion exist only on raster images; elsewhere
+    // (a printer) they fall back to plain drawing.
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    if (m_image && pen.mode == pmXor)
+        mode = QPainter::RasterOp_SourceXorDestination;
+    else if (m_image && pen.mode == pmNot)
+        mode = QPainter::RasterOp_NotDestination;
+    p.setCompositionMode(mode);
+}
+
+void TCanvas::applyPen(QPainter& p, bool forFill) {
+    applyMode(p);
+    if (!penVisible()) {
+        p.setPen(Qt::NoPen);
+    } else {
+        // Thin pens are cosmetic one-pixel pens with flat ends; wide pens have
+        // round ends and joins. Dots are as long as the gaps between them.
+        const bool thin = pen.width <= 1;
+        QPen qpen(toQColor(pen.color), thin ? 0 : pen.width, Qt::SolidLine,
+                  thin ? Qt::FlatCap : Qt::RoundCap, thin ? Qt::MiterJoin : Qt::RoundJoin);
+        if (pen.style == psDot) {
+            const double dash = 3.0 / qMax(1, pen.width);
+            qpen.setDashPattern({dash, dash});
+            qpen.setCapStyle(Qt::FlatCap);
+        }
+        p.setPen(qpen);
+    }
+    if (forFill && brushVisible())
+        p.setBrush(toQColor(brush.color));
+    else
+        p.setBrush(Qt::NoBrush);
+}
+
+QFont TCanvas::qfont() const {
+    QFont f(font.name);
+    // Sizes come from files too; beyond a page-high glyph nothing is readable.
+    f.setPointSize(std::clamp(font.size, 1, 1000));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+// A line with an end far off the device is cut to a margin around it first,
+// so that plotting stays proportional to what can be seen. Returns false when
+// nothing of the line comes near the device.
+bool TCanvas::clipFarLine(int& x0, int& y0, int& x1, int& y1) const {
+    const double left = -FarMargin;
+    const double top = -FarMargin;
+    const double right = double(width()) + FarMargin;
+    const double bottom = double(height()) + FarMargin;
+    auto inside = [&](int x, int y) { return x >= left && x <= right && y >= top && y <= bottom; };
+    if (inside(x0, y0) && inside(x1, y1))
+        return true;
+    // Liang-Barsky on the margin rectangle.
+    const double dx = double(x1) - x0;
+    const double dy = double(y1) - y0;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    const double sx = x0;
+    const double sy = y0;
+    x0 = int(std::lround(sx + t0 * dx));
+    y0 = int(std::lround(sy + t0 * dy));
+    x1 = int(std::lround(sx + t1 * dx));
+    y1 = int(std::lround(sy + t1 * dy));
+    return true;
+}
+
+bool TCanvas::nearDevice(const QPoint* points, int count) const {
+    const QRect margin(-FarMargin, -FarMargin, width() + 2 * FarMargin, height() + 2 * FarMargin);
+    return std::all_of(points, points + count, [&](const QPoint& p) { return margin.contains(p); });
+}
+
+// Thin solid lines are plotted pixel by pixel (Bresenham) so that the end
+// pixel is left out exactly and exclusive-or touches every pixel once. The
+// pixels are collected and drawn with one call.
+void TCanvas::plotLine(int x0, int y0, int x1, int y1) {
+    if (!clipFarLine(x0, y0, x1, y1))
+        return;
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    int x = x0;
+    int y = y0;
+    while (x != x1 || y != y1) {
+        m_points.emplace_back(x, y);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void TCanvas::flushPoints(QPainter& p) {
+    if (!m_points.empty())
+        p.drawPoints(m_points.data(), int(m_points.size()));
+    m_points.clear();
+}
+
+void TCanvas::segment(QPainter& p, QPoint from, QPoint to) {
+    if (from == to)
+        return;
+    if (thinSolid()) {
+        plotLine(from.x(), from.y(), to.x(), to.y());
+        return;
+    }
+    int x0 = from.x(), y0 = from.y(), x1 = to.x(), y1 = to.y();
+    if (clipFarLine(x0, y0, x1, y1))
+        p.drawLine(x0, y0, x1, y1);
+}
+
+void TCanvas::moveTo(int x, int y) {
+    m_penPos = QPoint(x, y);
+}
+
+void TCanvas::lineTo(int x, int y) {
+    const QPoint to(x, y);
+    if (penVisible()) {
+        QPainter& p = painter();
+        applyPen(p, false);
+        segment(p, m_penPos, to);
+        flushPoints(p);
+    }
+    m_penPos = to;
+}
+
+void TCanvas::line(QPoint from, QPoint to) {
+    moveTo(from.x(), from.y());
+    lineTo(to.x(), to.y());
+}
+
+void TCanvas::polyline(const QPoint* points, int count) {
+    if (count < 1)
+        return;
+    if (penVisible() && count > 1) {
+        QPainter& p = painter();
+        applyPen(p, false);
+        if (thinSolid() || !nearDevice(points, count)) {
+            for (int i = 1; i < count; ++i)
+                segment(p, points[i - 1], points[i]);
+            flushPoints(p);
+        } else {
+            p.drawPolyline(points, count);
+        }
+    }
+    m_penPos = points[count - 1];
+}
+
+void TCanvas::polygon(const QPoint* points, int count) {
+    if (count < 2 || (!penVisible() && !brushVisible()))
+        return;
+    QPainter& p = painter();
+    applyPen(p, true);
+    if (nearDevice(points, count)) {
+        p.drawPolygon(points, count, Qt::OddEvenFill);
+        return;
+    }
+    // Cut to the margin: the new edges lie outside the device, so what can
+    // be seen is unchanged.
+    const double l = -FarMargin;
+    const double t = -FarMargin;
+    const double r = double(width()) + FarMargin;
+    const double b = double(height()) + FarMargin;
+    std::vector<QPointF> poly(points, points + count);
+    auto atX = [](double x) {
+        return [x](const QPointF& a, const QPointF& c) {
+            return QPointF(x, a.y() + (c.y() - a.y()) * (x - a.x()) / (c.x() - a.x()));
+        };
+    };
+    auto atY = [](double y) {
+        return [y](const QPointF& a, const QPointF& c) {
+            return QPointF(a.x() + (c.x() - a.x()) * (y - a.y()) / (c.y() - a.y()), y);
+        };
+    };
+    poly = clipSide(
+        poly, [&](const QPointF& q) { return q.x() >= l; }, atX(l));
+    poly = clipSide(
+        poly, [&](const QPointF& q) { return q.x() <= r; }, atX(r));
+    poly = clipSide(
+        poly, [&](const QPointF& q) { return q.y() >= t; }, atY(t));
+    poly = clipSide(
+        poly, [&](const QPointF& q) { return q.y() <= b; }, atY(b));
+    if (poly.size() < 2)
+        return;
+    m_clipped.clear();
+    for (const QPointF& q : poly)
+        m_clipped.emplace_back(int(std::lround(q.x())), int(std::lround(q.y())));
+    p.drawPolygon(m_clipped.data(), int(m_clipped.size()), Qt::OddEvenFill);
+}
+
+void TCanvas::rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    const QRect margin(-FarMargin, -FarMargin, width() + 2 * FarMargin, height() + 2 * FarMargin);
+    // Edges moved to the margin stay outside the device.
+    const QRect box = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)) & margin;
+    if (box.isEmpty())
+        return;
+    QPainter& p = painter();
+    applyPen(p, true);
+    if (!penVisible()) {
+        if (brushVisible())
+            p.fillRect(box, toQColor(brush.color));
+    } else if (pen.width <= 1) {
+        // One pass, so that exclusive-or touches the outline once.
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+    } else {
+        // A wide outline lies inside the box.
+        if (brushVisible())
+            p.fillRect(box, toQColor(brush.color));
+        p.setBrush(Qt::NoBrush);
+        const int inset = pen.width / 2;
+        p.drawRect(QRect(box.x() + inset, box.y() + inset, qMax(0, box.width() - 1 - 2 * inset),
+                         qMax(0, box.height() - 1 - 2 * inset)));
+    }
+}
+
+void TCanvas::ellipse(int x1, int y1, int x2, int y2) {
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    if (x2 == x1 || y2 == y1 || (!penVisible() && !brushVisible()))
+        return;
+    const QRect r(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    const QRect margin(-FarMargin, -FarMargin, width() + 2 * FarMargin, height() + 2 * FarMargin);
+    if (!r.intersects(margin))
+        return;
+    QPainter& p = painter();
+    applyPen(p, true);
+    p.drawEllipse(r.adjusted(0, 0, -1, -1) | QRect(r.topLeft(), QSize(1, 1)));
+}
+
+void TCanvas::fillRect(int x1, int y1, int x2, int y2) {
+    QPainter& p = painter();
+    applyMode(p);
+    const QRect r = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+    if (brushVisible())
+        p.fillRect(r, toQColor(brush.color));
+}
+
+void TCanvas::textOut(int x, int y, const QString& text) {
+    QPainter& p = painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QFont f = qfont();
+    p.setFont(f);
+    const QFontMetrics fm(f, m_device);
+    if (brushVisible())
+        p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), toQColor(brush.color));
+    p.setPen(toQColor(font.color));
+    p.drawText(x, y + fm.ascent(), text);
+    m_penPos = QPoint(x + fm.horizontalAdvance(text), y);
+}
+
+int TCanvas::textWidth(const QString& text) {
+    return QFontMetrics(qfont(), m_device).horizontalAdvance(text);
+}
+
+int TCanvas::textHeight(const QString& text) {
+    Q_UNUSED(text);
+    return QFontMetrics(qfont(), m_device).height();
+}
+
+void TCanvas::draw(int x, int y, const QImage& picture, TColor transparent) {
+    if (picture.isNull())
+        return;
+    QPainter& p = painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (transparent == clNone)
+        p.drawImage(x, y, picture);
+    else
+        p.drawImage(x, y, maskedCopy(picture, transparent));
+}
+
+void TCanvas::stretchDraw(const QRect& target, const QImage& picture, TColor transparent) {
+    if (picture.isNull() || target.width() <= 0 || target.height() <= 0)
+        return;
+    QPainter& p = painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (transparent == clNone) {
+        p.drawImage(target, picture);
+        return;
+    }
+    // Scale first, then key out the colour: with nearest-pixel scaling that
+    // is the same picture and touches only the pixels that are drawn.
+    const QImage scaled =
+        picture.size() == target.size()
+            ? picture
+            : picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    p.drawImage(target.topLeft(), maskedCopy(scaled, transparent));
+}
+
+TColor TCanvas::pixel(int x, int y) const {
+    if (!m_image || !m_image->valid(x, y))
+        return clBlack;
+    if (m_painter)
+        const_cast<TCanvas*>(this)->flush();
+    return fromQRgb(m_image->pixel(x, y));
+}
+
+void TCanvas::setPixel(int x, int y, TColor colour) {
+    if (!m_image || !m_image->valid(x, y))
+        return;
+    flush();
+    m_image->setPixel(x, y, toQColor(colour).rgb());
+}
