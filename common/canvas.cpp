@@ -212,8 +212,10 @@ bool TCanvas::nearDevice(const QPoint* points, int count) const {
 }
 
 // Thin solid lines are plotted pixel by pixel (Bresenham) so that the end
-// pixel is left out exactly and exclusive-or touches every pixel once. The
-// pixels are collected and drawn with one call.
+// pixel is left out exactly and exclusive-or touches every pixel once. On a
+// plain 32-bit image the pixels are written straight into it (the raster
+// painter draws into the same memory, so the order of drawing is kept);
+// elsewhere they are collected and drawn with one call.
 void TCanvas::plotLine(int x0, int y0, int x1, int y1) {
     if (!clipFarLine(x0, y0, x1, y1))
         return;
@@ -224,8 +226,24 @@ void TCanvas::plotLine(int x0, int y0, int x1, int y1) {
     int err = dx + dy;
     int x = x0;
     int y = y0;
+    const bool direct = writesDirectly();
+    const int w = direct ? m_image->width() : 0;
+    const int h = direct ? m_image->height() : 0;
+    uchar* const bits = direct ? m_image->bits() : nullptr;
+    const qsizetype stride = direct ? m_image->bytesPerLine() : 0;
+    const QRgb colour = 0xFF000000u | (toQColor(pen.color).rgb() & 0xFFFFFF);
     while (x != x1 || y != y1) {
-        m_points.emplace_back(x, y);
+        if (!direct) {
+            m_points.emplace_back(x, y);
+        } else if (unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h)) {
+            QRgb& px = reinterpret_cast<QRgb*>(bits + y * stride)[x];
+            if (pen.mode == pmXor)
+                px ^= colour & 0xFFFFFF;
+            else if (pen.mode == pmNot)
+                px = ~px | 0xFF000000u;
+            else
+                px = colour;
+        }
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -236,6 +254,14 @@ void TCanvas::plotLine(int x0, int y0, int x1, int y1) {
             y += sy;
         }
     }
+}
+
+bool TCanvas::writesDirectly() const {
+    if (!m_image || m_image->devicePixelRatio() != 1.0)
+        return false;
+    const QImage::Format f = m_image->format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+           f == QImage::Format_ARGB32_Premultiplied;
 }
 
 void TCanvas::flushPoints(QPainter& p) {
