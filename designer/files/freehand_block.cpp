@@ -4,8 +4,9 @@
 namespace {
 
 // Reads one shape's values; points beyond the shape's capacity are read and
-// counted so that the values after them stay in step.
-void readShape(ValueLineReader& f, F_SHAPE& s, int& droppedPoints) {
+// counted so that the values after them stay in step. The count is wide:
+// several shapes of a damaged file may each claim billions of points.
+void readShape(ValueLineReader& f, F_SHAPE& s, qint64& droppedPoints) {
     s.Reset();
     s.Type = f.readInt();
     s.Colour = TColor(f.readInt());
@@ -33,7 +34,7 @@ QString F_FREEHAND::Load(ValueLineReader& f) {
     ShapeCount = 0;
     const int count = f.readInt();
     int droppedShapes = 0;
-    int droppedPoints = 0;
+    qint64 droppedPoints = 0;
     F_SHAPE surplus;
     for (int i = 0; i < count; ++i) {
         F_SHAPE* s = AddShape();

@@ -1,8 +1,8 @@
+#include "common/canvas.h"
 #include "files/value_lines.h"
 #include "model/f_freehand.h"
 #include "model/p_render.h"
 #include "model_fixtures.h"
-#include "common/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +93,19 @@ TEST(FreehandBlock, SurplusIsReadAndDroppedKeepingLaterValuesAligned) {
     EXPECT_EQ(r.readInt(), 77);
     EXPECT_TRUE(error.contains("max 128): 2 dropped")) << error.toStdString();
     EXPECT_TRUE(error.contains("max 32): 2 dropped")) << error.toStdString();
+}
+
+TEST(FreehandBlock, HugePointCountsAreAllReported) {
+    // A shape of 100 points, then one that claims the most an int holds and
+    // ends the file: together more than an int can count.
+    QByteArray data = "2\n2\n0\n1\n100\n";
+    for (int j = 0; j < 100; ++j)
+        data += "1\n2\n";
+    data += "2\n0\n1\n2147483647\n";
+    ValueLineReader r(data);
+    auto d = std::make_unique<F_FREEHAND>();
+    EXPECT_EQ(d->Load(r), "Too many points in a shape (max 32): 2147483683 dropped!");
+    EXPECT_EQ(d->ShapeCount, 2);
 }
 
 TEST(FreehandBlock, TruncatedOrNegativeCountsEndQuietly) {
