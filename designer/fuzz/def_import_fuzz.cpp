@@ -1,4 +1,5 @@
 // Feeds arbitrary bytes to the older part list import.
+// Seeds: tests/fixtures/views
 #include "files/library_file.h"
 #include "files/value_lines.h"
 #include "model/l_brand.h"

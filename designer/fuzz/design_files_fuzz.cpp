@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the design, older-design and room readers, then
-// saves, reads back and draws what was read. The first byte picks the reader.
+// saves, reads back and draws what was read.
+// Seeds: tests/fixtures/views
+#include "common/canvas.h"
 #include "files/design/design_file.h"
 #include "model/app/a_appl.h"
-#include "common/canvas.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -67,39 +68,40 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
-        return 0;
-    const QString input = writeInput(data + 1, size - 1);
-    const QString output = dir->path() + "/output";
-    C_PLANDOR& view = app->DesignView;
-    static TCanvas canvas(96, 64);
-    view.Design.ActiveBrand = &app->Library.Brands[0];
+namespace {
 
-    switch (data[0] % 3) {
-    case 0:
-        view.Design.FileName = input;
-        LoadDesign(view, app->Library);
-        break;
-    case 1:
-        ImportTr2(view, app->Library, input);
-        break;
-    default: {
-        C_ROOM& room = app->RoomView;
-        room.RoomFileName = input;
-        LoadRoom(room);
-        room.RoomFileName = output;
-        SaveRoom(room);
-        LoadRoom(room);
-        break;
-    }
-    }
-    // What was read can be written and read again, and drawn.
+// What was read can be written and read again, and drawn.
+void roundTrip(C_PLANDOR& view, const QString& output, TCanvas& canvas) {
     if (!view.Design.ActiveBrand)
         view.Design.ActiveBrand = &app->Library.Brands[0];
     view.Design.FileName = output;
     SaveDesign(view);
     LoadDesign(view, app->Library);
     drawDesign(view, canvas);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString input = writeInput(data, size);
+    const QString output = dir->path() + "/output";
+    C_PLANDOR& view = app->DesignView;
+    static TCanvas canvas(96, 64);
+
+    view.Design.ActiveBrand = &app->Library.Brands[0];
+    view.Design.FileName = input;
+    LoadDesign(view, app->Library);
+    roundTrip(view, output, canvas);
+
+    view.Design.ActiveBrand = &app->Library.Brands[0];
+    ImportTr2(view, app->Library, input);
+    roundTrip(view, output, canvas);
+
+    C_ROOM& room = app->RoomView;
+    room.RoomFileName = input;
+    LoadRoom(room);
+    room.RoomFileName = output;
+    SaveRoom(room);
+    LoadRoom(room);
     return 0;
 }

@@ -1,12 +1,13 @@
 // Feeds arbitrary bytes to the freehand block reader, then writes and draws
 // what was read, plain and as a part's silkscreen on a section.
+// Seeds: tests/fixtures/views
+#include "common/canvas.h"
 #include "files/value_lines.h"
 #include "model/f_freehand.h"
 #include "model/l_partdef.h"
 #include "model/p_render.h"
 #include "model/t_displayitem.h"
 #include "model/t_section.h"
-#include "common/canvas.h"
 
 #include <QGuiApplication>
 #include <cstddef>

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the definition library reader (and so to the line
 // reader and the freehand block), then writes the result back: whatever was
 // read, what is written must read back to the same library.
+// Seeds: tests/fixtures/views
 #include "files/library_file.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"

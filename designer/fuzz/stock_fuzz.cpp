@@ -1,4 +1,5 @@
 // Feeds arbitrary bytes to the stock table reader over a small library.
+// Seeds: tests/fixtures/views tests/fixtures/model
 #include "files/library_file.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the driver-file reader and checks that what it
 // reads survives a write and a second read unchanged.
+// Seeds: tests/fixtures/race
 #include "race/driver_file.h"
 #include "race/driver_results.h"
 #include "race/driver_roster.h"

@@ -1,7 +1,10 @@
 // Feeds arbitrary stored values to the settings reader and the checked apply
 // step. The input is split into "Section/Name=value" lines; every value that
 // names no setting is still offered to the number readers.
+// Seeds: tests/fixtures/settings
 #include "race/settings/settings_apply.h"
+
+#include "common/rounding.h"
 #include "race/settings/settings_store.h"
 
 #include <QByteArray>
@@ -24,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)xlqsettings::parseInteger(value);
         (void)xlqsettings::parseDecimal(value);
         if (const auto d = xlqsettings::parseDecimal(value))
-            (void)xlqsettings::roundToInt32(*d * 1000.0);
+            (void)roundInt(*d * 1000.0);
     }
     const XlqSettings s = xlqsettings::readSettings(
         [&](const QString& section, const QString& name) -> std::optional<QString> {

@@ -1,5 +1,6 @@
 // The simulated track's pulse script ("t_ms lane pulse_ms" lines): any text
 // is either loaded or refused with a message, and the track stays usable.
+// Seeds: tests/fixtures/timing
 #include <QString>
 
 #include <cstddef>

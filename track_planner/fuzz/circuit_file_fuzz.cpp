@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the circuit file reader. Whatever it accepts must
 // save and read back again.
+// Seeds: tests/fixtures/files tests/fixtures/ui
 #include "files/circuit_file.h"
 #include "model/circuit.h"
 
