@@ -1,4 +1,6 @@
-#include "files/cp1252.h"
+#include "common/cp1252.h"
+
+#include <QStringDecoder>
 
 #include <array>
 
@@ -46,4 +48,10 @@ QByteArray toCp1252(const QString& text) {
     for (QChar c : text)
         out.append(encode(c.unicode()));
     return out;
+}
+
+QString fromUtf8OrCp1252(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? fromCp1252(bytes) : text;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "common/smoke.h"
 #include "model/app/a_appl.h"
 #include "model/app/start_up.h"
 #include "ui/main_form.h"
@@ -42,7 +43,7 @@ public:
 int run(QApplication& app) {
     // The smoke test starts the program, reads the caption and lets it quit;
     // nothing modal may wait for a person then.
-    const bool smoke = qEnvironmentVariableIsSet("SLOTSUITE_SMOKE");
+    const bool smoke = isSmokeRun();
     TSplashForm splash;
     A_APPL& appl = Appl();
     QElapsedTimer splashClock;
@@ -82,13 +83,7 @@ int run(QApplication& app) {
         QTimer::singleShot(int(remaining), &form, showMain);
     else
         showMain();
-    if (smoke) {
-        QTimer::singleShot(0, &app, [&] {
-            std::printf("caption: %s\n", form.windowTitle().toUtf8().constData());
-            std::fflush(stdout);
-            app.quit();
-        });
-    }
+    quitWithCaptionWhenSmokeRun([&] { return form.windowTitle(); });
     return app.exec();
 }
 

@@ -1,15 +1,15 @@
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <cstdio>
 
+#include "common/smoke.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/xlq_windows.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const bool smoke = qEnvironmentVariableIsSet("SLOTSUITE_SMOKE");
+    const bool smoke = isSmokeRun();
     // QApplication has taken its own options out of argv.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -32,12 +32,6 @@ int main(int argc, char** argv) {
     // the start-up dialogs must not wait for an answer then.
     form->setQuietStart(smoke);
     form->show();
-    if (smoke) {
-        QTimer::singleShot(0, &app, [&] {
-            std::printf("caption: %s\n", form->windowTitle().toUtf8().constData());
-            std::fflush(stdout);
-            app.quit();
-        });
-    }
+    quitWithCaptionWhenSmokeRun([form] { return form->windowTitle(); });
     return app.exec();
 }

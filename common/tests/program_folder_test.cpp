@@ -1,4 +1,4 @@
-#include "model/app/program_dir.h"
+#include "common/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,28 +7,62 @@
 
 #include <gtest/gtest.h>
 
-TEST(ProgramDirs, OverrideServesReadingAndWriting) {
-    QTemporaryDir dir;
-    qputenv("PLANDOR_DIR", dir.path().toUtf8());
-    EXPECT_EQ(ProgramDirs::programDir(), dir.path() + "/");
-    EXPECT_EQ(ProgramDirs::readPath("Stock.df3"), dir.path() + "/Stock.df3");
-    EXPECT_EQ(ProgramDirs::writePath("Stock.df3"), dir.path() + "/Stock.df3");
-    qunsetenv("PLANDOR_DIR");
+namespace {
+
+void touch(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
 }
 
-TEST(ProgramDirs, UserCopyIsReadFirst) {
-    qunsetenv("PLANDOR_DIR");
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qunsetenv("SLOT_TEST_DIR");
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    }
+    void TearDown() override {
+        qunsetenv("SLOT_TEST_DIR");
+        qunsetenv("XDG_DATA_HOME");
+    }
+    QString user(const QString& name) const { return data.path() + "/slottest/" + name; }
     QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    EXPECT_EQ(ProgramDirs::programDir(), QCoreApplication::applicationDirPath() + "/");
-    EXPECT_EQ(ProgramDirs::readPath("Stock.df3"), ProgramDirs::programDir() + "Stock.df3");
-    // The test folder is writable, so writing stays beside the program.
-    EXPECT_EQ(ProgramDirs::writePath("Stock.df3"), ProgramDirs::programDir() + "Stock.df3");
-    QDir().mkpath(data.path() + "/plandor2000");
-    QFile user(data.path() + "/plandor2000/Stock.df3");
-    ASSERT_TRUE(user.open(QIODevice::WriteOnly));
-    user.close();
-    EXPECT_EQ(ProgramDirs::readPath("Stock.df3"), data.path() + "/plandor2000/Stock.df3");
-    EXPECT_EQ(ProgramDirs::writePath("Stock.df3"), data.path() + "/plandor2000/Stock.df3");
-    qunsetenv("XDG_DATA_HOME");
+};
+
+TEST_F(ProgramFolderTest, OverrideServesReadingAndWriting) {
+    QTemporaryDir dir;
+    qputenv("SLOT_TEST_DIR", dir.path().toUtf8());
+    touch(user("Stock.df3"));
+    const ProgramFolder folder("slottest", "SLOT_TEST_DIR");
+    EXPECT_EQ(folder.dir(), dir.path() + "/");
+    EXPECT_EQ(folder.readPath("Stock.df3"), dir.path() + "/Stock.df3");
+    EXPECT_EQ(folder.writePath("Stock.df3"), dir.path() + "/Stock.df3");
+    EXPECT_EQ(folder.writableDir(), dir.path() + "/");
 }
+
+TEST_F(ProgramFolderTest, UserCopyIsReadFirstAndKeptWritten) {
+    const ProgramFolder folder("slottest", "SLOT_TEST_DIR");
+    EXPECT_EQ(folder.dir(), QCoreApplication::applicationDirPath() + "/");
+    EXPECT_EQ(folder.readPath("Stock.df3"), folder.dir() + "Stock.df3");
+    // The test folder is writable, so writing stays beside the program.
+    EXPECT_EQ(folder.writePath("Stock.df3"), folder.dir() + "Stock.df3");
+    touch(user("Stock.df3"));
+    EXPECT_EQ(folder.readPath("Stock.df3"), user("Stock.df3"));
+    EXPECT_EQ(folder.writePath("Stock.df3"), user("Stock.df3"));
+}
+
+// An installed program: its folder cannot take files (here it is not even a
+// folder, which also holds for a privileged user).
+TEST_F(ProgramFolderTest, AProgramFolderThatCannotBeWrittenSendsFilesToTheUser) {
+    QTemporaryDir dir;
+    touch(dir.filePath("program"));
+    const ProgramFolder folder("slottest", "SLOT_TEST_DIR", dir.filePath("program"));
+    EXPECT_EQ(folder.writePath("drivers.dat"), user("drivers.dat"));
+    EXPECT_TRUE(QFileInfo(data.path() + "/slottest").isDir()) << "created for the file";
+    EXPECT_EQ(folder.writableDir(), data.path() + "/slottest/");
+    EXPECT_EQ(folder.readPath("drivers.dat"), folder.dir() + "drivers.dat");
+    touch(user("drivers.dat"));
+    EXPECT_EQ(folder.readPath("drivers.dat"), user("drivers.dat"));
+}
+
+} // namespace

@@ -1,4 +1,4 @@
-#include "model/rounding.h"
+#include "common/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ TEST(Rounding, HalvesToEvenTruncationTowardZeroAndSaturation) {
         {-inf, Min, Min},  {nan, 0, 0},        {2147483647.4, Max, Max},
     };
     for (const Case& k : cases) {
-        EXPECT_EQ(rnd(k.v), k.rounded) << k.v;
-        EXPECT_EQ(Round(k.v), k.rounded) << k.v;
-        EXPECT_EQ(Trunc(k.v), k.truncated) << k.v;
+        EXPECT_EQ(roundInt(k.v), k.rounded) << k.v;
+        EXPECT_EQ(truncInt(k.v), k.truncated) << k.v;
     }
 }

@@ -1,4 +1,6 @@
 #include "files/library_file.h"
+
+#include "common/cp1252.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
 #include "model/numeric.h"
@@ -66,7 +68,7 @@ QString ReadDefList(ValueLineReader& f, L_BRAND& brand) {
     int dropped = 0;
     L_PARTDEF surplus;
     while (f.ReadValueLine()) {
-        const QString code = decodeText(f.line());
+        const QString code = fromUtf8OrCp1252(f.line());
         L_PARTDEF* part = brand.AddPart();
         if (!part) {
             readRecord(f, surplus, factor);

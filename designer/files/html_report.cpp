@@ -1,12 +1,13 @@
 #include "files/html_report.h"
 
+#include "common/number_text.h"
+#include "common/safe_save.h"
+
 #include "files/value_lines.h"
 #include "model/l_brand.h"
 #include "model/placeholder_part.h"
 #include "model/t_design.h"
 #include "model/views/c_plandor.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -27,9 +28,8 @@ QByteArray cell(const QByteArray& text, const char* attributes = "") {
 }
 
 QByteArray laneCell(float length, bool metric) {
-    return metric
-               ? cell(formatReal(double(length) * 0.01, 2) + " m", " align=right")
-               : cell(formatReal(double(length) * kFeetPerCentimetre, 2) + " ft", " align=right");
+    return metric ? cell(fixedText(double(length) * 0.01, 2) + " m", " align=right")
+                  : cell(fixedText(double(length) * kFeetPerCentimetre, 2) + " ft", " align=right");
 }
 
 void stockTable(Page& page, const T_DESIGN& design) {
@@ -159,8 +159,7 @@ QByteArray HtmlReportPage(C_PLANDOR& view) {
 
 QString WriteHtmlReport(C_PLANDOR& view, const QString& path) {
     const QByteArray data = HtmlReportPage(view);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!saveFileSafely(path, data).isEmpty())
         return QStringLiteral("Cannot create file ") + path + QStringLiteral(" !");
     return QString();
 }

@@ -1,10 +1,12 @@
 #include "files/value_lines.h"
 
+#include "common/cp1252.h"
+#include "common/number_text.h"
+#include "common/safe_save.h"
+
 #include "model/numeric.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -77,16 +79,8 @@ QString ValueLineReader::readString() {
     // shift every later value of the file.
     if (!ReadValueLine())
         return QString();
-    return decodeText(m_line);
-}
-
-QString decodeText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    // Files written on older systems hold their texts in a single-byte code
-    // page; reading those as Latin-1 keeps every character instead of
-    // replacing it, so the next save does not lose it.
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    // Files written on older systems hold their texts in a single-byte code page.
+    return fromUtf8OrCp1252(m_line);
 }
 
 int ValueLineReader::readInt() {
@@ -174,15 +168,6 @@ double parseReal(QByteArrayView text) {
     return negative ? -value : value;
 }
 
-QByteArray formatReal(double value, int decimals) {
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc())
-        return QByteArrayLiteral("0.") + QByteArray(decimals, '0');
-    return QByteArray(buffer, result.ptr - buffer);
-}
-
 void ValueLineWriter::rawLine(const QByteArray& text) {
     m_data.append(text);
     m_data.append("\r\n", 2);
@@ -204,12 +189,11 @@ void ValueLineWriter::writeInt(int value) {
 }
 
 void ValueLineWriter::writeReal(double value) {
-    rawLine(formatReal(value));
+    rawLine(fixedText(value, 6));
 }
 
 QString ValueLineWriter::saveTo(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_data) != m_data.size() || !file.commit())
+    if (!saveFileSafely(path, m_data).isEmpty())
         return QStringLiteral("Cannot create file ") + path + QStringLiteral(" !");
     return QString();
 }

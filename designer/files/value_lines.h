@@ -41,10 +41,6 @@ private:
     QByteArray m_line;
 };
 
-// A text from a file: UTF-8 as the program writes it, or, when the bytes are
-// not UTF-8, a single-byte text from an older file read as Latin-1.
-QString decodeText(const QByteArray& bytes);
-
 // Number reading as the files need it: leading blanks, an optional sign and
 // the leading decimal number count, the rest of the line is ignored; no
 // number reads as 0; out-of-range values saturate. Never locale dependent.
@@ -74,9 +70,6 @@ private:
 
     QByteArray m_data;
 };
-
-// Formats like "%f" (or "%1.Nf" for N decimals) in the C locale.
-QByteArray formatReal(double value, int decimals = 6);
 
 // Joins a folder (with or without a trailing separator) and a file name.
 QString fileInFolder(const QString& folder, const QString& name);

@@ -1,26 +1,9 @@
 #pragma once
 
+#include "common/rounding.h"
+
 #include <cfloat>
-#include <climits>
 #include <cmath>
-
-// Every float-to-integer conversion of the designer truncates toward zero;
-// this is the one place that does it, saturating instead of overflowing
-// (NaN gives 0).
-inline int truncInt(double v) {
-    if (std::isnan(v))
-        return 0;
-    if (v >= double(INT_MAX))
-        return INT_MAX;
-    if (v <= double(INT_MIN))
-        return INT_MIN;
-    return int(v);
-}
-
-// Rounds halves to the even neighbour, saturating like truncInt.
-inline int roundInt(double v) {
-    return truncInt(std::nearbyint(v));
-}
 
 // Narrows to a float without leaving the float range (values from files may be huge).
 inline float toFloat(double v) {

@@ -1,9 +1,10 @@
 #include "platform/gif_file.h"
 
+#include "common/safe_save.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
-#include <QSaveFile>
 
 #include <gif_lib.h>
 
@@ -91,8 +92,7 @@ int SaveToFileSingle(const QImage& picture, const QString& path) {
     QByteArray data;
     if (!encode(rgb, indexed, data))
         return GIF_ENCODING_FAILED;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!saveFileSafely(path, data).isEmpty())
         return GIF_CANNOT_CREATE;
     return GIF_WRITTEN;
 }

@@ -177,7 +177,7 @@ void TInfoPage::InfoTrackSectionsGridSetEditText(int column, const QString& text
         return;
     // The stock table follows every change at once; a table that cannot be
     // written keeps the value in memory.
-    App.Library.SaveStock(QFileInfo(ProgramDirs::writePath("Stock.df3")).path());
+    App.Library.SaveStock(QFileInfo(plandorFolder().writePath("Stock.df3")).path());
     const L_PARTDEF& part = brand->Parts[index];
     if (QTableWidgetItem* free = InfoTrackSectionsGrid->item(row, kFreeColumn))
         free->setText(QString::number((long long)part.Stock - part.Used));

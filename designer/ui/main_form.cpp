@@ -260,8 +260,8 @@ void TMainForm::setDefaults() {
 // The library and the stock table come from the user's data folder when
 // there is a copy there, else from the program directory.
 void TMainForm::loadLibrary() {
-    const QString libraryDir = QFileInfo(ProgramDirs::readPath("Plandor.df3")).path();
-    const QString stockDir = QFileInfo(ProgramDirs::readPath("Stock.df3")).path();
+    const QString libraryDir = QFileInfo(plandorFolder().readPath("Plandor.df3")).path();
+    const QString stockDir = QFileInfo(plandorFolder().readPath("Stock.df3")).path();
     const QString libraryError = App.Library.LoadDefinitions(libraryDir);
     const QString stockError = App.Library.LoadStock(stockDir);
     if (App.Library.BrandCount == 0)

@@ -17,7 +17,7 @@ void TMainForm::ShowTracklistMenuClick() {
         ShowError("Please set current tab panel to 'Design' to use this function!");
         return;
     }
-    const QString page = ProgramDirs::writePath("diy.html");
+    const QString page = plandorFolder().writePath("diy.html");
     const QString screenshot = QFileInfo(page).path() + "/screen.gif";
 
     TrackCanvas->Canvas.flush();

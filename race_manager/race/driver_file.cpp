@@ -1,20 +1,9 @@
 #include "race/driver_file.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
+#include "common/cp1252.h"
+#include "common/safe_save.h"
 
-namespace {
-// Old lists were written in a Windows code page; take UTF-8 when the bytes
-// are valid UTF-8 and fall back to Latin-1 otherwise.
-QString decodeLine(const QByteArray& raw) {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8(raw);
-    if (utf8.hasError())
-        return QString::fromLatin1(raw);
-    return text;
-}
-} // namespace
+#include <QFile>
 
 QStringList parseDriverLines(const QByteArray& bytes) {
     QByteArray data = bytes;
@@ -27,7 +16,8 @@ QStringList parseDriverLines(const QByteArray& bytes) {
         qsizetype end = pos;
         while (end < size && data[end] != '\r' && data[end] != '\n')
             ++end;
-        lines.append(decodeLine(data.mid(pos, end - pos)));
+        // Older lists were written in a Windows code page.
+        lines.append(fromUtf8OrCp1252(QByteArrayView(data).sliced(pos, end - pos)));
         pos = end;
         if (pos < size && data[pos] == '\r')
             ++pos;
@@ -55,11 +45,8 @@ QString readDriverFile(const QString& fileName, QStringList& lines) {
 }
 
 QString writeDriverFile(const QString& fileName, const QStringList& lines) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString("Cannot write %1: %2").arg(fileName, file.errorString());
-    file.write(formatDriverLines(lines));
-    if (!file.commit())
-        return QString("Cannot write %1: %2").arg(fileName, file.errorString());
+    const QString reason = saveFileSafely(fileName, formatDriverLines(lines));
+    if (!reason.isEmpty())
+        return QString("Cannot write %1: %2").arg(fileName, reason);
     return {};
 }

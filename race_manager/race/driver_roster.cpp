@@ -55,7 +55,7 @@ QString onlyFirstDriversRaceText(int listed) {
 }
 
 QString loadDriverRoster(QStringList& roster) {
-    const QString fileName = driversFilePath();
+    const QString fileName = driversReadPath();
     if (!QFileInfo::exists(fileName))
         return {};
     QStringList lines;

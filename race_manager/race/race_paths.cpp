@@ -4,15 +4,29 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString programDir() {
-    const QString overridden = qEnvironmentVariable("XLQ_DIR");
-    if (!overridden.isEmpty())
-        return overridden;
-    return QCoreApplication::applicationDirPath();
+namespace {
+const QString DriversFileName = QStringLiteral("drivers.dat");
+} // namespace
+
+const ProgramFolder& xlqFolder() {
+    static const ProgramFolder folder("xlq2001", "XLQ_DIR");
+    return folder;
 }
 
-QString driversFilePath() {
-    return QDir(programDir()).filePath("drivers.dat");
+QString programDir() {
+    return xlqFolder().dir();
+}
+
+QString driversReadPath() {
+    return xlqFolder().readPath(DriversFileName);
+}
+
+QString driversWritePath() {
+    return xlqFolder().writePath(DriversFileName);
+}
+
+QString exportFolder() {
+    return xlqFolder().writableDir();
 }
 
 QString shippedFilePath(const QString& name) {

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "common/program_folder.h"
+
 #include <QString>
 
-// Where the driver list and the exports live: the folder XLQ_DIR names (for
-// tests), otherwise the executable's folder.
+// The race manager's program folder (common/program_folder.h); XLQ_DIR
+// points it at another folder (tests).
+const ProgramFolder& xlqFolder();
 QString programDir();
-QString driversFilePath();
+
+// The driver list to read (the user's copy first) and the one to write (the
+// user's data folder when the program folder cannot be written).
+QString driversReadPath();
+QString driversWritePath();
+// Where the save dialogs of driver lists and exports start: a folder the
+// program can write.
+QString exportFolder();
 
 // A file the program ships (sounds, language files) named relative to the
 // program directory: the program directory's copy when there is one, else the

@@ -1,8 +1,8 @@
 #include "race/result_exports.h"
 
+#include "common/safe_save.h"
 #include "timing/timing_session.h"
 
-#include <QSaveFile>
 #include <QTime>
 
 #include <cmath>
@@ -28,11 +28,9 @@ QString twoDigits(qint64 value) {
 } // namespace
 
 QString writeWholeFile(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString("Cannot write %1: %2").arg(fileName, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QString("Cannot write %1: %2").arg(fileName, file.errorString());
+    const QString reason = saveFileSafely(fileName, bytes);
+    if (!reason.isEmpty())
+        return QString("Cannot write %1: %2").arg(fileName, reason);
     return {};
 }
 

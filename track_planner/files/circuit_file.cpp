@@ -1,18 +1,17 @@
 #include "files/circuit_file.h"
 
-#include "texts/own_texts.h"
-
-#include "files/cp1252.h"
+#include "common/cp1252.h"
+#include "common/safe_save.h"
 #include "files/line_reader.h"
 #include "files/real_format.h"
 #include "model/circuit.h"
 #include "model/info_message.h"
 #include "model/rounding.h"
+#include "texts/own_texts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -292,12 +291,10 @@ QByteArray writeCircuit(const TCircuit& c, const QString& circuitName, const Cir
 
 QString SaveToFile(TCircuit& circuit, const QString& path, const CircuitFileSide& side) {
     const QString name = circuitNameFromPath(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return OwnTextIn(side.Language, OwnText::CannotWriteFile).arg(path, file.errorString());
     const QByteArray bytes = writeCircuit(circuit, name, side, regionalDecimalSeparator());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return OwnTextIn(side.Language, OwnText::CannotWriteFile).arg(path, file.errorString());
+    const QString reason = saveFileSafely(path, bytes);
+    if (!reason.isEmpty())
+        return OwnTextIn(side.Language, OwnText::CannotWriteFile).arg(path, reason);
     circuit.CircuitName = name;
     circuit.Modified = 0;
     return {};

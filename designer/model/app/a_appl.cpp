@@ -17,7 +17,7 @@ A_APPL::A_APPL()
 
 void A_APPL::Reset() {
     Metric = true;
-    ProgramDir = ProgramDirs::programDir();
+    ProgramDir = plandorFolder().dir();
     LastUsedPath = ProgramDir;
     LastFiles = RecentFiles{};
     WizardStartup = true;

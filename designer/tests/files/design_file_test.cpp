@@ -1,4 +1,6 @@
 #include "files/design/design_file.h"
+
+#include "common/testing/file_size_limit.h"
 #include "views/views_fixture.h"
 
 #include <QFileInfo>
@@ -152,6 +154,22 @@ TEST_F(DesignFileTest, FailedSaveKeepsOldFileAndFlags) {
     EXPECT_TRUE(design().IsChanged());
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(contents(target), "old contents\n");
+}
+
+TEST_F(DesignFileTest, SaveOnAFullDiskKeepsTheOldFile) {
+    T_TRACK* t = design().NewTrack();
+    for (int i = 0; i < 20; ++i)
+        append(t, "S30");
+    const QString target = path("full.tr3");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old contents\n");
+    }
+    design().FileName = target;
+    EXPECT_EQ(underFileSizeLimit(300, [&] { return SaveDesign(view()); }),
+              "Cannot create file " + target + " !");
     EXPECT_EQ(contents(target), "old contents\n");
 }
 

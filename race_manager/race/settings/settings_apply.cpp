@@ -1,5 +1,7 @@
 #include "race/settings/settings_apply.h"
 
+#include "common/rounding.h"
+
 namespace xlqsettings {
 
 namespace {
@@ -116,16 +118,16 @@ ApplyResult computeApplied(const XlqSettings& s) {
     }
 
     if (s.lapMode) {
-        a.raceLength = roundToInt32(s.raceLength * 60000.0);
-        a.progressMax = roundToInt32(s.raceLength * 60.0 / resetSeconds);
+        a.raceLength = roundInt(s.raceLength * 60000.0);
+        a.progressMax = roundInt(s.raceLength * 60.0 / resetSeconds);
         a.timeLimited = true;
     } else {
         a.raceLength = s.raceLength;
         a.progressMax = a.raceLength;
         a.timeLimited = false;
     }
-    a.resetDelayMs = roundToInt32(resetSeconds * 1000.0);
-    a.falseStartDelayMs = roundToInt32(falseSeconds * 1000.0);
+    a.resetDelayMs = roundInt(resetSeconds * 1000.0);
+    a.falseStartDelayMs = roundInt(falseSeconds * 1000.0);
     a.portIsParallel = parallel;
     a.portAddress = static_cast<std::uint16_t>(*address);
     a.outputPort = parallel ? a.portAddress : 0x378;

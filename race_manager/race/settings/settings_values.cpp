@@ -87,15 +87,4 @@ std::optional<double> parseDecimal(const QString& text) {
     return value;
 }
 
-std::int32_t roundToInt32(double value) {
-    if (std::isnan(value))
-        return 0;
-    const double r = std::nearbyint(value);
-    if (r >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (r <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(r);
-}
-
 } // namespace xlqsettings

@@ -55,9 +55,6 @@ std::optional<std::int64_t> parseInteger(const QString& text);
 // surrounding blanks ignored; no exponent, no infinity or NaN.
 std::optional<double> parseDecimal(const QString& text);
 
-// Round to nearest, halves to even, saturated to the 32-bit range.
-std::int32_t roundToInt32(double value);
-
 // Names of the scale and list items.
 inline constexpr std::array<const char*, 4> kScaleNames{"1/24", "1/32", "1/43", "1/64"};
 inline constexpr std::array<const char*, 2> kPortNames{"Parallel", "Joystick"};

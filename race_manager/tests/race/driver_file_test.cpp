@@ -1,4 +1,6 @@
 #include "race/driver_file.h"
+
+#include "common/testing/file_size_limit.h"
 #include "race/driver_roster.h"
 #include "race/race_paths.h"
 #include "race/race_test_support.h"
@@ -40,6 +42,11 @@ TEST(DriverFile, LineEndsCrLfCrAndLf) {
 TEST(DriverFile, CodePageFallbackAndUtf8) {
     EXPECT_EQ(parseDriverLines("J\xF6rg\r\n"), QStringList{QString::fromUtf8("J\xC3\xB6rg")});
     EXPECT_EQ(parseDriverLines("J\xC3\xB6rg\r\n"), QStringList{QString::fromUtf8("J\xC3\xB6rg")});
+    // The Windows code page's apostrophe, not a control character, and
+    // written back as that character.
+    const QStringList names = parseDriverLines("O\x92Neil\r\n");
+    EXPECT_EQ(names, QStringList{QString::fromUtf8("O’Neil")});
+    EXPECT_EQ(formatDriverLines(names), QByteArray("O’Neil\r\n"));
 }
 
 TEST(DriverFile, WritesCrLfAfterEveryLine) {
@@ -59,6 +66,19 @@ TEST(DriverFile, FailedWriteReportsAndKeepsOldFile) {
     EXPECT_FALSE(readDriverFile(missing, lines).isEmpty());
 }
 
+TEST(DriverFile, AFullDiskKeepsTheOldListAndSaysWhy) {
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("drivers.dat");
+    ASSERT_EQ(writeDriverFile(fileName, {"anna"}), QString());
+    QStringList many;
+    for (int i = 0; i < 2000; ++i)
+        many << QString("Driver with a long name %1").arg(i);
+    const QString error =
+        underFileSizeLimit(28 * 1024, [&] { return writeDriverFile(fileName, many); });
+    EXPECT_EQ(error, "Cannot write " + fileName + ": File too large");
+    EXPECT_EQ(readAll(fileName), QByteArray("anna\r\n"));
+}
+
 TEST_F(Roster, LoadSortsCaseInsensitiveAndCapsAt64) {
     QTemporaryDir dir;
     qputenv("XLQ_DIR", dir.path().toUtf8());
@@ -66,7 +86,7 @@ TEST_F(Roster, LoadSortsCaseInsensitiveAndCapsAt64) {
     EXPECT_EQ(loadDriverRoster(s.DriverRoster), QString()); // no file: roster unchanged
     EXPECT_TRUE(s.DriverRoster.isEmpty());
 
-    QFile::copy(QString(FIXTURES_DIR) + "/race/drivers_unsorted.dat", driversFilePath());
+    QFile::copy(QString(FIXTURES_DIR) + "/race/drivers_unsorted.dat", driversReadPath());
     EXPECT_EQ(loadDriverRoster(s.DriverRoster), QString());
     EXPECT_EQ(s.DriverRoster, (QStringList{"anna", "Bob", "Zoe"}));
     EXPECT_EQ(driverName(s.DriverRoster, 1), "anna");
@@ -76,17 +96,34 @@ TEST_F(Roster, LoadSortsCaseInsensitiveAndCapsAt64) {
     QStringList many;
     for (int i = 0; i < 70; ++i)
         many << QString("D%1").arg(i, 2, 10, QChar('0'));
-    ASSERT_EQ(writeDriverFile(driversFilePath(), many), QString());
+    ASSERT_EQ(writeDriverFile(driversReadPath(), many), QString());
     EXPECT_EQ(loadDriverRoster(s.DriverRoster), "drivers.dat: " + onlyFirstDriversRaceText(70));
     EXPECT_EQ(s.DriverRoster.size(), MaxDrivers);
     EXPECT_EQ(s.DriverRoster.last(), "D63");
 
     // The list takes every driver of the file; only the roster stops at 64.
     QStringList names{"keep"};
-    EXPECT_EQ(loadDriverNames(driversFilePath(), names), QString());
+    EXPECT_EQ(loadDriverNames(driversReadPath(), names), QString());
     EXPECT_EQ(names.size(), 70);
     EXPECT_EQ(names.last(), "D69");
     qunsetenv("XLQ_DIR");
+}
+
+// An installed program keeps the list in the user's data folder: a copy
+// there is read first and written back there.
+TEST_F(Roster, TheUsersCopyIsReadAndWrittenFirst) {
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    const QString user = data.path() + "/xlq2001/drivers.dat";
+    EXPECT_EQ(driversReadPath(), xlqFolder().dir() + "drivers.dat");
+    QDir().mkpath(data.path() + "/xlq2001");
+    ASSERT_EQ(writeDriverFile(user, {"Zoe", "anna"}), QString());
+    EXPECT_EQ(driversReadPath(), user);
+    EXPECT_EQ(driversWritePath(), user);
+    s.DriverRoster.clear();
+    EXPECT_EQ(loadDriverRoster(s.DriverRoster), QString());
+    EXPECT_EQ(s.DriverRoster, (QStringList{"anna", "Zoe"}));
+    qunsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(Roster, InsertPositionIgnoresCase) {

@@ -29,7 +29,7 @@ FileChoice driverFileChoice(const QString& title) {
     choice.title = title;
     choice.filter = "Data files (*.dat *.DAT);;All files (*)";
     choice.defaultSuffix = "Dat";
-    choice.folder = programDir();
+    choice.folder = exportFolder();
     return choice;
 }
 } // namespace
@@ -104,7 +104,7 @@ void TFrmDrivers::updateLimitNote() {
 }
 
 void TFrmDrivers::FormActivate() {
-    const QString fileName = driversFilePath();
+    const QString fileName = driversReadPath();
     QStringList names = m_session.DriverRoster;
     if (QFileInfo::exists(fileName)) {
         const QString error = loadDriverNames(fileName, names);
@@ -197,7 +197,7 @@ void TFrmDrivers::cmdSaveAsClick() {
 // cannot be written; nothing else changes then.
 bool TFrmDrivers::commitList() {
     const QStringList names = listedDrivers();
-    const QString error = writeDriverFile(driversFilePath(), names);
+    const QString error = writeDriverFile(driversWritePath(), names);
     if (!error.isEmpty()) {
         dialogPrompts().error(this, error);
         return false;

@@ -51,7 +51,7 @@ QString askExportName(QWidget* parent, const QString& title, const QString& filt
     choice.title = title;
     choice.filter = filter;
     choice.defaultSuffix = suffix;
-    choice.folder = programDir();
+    choice.folder = exportFolder();
     return dialogPrompts().saveFileName(parent, choice);
 }
 

@@ -1,9 +1,9 @@
 #include "files/stock/stock_file.h"
 
+#include "common/safe_save.h"
 #include "texts/own_texts.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -85,8 +85,8 @@ QString SaveStock(const QString& path, const TTrackList& list, int language) {
     for (int* counter : countersInFileOrder(copy))
         text += QByteArray::number(*counter) + "\r\n";
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return OwnTextIn(language, OwnText::StockCannotWrite).arg(path, file.errorString());
+    const QString reason = saveFileSafely(path, text);
+    if (!reason.isEmpty())
+        return OwnTextIn(language, OwnText::StockCannotWrite).arg(path, reason);
     return QString();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/program_folder.h"
+
 #include <QString>
 
-// Where the stock file lives. It sits beside the program; when that folder
-// cannot be written the user's data folder takes it, and a file found there
-// is read first. VERAMO_DIR, when set, replaces both folders (for tests).
-QString StockFileName();
+// The stock file sits in the program folder (common/program_folder.h);
+// VERAMO_DIR points it at another folder (tests).
+const ProgramFolder& veramoFolder();
 
+QString StockFileName();
 QString StockReadPath();
 QString StockWritePath();

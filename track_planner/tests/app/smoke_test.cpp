@@ -1,5 +1,5 @@
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "common/testing/smoke_run.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -7,24 +7,15 @@
 // Starts the real executable offscreen and checks that its main window shows
 // with the right caption and that it quits cleanly.
 TEST(Smoke, MainWindowShowsCaptionAndQuits) {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    env.insert("SLOTSUITE_SMOKE", "1");
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
     // No stock file there: the program starts in Spanish.
-    env.insert("VERAMO_DIR", home.path());
-    p.setProcessEnvironment(env);
-    p.start(EXE_PATH, {});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QString::fromUtf8("caption: Veramo - Sin T\u00edtulo\n")))
-        << out.toStdString();
+    QProcessEnvironment env;
+    env.insert("VERAMO_DIR", folder.path());
+    const SmokeRun run = runSmoke(EXE_PATH, {}, env);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(run.out).contains(
+        QString::fromUtf8("caption: Veramo - Sin T\u00edtulo\n")))
+        << run.out.toStdString();
 }

@@ -1,6 +1,6 @@
+#include "common/testing/smoke_run.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,22 +15,10 @@ struct ProgramRun {
 
 // Starts the program in automated mode with its folder in `folder`.
 ProgramRun start(const QTemporaryDir& folder) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("SLOTSUITE_SMOKE", "1");
-    env.insert("HOME", folder.path());
-    env.insert("XDG_DATA_HOME", folder.path() + "/data");
+    QProcessEnvironment env;
     env.insert("VERAMO_DIR", folder.path());
-    p.setProcessEnvironment(env);
-    p.start(EXE_PATH, {});
-    ProgramRun r;
-    if (!p.waitForFinished(60000))
-        return r;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    r.code = p.exitCode();
-    return r;
+    const SmokeRun run = runSmoke(EXE_PATH, {}, env);
+    return {QString::fromUtf8(run.out), QString::fromUtf8(run.err), run.exitCode};
 }
 
 void writeStock(const QTemporaryDir& folder, const QByteArray& firstLine, int lines = 55) {

@@ -1,7 +1,10 @@
 #include "file_test_support.h"
+
+#include "common/testing/file_size_limit.h"
 #include "files/circuit_file.h"
 #include "files/real_format.h"
 #include "model/circuit.h"
+#include "texts/own_texts.h"
 #include "texts/text_table.h"
 
 #include <QDir>
@@ -370,6 +373,20 @@ TEST(CircuitFile, FailedSaveKeepsTheOldFile) {
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (error.isEmpty())
         GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_EQ(readAllOf(path), QByteArray("old contents"));
+}
+
+TEST(CircuitFile, SaveOnAFullDiskKeepsTheOldFileAndSaysWhy) {
+    QTemporaryDir dir;
+    const QString path = writeTemp(dir, "keep.VMC", "old contents");
+    TCircuit c(1500, 1000);
+    for (int i = 0; i < 100; ++i)
+        c.AppendPiece(i % 2 ? StandardCurve : QuarterStraight, 0, BrandNinco);
+    c.Relayout(0);
+    CircuitFileSide side;
+    const QString error = underFileSizeLimit(4000, [&] { return SaveToFile(c, path, side); });
+    EXPECT_EQ(error,
+              OwnTextIn(side.Language, OwnText::CannotWriteFile).arg(path, "File too large"));
     EXPECT_EQ(readAllOf(path), QByteArray("old contents"));
 }
 

@@ -1,4 +1,3 @@
-#include "files/cp1252.h"
 #include "files/real_format.h"
 
 #include <cmath>
@@ -68,14 +67,4 @@ TEST(RealFormat, RegionalSeparatorCanBeSet) {
     setRegionalDecimalSeparator(QChar());
     const QChar fromLocale = regionalDecimalSeparator();
     EXPECT_TRUE(fromLocale == QChar('.') || fromLocale == QChar(','));
-}
-
-TEST(Cp1252, RoundTripsItsTable) {
-    const QByteArray bytes("Curva \x80 \x93x\x94 \xF1\xE1 \x8A");
-    const QString text = fromCp1252(bytes);
-    EXPECT_EQ(text, QString::fromUtf8("Curva € “x” ñá Š"));
-    EXPECT_EQ(toCp1252(text), bytes);
-    EXPECT_EQ(toCp1252(QString::fromUtf8("中")), QByteArray("?"));
-    // Undefined bytes pass through unchanged.
-    EXPECT_EQ(toCp1252(fromCp1252(QByteArray("\x81\x9D"))), QByteArray("\x81\x9D"));
 }

@@ -163,10 +163,6 @@ TEST(SettingsValues, IntegerAndDecimalTexts) {
     EXPECT_DOUBLE_EQ(*parseDecimal("5"), 5.0);
     for (const char* bad : {"", "abc", "1.2.3", "1e3", "inf", "nan", ".", "-"})
         EXPECT_FALSE(parseDecimal(bad).has_value()) << bad;
-
-    EXPECT_EQ(roundToInt32(2.5), 2);
-    EXPECT_EQ(roundToInt32(3.5), 4);
-    EXPECT_EQ(roundToInt32(1e12), 2147483647);
 }
 
 TEST(SettingsApply, SessionLengthDelaysAndPorts) {

@@ -1,5 +1,6 @@
 #include "ui/main/frm_main.h"
 
+#include "common/testing/smoke_run.h"
 #include "race/driver_roster.h"
 #include "race/session/session_flow.h"
 #include "timing/lane_data.h"
@@ -133,19 +134,15 @@ TEST_F(MainWindow, ToolbarExitSwitchesOffMenuExitLeavesOutputs) {
 }
 
 TEST_F(MainWindow, PortThatCannotOpenEndsTheProgram) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("SLOTSUITE_SMOKE", "1");
+    QProcessEnvironment env;
     env.insert("XLQ_SETTINGS", dir.filePath("XLQ.ini"));
     env.insert("XLQ_PORT", "ppdev:" + dir.filePath("no-such-parport"));
-    p.setProcessEnvironment(env);
-    p.start(EXE_PATH, {});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 1);
-    EXPECT_FALSE(p.readAllStandardOutput().contains("caption:"));
+    const SmokeRun run = runSmoke(EXE_PATH, {}, env);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(run.out.contains("caption:"));
     // The reason, and the way back to the simulated track.
-    const QString said = QString::fromUtf8(p.readAllStandardError());
+    const QString said = QString::fromUtf8(run.err);
     EXPECT_TRUE(said.contains("cannot open " + dir.filePath("no-such-parport")))
         << said.toStdString();
     EXPECT_TRUE(said.contains("To start on the simulated track, start the program with "

@@ -1,0 +1,66 @@
+#include "common/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString withSeparator(QString dir) {
+    if (!dir.endsWith('/'))
+        dir += '/';
+    return dir;
+}
+
+} // namespace
+
+bool ProgramFolder::overridden() const {
+    return !qEnvironmentVariableIsEmpty(m_variable);
+}
+
+bool ProgramFolder::programDirWritable() const {
+    const QFileInfo info(dir());
+    return info.isDir() && info.isWritable();
+}
+
+QString ProgramFolder::dir() const {
+    if (overridden())
+        return withSeparator(qEnvironmentVariable(m_variable));
+    return withSeparator(m_executableDir.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                   : m_executableDir);
+}
+
+QString ProgramFolder::userDataDir() const {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + "/.local/share";
+    return withSeparator(base + '/' + QLatin1String(m_name));
+}
+
+QString ProgramFolder::readPath(const QString& fileName) const {
+    if (!overridden()) {
+        const QString user = userDataDir() + fileName;
+        if (QFileInfo::exists(user))
+            return user;
+    }
+    return dir() + fileName;
+}
+
+QString ProgramFolder::writePath(const QString& fileName) const {
+    if (overridden())
+        return dir() + fileName;
+    // Once the user has a copy of the file, it is the one read: keep it so.
+    const QString user = userDataDir() + fileName;
+    if (!QFileInfo::exists(user) && programDirWritable())
+        return dir() + fileName;
+    QDir().mkpath(userDataDir());
+    return user;
+}
+
+QString ProgramFolder::writableDir() const {
+    if (overridden() || programDirWritable())
+        return dir();
+    QDir().mkpath(userDataDir());
+    return userDataDir();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <utility>
+
+// Where a program keeps the files it reads and writes beside itself
+// (libraries, stock, driver lists, reports). That is the folder of the
+// executable; when it cannot be written (an installed program), the user's
+// data folder takes the written files and is read first. The environment
+// variable, when set, points both at another folder (tests use it).
+class ProgramFolder {
+public:
+    // name: the program's folder below the user's data folder;
+    // variable: the environment variable that overrides both folders;
+    // executableDir: the executable's folder, when not this process's.
+    ProgramFolder(const char* name, const char* variable, QString executableDir = {})
+        : m_name(name), m_variable(variable), m_executableDir(std::move(executableDir)) {}
+
+    // The program folder, with a trailing separator.
+    QString dir() const;
+    // The user's data folder for this program, with a trailing separator.
+    QString userDataDir() const;
+    // The file to read: the user's copy when there is one, else the program
+    // folder's.
+    QString readPath(const QString& fileName) const;
+    // The file to write: the user's copy when there is one (it is the one
+    // read), else the program folder when it is writable, else the user's
+    // data folder (created on demand).
+    QString writePath(const QString& fileName) const;
+    // The folder new files are written to: the program folder when it is
+    // writable, else the user's data folder (created on demand).
+    QString writableDir() const;
+
+private:
+    bool overridden() const;
+    bool programDirWritable() const;
+
+    const char* m_name;
+    const char* m_variable;
+    QString m_executableDir;
+};
