@@ -101,6 +101,10 @@ int TCanvas::height() const {
     return m_device ? m_device->height() : 0;
 }
 
+bool TCanvas::begin() {
+    return painter().isActive();
+}
+
 void TCanvas::flush() {
     if (m_painter) {
         m_painter->end();

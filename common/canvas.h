@@ -71,6 +71,9 @@ public:
     QImage* image() const { return m_image; }
     int width() const;
     int height() const;
+    // Starts painting now (it starts with the first drawing otherwise);
+    // false when the device cannot be painted, such as a printer that fails.
+    bool begin();
     // Ends the open painter, so that the device can be read or resized.
     void flush();
 

@@ -163,7 +163,7 @@ void TDefinePage::DefineZoomBarChange() {
 }
 
 void TDefinePage::DefineSaveDefinitionsClick() {
-    showError(Editor.SaveAll(QFileInfo(ProgramDirs::writePath("Plandor.df3")).path()));
+    showError(Editor.SaveAll(QFileInfo(plandorFolder().writePath("Plandor.df3")).path()));
 }
 
 void TDefinePage::DefineImportdefDefinitionsClick() {

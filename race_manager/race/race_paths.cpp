@@ -8,13 +8,13 @@ namespace {
 const QString DriversFileName = QStringLiteral("drivers.dat");
 } // namespace
 
-const ProgramFolder& xlqFolder() {
-    static const ProgramFolder folder("xlq2001", "XLQ_DIR");
+const ProgramFolders& xlqFolder() {
+    static const ProgramFolders folder("xlq2001", "XLQ_DIR");
     return folder;
 }
 
 QString programDir() {
-    return xlqFolder().dir();
+    return QDir(xlqFolder().dir()).path();
 }
 
 QString driversReadPath() {
@@ -26,7 +26,7 @@ QString driversWritePath() {
 }
 
 QString exportFolder() {
-    return xlqFolder().writableDir();
+    return QDir(xlqFolder().writableDir()).path();
 }
 
 QString shippedFilePath(const QString& name) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/program_folder.h"
+#include "common/program_folders.h"
 
 #include <QString>
 
-// The race manager's program folder (common/program_folder.h); XLQ_DIR
+// The race manager's program folder (common/program_folders.h); XLQ_DIR
 // points it at another folder (tests).
-const ProgramFolder& xlqFolder();
+const ProgramFolders& xlqFolder();
 QString programDir();
 
 // The driver list to read (the user's copy first) and the one to write (the

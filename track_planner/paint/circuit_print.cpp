@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
+#include "common/canvas.h"
 #include "model/circuit.h"
 #include "paint/circuit_paint.h"
-#include "platform/canvas.h"
 
 namespace {
 
@@ -48,11 +48,11 @@ bool PrintCircuitDrawing(TCircuit& circuit, QPagedPaintDevice& device, int workW
     const double zoom = PrintZoom(workWidth, workHeight, device.width(), device.height());
     if (!(zoom > 0))
         return false;
-    Canvas canvas(&device);
-    if (!device.paintingActive())
+    TCanvas canvas(&device);
+    if (!canvas.begin())
         return false;
-    canvas.setPenColour(0x000000);
-    canvas.setBrushColour(0xFFFFFF);
+    canvas.pen.color = 0x000000;
+    canvas.brush.color = 0xFFFFFF;
     circuit.Zoom = zoom;
     circuit.Relayout(0);
     PaintCircuit(circuit, canvas, workWidth, workHeight, PrintoutMode, pictures);

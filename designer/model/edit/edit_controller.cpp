@@ -9,7 +9,7 @@
 #include "model/edit/select_group.h"
 
 #include "model/views/canvas_control.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <cstdlib>
 

@@ -6,7 +6,7 @@
 #include "model/library/field_input.h"
 #include "model/numeric.h"
 #include "model/views/canvas_control.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <cstdlib>
 

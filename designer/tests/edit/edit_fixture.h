@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/edit/edit_controller.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 #include "views/views_fixture.h"
 
 #include <QStringList>

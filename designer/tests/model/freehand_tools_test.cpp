@@ -1,7 +1,7 @@
 #include "model/app/a_appl.h"
 #include "model/app/window_texts.h"
 #include "model/edit/freehand_tools.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <QStringList>
 

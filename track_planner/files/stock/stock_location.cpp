@@ -1,7 +1,7 @@
 #include "files/stock/stock_location.h"
 
-const ProgramFolder& veramoFolder() {
-    static const ProgramFolder folder("veramo", "VERAMO_DIR");
+const ProgramFolders& veramoFolder() {
+    static const ProgramFolders folder("veramo", "VERAMO_DIR");
     return folder;
 }
 

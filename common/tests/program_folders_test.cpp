@@ -1,4 +1,4 @@
-#include "common/program_folder.h"
+#include "common/program_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +15,7 @@ void touch(const QString& path) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
 }
 
-class ProgramFolderTest : public ::testing::Test {
+class ProgramFoldersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         qunsetenv("SLOT_TEST_DIR");
@@ -29,19 +29,19 @@ protected:
     QTemporaryDir data;
 };
 
-TEST_F(ProgramFolderTest, OverrideServesReadingAndWriting) {
+TEST_F(ProgramFoldersTest, OverrideServesReadingAndWriting) {
     QTemporaryDir dir;
     qputenv("SLOT_TEST_DIR", dir.path().toUtf8());
     touch(user("Stock.df3"));
-    const ProgramFolder folder("slottest", "SLOT_TEST_DIR");
+    const ProgramFolders folder("slottest", "SLOT_TEST_DIR");
     EXPECT_EQ(folder.dir(), dir.path() + "/");
     EXPECT_EQ(folder.readPath("Stock.df3"), dir.path() + "/Stock.df3");
     EXPECT_EQ(folder.writePath("Stock.df3"), dir.path() + "/Stock.df3");
     EXPECT_EQ(folder.writableDir(), dir.path() + "/");
 }
 
-TEST_F(ProgramFolderTest, UserCopyIsReadFirstAndKeptWritten) {
-    const ProgramFolder folder("slottest", "SLOT_TEST_DIR");
+TEST_F(ProgramFoldersTest, UserCopyIsReadFirstAndKeptWritten) {
+    const ProgramFolders folder("slottest", "SLOT_TEST_DIR");
     EXPECT_EQ(folder.dir(), QCoreApplication::applicationDirPath() + "/");
     EXPECT_EQ(folder.readPath("Stock.df3"), folder.dir() + "Stock.df3");
     // The test folder is writable, so writing stays beside the program.
@@ -53,10 +53,10 @@ TEST_F(ProgramFolderTest, UserCopyIsReadFirstAndKeptWritten) {
 
 // An installed program: its folder cannot take files (here it is not even a
 // folder, which also holds for a privileged user).
-TEST_F(ProgramFolderTest, AProgramFolderThatCannotBeWrittenSendsFilesToTheUser) {
+TEST_F(ProgramFoldersTest, AProgramFolderThatCannotBeWrittenSendsFilesToTheUser) {
     QTemporaryDir dir;
     touch(dir.filePath("program"));
-    const ProgramFolder folder("slottest", "SLOT_TEST_DIR", dir.filePath("program"));
+    const ProgramFolders folder("slottest", "SLOT_TEST_DIR", dir.filePath("program"));
     EXPECT_EQ(folder.writePath("drivers.dat"), user("drivers.dat"));
     EXPECT_TRUE(QFileInfo(data.path() + "/slottest").isDir()) << "created for the file";
     EXPECT_EQ(folder.writableDir(), data.path() + "/slottest/");

@@ -1,4 +1,4 @@
-#include "common/program_folder.h"
+#include "common/program_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,30 +15,30 @@ QString withSeparator(QString dir) {
 
 } // namespace
 
-bool ProgramFolder::overridden() const {
+bool ProgramFolders::overridden() const {
     return !qEnvironmentVariableIsEmpty(m_variable);
 }
 
-bool ProgramFolder::programDirWritable() const {
+bool ProgramFolders::programDirWritable() const {
     const QFileInfo info(dir());
     return info.isDir() && info.isWritable();
 }
 
-QString ProgramFolder::dir() const {
+QString ProgramFolders::dir() const {
     if (overridden())
         return withSeparator(qEnvironmentVariable(m_variable));
     return withSeparator(m_executableDir.isEmpty() ? QCoreApplication::applicationDirPath()
                                                    : m_executableDir);
 }
 
-QString ProgramFolder::userDataDir() const {
+QString ProgramFolders::userDataDir() const {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty())
         base = QDir::homePath() + "/.local/share";
     return withSeparator(base + '/' + QLatin1String(m_name));
 }
 
-QString ProgramFolder::readPath(const QString& fileName) const {
+QString ProgramFolders::readPath(const QString& fileName) const {
     if (!overridden()) {
         const QString user = userDataDir() + fileName;
         if (QFileInfo::exists(user))
@@ -47,7 +47,7 @@ QString ProgramFolder::readPath(const QString& fileName) const {
     return dir() + fileName;
 }
 
-QString ProgramFolder::writePath(const QString& fileName) const {
+QString ProgramFolders::writePath(const QString& fileName) const {
     if (overridden())
         return dir() + fileName;
     // Once the user has a copy of the file, it is the one read: keep it so.
@@ -58,7 +58,7 @@ QString ProgramFolder::writePath(const QString& fileName) const {
     return user;
 }
 
-QString ProgramFolder::writableDir() const {
+QString ProgramFolders::writableDir() const {
     if (overridden() || programDirWritable())
         return dir();
     QDir().mkpath(userDataDir());

@@ -8,12 +8,12 @@
 // executable; when it cannot be written (an installed program), the user's
 // data folder takes the written files and is read first. The environment
 // variable, when set, points both at another folder (tests use it).
-class ProgramFolder {
+class ProgramFolders {
 public:
     // name: the program's folder below the user's data folder;
     // variable: the environment variable that overrides both folders;
     // executableDir: the executable's folder, when not this process's.
-    ProgramFolder(const char* name, const char* variable, QString executableDir = {})
+    ProgramFolders(const char* name, const char* variable, QString executableDir = {})
         : m_name(name), m_variable(variable), m_executableDir(std::move(executableDir)) {}
 
     // The program folder, with a trailing separator.
