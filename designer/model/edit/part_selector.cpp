@@ -3,7 +3,7 @@
 #include "model/l_brand.h"
 #include "model/numeric.h"
 #include "model/t_design.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <algorithm>
 
