@@ -1,6 +1,6 @@
 #include "bench_design.h"
 #include "model/edit/edit_controller.h"
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "model/t_design.h"
 #include "model/views/height_order.h"
 
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <algorithm>
 #include <cmath>

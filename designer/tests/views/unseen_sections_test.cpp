@@ -1,6 +1,6 @@
 #include "views_fixture.h"
 
-#include "platform/canvas.h"
+#include "common/canvas.h"
 
 #include <random>
 
