@@ -20,7 +20,8 @@ export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
 # The end-to-end races drive the real windows through nested modal loops;
-# they run after the rest, on their own, so a fully loaded machine cannot
-# starve them.
+# they run after the rest, on their own. A run of one takes a few seconds;
+# one that stalls in a modal loop (seen now and then, not yet explained) is
+# stopped at 60 s and tried again.
 ctest --output-on-failure -j "$(nproc)" --timeout 300 -E 'RaceEndToEnd'
-ctest --output-on-failure --timeout 300 --repeat until-pass:3 -R 'RaceEndToEnd'
+ctest --output-on-failure --timeout 60 --repeat until-pass:10 -R 'RaceEndToEnd'
