@@ -17,24 +17,47 @@
 
 namespace {
 
-constexpr int None = -1;
+constexpr int None = -1;      // no field
+constexpr int NoCounter = -2; // a field that stands for no count
 const int kPageTexts[5] = {55, 56, 57, 58, 129};
 
-// Page, name, NINCO counter, SCX counter, border counters.
+// Page, name, NINCO counter, SCX counter, border counters, never shown.
 struct StockRow {
     int page, nameText, ninco, scx;
     bool border;
+    bool hidden = false;
 };
 const StockRow kRows[] = {
-    {0, 14, 0, 0, false},      {0, 15, 1, 1, false},      {0, 16, 2, 2, false},
-    {0, 21, 7, 7, false},      {1, 18, 4, 4, false},      {1, 17, 3, 3, false},
-    {1, 19, 5, 5, false},      {1, 20, 6, 6, false},      {2, 23, 9, 9, false},
-    {2, 22, 8, None, false},   {2, 113, None, 10, false}, {2, 114, None, 11, false},
-    {2, 115, None, 12, false}, {2, 193, 13, None, false}, {2, 194, 14, None, false},
-    {3, 26, 2, 2, true},       {3, 27, 3, 3, true},       {3, 128, None, 0, true},
-    {4, 31, 9, 9, true},       {4, 130, 5, 5, true},      {4, 29, 8, 8, true},
-    {4, 28, 4, 4, true},       {4, 33, 10, 10, true},     {4, 32, 6, 6, true},
-    {4, 35, 11, 11, true},     {4, 34, 7, 7, true},
+    {0, 14, 0, 0, false},
+    {0, 15, 1, 1, false},
+    {0, 16, 2, 2, false},
+    {0, 21, 7, 7, false},
+    {1, 18, 4, 4, false},
+    {1, 17, 3, 3, false},
+    {1, 19, 5, 5, false},
+    {1, 20, 6, 6, false},
+    {2, 23, 9, 9, false},
+    {2, 22, 8, None, false},
+    {2, 113, None, 10, false},
+    {2, 114, None, 11, false},
+    {2, 115, None, 12, false},
+    {2, 193, 13, None, false},
+    {2, 194, 14, None, false},
+    {3, 26, 2, 2, true},
+    {3, 27, 3, 3, true},
+    {3, 128, None, 0, true},
+    // Kept in the stock file but offered nowhere: the full straight border
+    // still goes through the dialog unchanged, and the barriers have no count.
+    {3, 25, 1, 1, true, true},
+    {3, 126, NoCounter, NoCounter, true, true},
+    {4, 31, 9, 9, true},
+    {4, 130, 5, 5, true},
+    {4, 29, 8, 8, true},
+    {4, 28, 4, 4, true},
+    {4, 33, 10, 10, true},
+    {4, 32, 6, 6, true},
+    {4, 35, 11, 11, true},
+    {4, 34, 7, 7, true},
 };
 
 int& counter(TTrackList& list, const TForm1::Field& f) {
@@ -61,6 +84,7 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
         QGridLayout* grid = grids[r.page];
         const int row = grid->rowCount();
         auto* name = new QLabel(grid->parentWidget());
+        name->setHidden(r.hidden);
         m_names.push_back(name);
         m_nameTexts.push_back(r.nameText);
         grid->addWidget(name, row, 0);
@@ -73,8 +97,10 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
             edit->setValidator(new QRegularExpressionValidator(digits, edit));
             edit->setAlignment(Qt::AlignRight);
             edit->setMaximumWidth(70);
+            edit->setHidden(r.hidden);
             grid->addWidget(edit, row, col + 1);
-            fields.push_back({edit, brands[col], r.border, targets[col]});
+            if (targets[col] != NoCounter)
+                fields.push_back({edit, brands[col], r.border, targets[col]});
         }
     }
     Button4 = new QPushButton(this);

@@ -39,10 +39,6 @@ public:
     std::vector<Field> fields;
 
 private:
-    struct Row {
-        int page, nameText, nincoType, scxType;
-        bool border;
-    };
     std::vector<QLabel*> m_names;
     std::vector<int> m_nameTexts;
 };

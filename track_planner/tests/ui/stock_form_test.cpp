@@ -66,6 +66,45 @@ TEST_F(FormTest, StockDialogStoresOnlyWhenEveryFieldIsANumber) {
     EXPECT_EQ(back, doc().StockList);
 }
 
+TEST_F(FormTest, StockDialogCarriesTheUnshownCountsThrough) {
+    doc().StockList.BorderCounts[BrandNINCO][1] = 7;
+    doc().StockList.BorderCounts[BrandSCX][1] = 9;
+    doc().StockList.BorderCounts[BrandSCX][2] = 4;
+    form->dialogs.execDialog = [&](QDialog& dialog) {
+        std::vector<QLineEdit*> straightBorder;
+        for (const TForm1::Field& f : form->Form1->fields) {
+            if (f.border && f.index == 1) {
+                straightBorder.push_back(f.edit);
+                EXPECT_TRUE(f.edit->isHidden());
+                EXPECT_EQ(f.edit->text(),
+                          f.brand == BrandNINCO ? QStringLiteral("7") : QStringLiteral("9"));
+                if (f.brand == BrandNINCO)
+                    f.edit->setText(QStringLiteral("11")); // read back like any field
+            } else {
+                EXPECT_FALSE(f.edit->isHidden()) << f.brand << " " << f.index;
+            }
+        }
+        EXPECT_EQ(straightBorder.size(), 2u);
+        // The barrier row is there but never shown.
+        int barriers = 0;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == Text(LangEnglish, 126)) {
+                ++barriers;
+                EXPECT_TRUE(label->isHidden());
+            }
+        EXPECT_EQ(barriers, 1);
+        return 1;
+    };
+    form->Stock1Click();
+    EXPECT_EQ(doc().StockList.BorderCounts[BrandNINCO][1], 11);
+    EXPECT_EQ(doc().StockList.BorderCounts[BrandSCX][1], 9);
+    EXPECT_EQ(doc().StockList.BorderCounts[BrandSCX][2], 4);
+    TTrackList back;
+    int language = 1;
+    EXPECT_TRUE(LoadStock(inFolder("Veramo Stock.VMs"), back, language).isEmpty());
+    EXPECT_EQ(back, doc().StockList);
+}
+
 TEST_F(FormTest, StockControlFollowsTheCircuit) {
     fourAndFour(doc().Circuit);
     doc().StockList.Counts[BrandNINCO][StandardCurve] = 3;
