@@ -18,13 +18,13 @@ std::vector<StockControlRow> StockControlRows(const TCircuit& c, const TTrackLis
     std::vector<StockControlRow> rows;
     for (int type : {StartingStraight, StandardStraight, HalfStraight, QuarterStraight,
                      ChangeoverTrack, InnerCurve, StandardCurve, OuterCurve, SuperOuterCurve})
-        rows.push_back(
-            {PieceTypeNameText(type), left(c, stock, type, true), left(c, stock, type, false)});
+        rows.push_back({type, PieceTypeNameText(type), left(c, stock, type, true),
+                        left(c, stock, type, false)});
     const int chicanes =
         CountPieces(c, AdaptationChicane, BrandNinco) + CountPieces(c, AdaptationChicane, BrandScx);
-    rows.push_back({PieceTypeNameText(AdaptationChicane),
+    rows.push_back({AdaptationChicane, PieceTypeNameText(AdaptationChicane),
                     stock.Counts[BrandNINCO][AdaptationChicane] - chicanes, std::nullopt});
     for (int type : {StartingChicane, CurvedChicane, StraightChicane})
-        rows.push_back({PieceTypeNameText(type), std::nullopt, left(c, stock, type, false)});
+        rows.push_back({type, PieceTypeNameText(type), std::nullopt, left(c, stock, type, false)});
     return rows;
 }

@@ -6,10 +6,11 @@
 class TCircuit;
 class TTrackList;
 
-// One row of the Stock Control window: the piece kind's name (a text slot)
-// and, per brand, the stock left after what the circuit uses (none where
+// One row of the Stock Control window: the piece kind, its name (a text
+// slot) and, per brand, the stock left after what the circuit uses (none where
 // the brand has no such piece).
 struct StockControlRow {
+    int pieceType;
     int nameText;
     std::optional<int> ninco;
     std::optional<int> scx;

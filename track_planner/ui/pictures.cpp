@@ -80,6 +80,10 @@ QImage ToolFace(const QString& name) {
     return img;
 }
 
+QImage PieceFace(int pieceType) {
+    return ToolFace(PieceToolButton(pieceType));
+}
+
 QImage FixedMark() {
     // A drawing pin seen from above.
     QImage img = blank(16, 16);

@@ -12,6 +12,10 @@
 // Unknown names give a plain generic face.
 QImage ToolFace(const QString& buttonName);
 
+// The face of the tool button that inserts a piece type, so that a piece
+// looks the same wherever it is listed.
+QImage PieceFace(int pieceType);
+
 // 16 x 16 marks drawn centred on a piece: a fixed piece and the first piece.
 // Their background is transparent.
 QImage FixedMark();

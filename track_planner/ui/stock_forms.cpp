@@ -14,6 +14,7 @@
 #include "model/stock_control.h"
 #include "model/track_list_compute.h"
 #include "texts/text_table.h"
+#include "ui/pictures.h"
 
 namespace {
 
@@ -59,6 +60,9 @@ const StockRow kRows[] = {
     {4, 35, 11, 11, true},
     {4, 34, 7, 7, true},
 };
+
+// Columns of the Stock Control grid; row 0 holds the brand headings.
+enum StockControlColumn { PictureColumn, NameColumn, NincoColumn, ScxColumn };
 
 int& counter(TTrackList& list, const TForm1::Field& f) {
     return f.border ? list.BorderCounts[f.brand][f.index] : list.Counts[f.brand][f.index];
@@ -176,33 +180,45 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTo
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Stock Control"));
     m_grid = new QGridLayout(this);
-    m_grid->addWidget(new QLabel(QStringLiteral("NINCO"), this), 0, 1, Qt::AlignRight);
-    m_grid->addWidget(new QLabel(QStringLiteral("SCX"), this), 0, 2, Qt::AlignRight);
+    m_grid->addWidget(new QLabel(QStringLiteral("NINCO"), this), 0, NincoColumn, Qt::AlignRight);
+    m_grid->addWidget(new QLabel(QStringLiteral("SCX"), this), 0, ScxColumn, Qt::AlignRight);
+}
+
+QLabel* TForm8::at(int row, int column) const {
+    QLayoutItem* item = m_grid->itemAtPosition(row + 1, column);
+    return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
 }
 
 QLabel* TForm8::cell(int row, int column) const {
-    QLayoutItem* item = m_grid->itemAtPosition(row + 1, column + 1);
-    return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    return at(row, NincoColumn + column);
+}
+
+QLabel* TForm8::picture(int row) const {
+    return at(row, PictureColumn);
+}
+
+void TForm8::addRow(int row, int pieceType) {
+    auto* picture = new QLabel(this);
+    picture->setPixmap(QPixmap::fromImage(PieceFace(pieceType)));
+    m_grid->addWidget(picture, row + 1, PictureColumn);
+    m_grid->addWidget(new QLabel(this), row + 1, NameColumn);
+    for (int col : {NincoColumn, ScxColumn}) {
+        auto* label = new QLabel(this);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setMinimumWidth(40);
+        m_grid->addWidget(label, row + 1, col);
+    }
 }
 
 void TForm8::RefreshStockControl(const TCircuit& circuit, const TTrackList& list, int language) {
     const std::vector<StockControlRow> rows = StockControlRows(circuit, list);
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const int row = int(r) + 1;
-        if (!m_grid->itemAtPosition(row, 0)) {
-            m_grid->addWidget(new QLabel(this), row, 0);
-            for (int col = 1; col <= 2; ++col) {
-                auto* label = new QLabel(this);
-                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                label->setMinimumWidth(40);
-                m_grid->addWidget(label, row, col);
-            }
-        }
-        qobject_cast<QLabel*>(m_grid->itemAtPosition(row, 0)->widget())
-            ->setText(Text(language, rows[r].nameText));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        if (!picture(r))
+            addRow(r, rows[r].pieceType);
+        at(r, NameColumn)->setText(Text(language, rows[r].nameText));
         const std::optional<int> values[2] = {rows[r].ninco, rows[r].scx};
         for (int col = 0; col < 2; ++col) {
-            QLabel* label = cell(int(r), col);
+            QLabel* label = cell(r, col);
             if (!values[col]) {
                 label->setText(QStringLiteral("-"));
                 label->setStyleSheet(QString());

@@ -61,7 +61,10 @@ public:
     // Cells with the stock left, dark red when short, green when some left.
     void RefreshStockControl(const TCircuit& circuit, const TTrackList& list, int language);
     QLabel* cell(int row, int column) const; // column 0 NINCO, 1 SCX
+    QLabel* picture(int row) const;          // the piece of the row
 
 private:
+    QLabel* at(int row, int gridColumn) const;
+    void addRow(int row, int pieceType);
     QGridLayout* m_grid;
 };

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "model/track.h"
+
 QImage GlyphFace(const QString& glyph) {
     QImage img(16, 16, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
@@ -74,6 +76,26 @@ QString ToolGlyph(const QString& name) {
     };
     const auto it = glyphs.find(name);
     return it == glyphs.end() ? QString() : it->second;
+}
+
+QString PieceToolButton(int pieceType) {
+    static const std::map<int, QString> buttons = {
+        {StartingStraight, QStringLiteral("ToolButton22")},
+        {StandardStraight, QStringLiteral("ToolButton24")},
+        {HalfStraight, QStringLiteral("ToolButton25")},
+        {QuarterStraight, QStringLiteral("ToolButton26")},
+        {ChangeoverTrack, QStringLiteral("ToolButton27")},
+        {StartingChicane, QStringLiteral("ToolButton28")},
+        {StraightChicane, QStringLiteral("ToolButton45")},
+        {InnerCurve, QStringLiteral("ToolButton29")},
+        {StandardCurve, QStringLiteral("ToolButton30")},
+        {OuterCurve, QStringLiteral("ToolButton31")},
+        {SuperOuterCurve, QStringLiteral("ToolButton32")},
+        {CurvedChicane, QStringLiteral("ToolButton46")},
+        {AdaptationChicane, QStringLiteral("ToolButton34")},
+    };
+    const auto it = buttons.find(pieceType);
+    return it == buttons.end() ? QString() : it->second;
 }
 
 QImage TerrainFace(int terrain) {

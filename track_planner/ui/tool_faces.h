@@ -10,3 +10,6 @@ QImage GlyphFace(const QString& glyph);
 QString ToolGlyph(const QString& buttonName);
 // The terrain button's face for a terrain (0 asphalt, 1 sand, 2 snow, 3 water).
 QImage TerrainFace(int terrain);
+// The tool button that inserts a piece type; empty for a type no button
+// inserts.
+QString PieceToolButton(int pieceType);

@@ -1,6 +1,8 @@
 #include "form_fixture.h"
 
+#include <QAction>
 #include <QFile>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -119,5 +121,33 @@ TEST_F(FormTest, StockControlFollowsTheCircuit) {
     doc().Circuit.AppendPiece(StandardStraight, 0, BrandNinco);
     form->FormActualize();
     EXPECT_EQ(form->Form8->cell(1, 0)->text(), QStringLiteral("4"));
+    form->Form8->hide();
+}
+
+TEST_F(FormTest, StockControlRowsShowTheirPiecesAsOnTheToolbar) {
+    // The button that inserts each row's piece, top to bottom.
+    const char* const buttons[] = {"ToolButton22", "ToolButton24", "ToolButton25", "ToolButton26",
+                                   "ToolButton27", "ToolButton29", "ToolButton30", "ToolButton31",
+                                   "ToolButton32", "ToolButton34", "ToolButton28", "ToolButton46",
+                                   "ToolButton45"};
+    form->ToolButton51Click();
+    std::vector<QImage> shown;
+    for (int row = 0; row < int(std::size(buttons)); ++row) {
+        SCOPED_TRACE(buttons[row]);
+        ASSERT_NE(form->Form8->picture(row), nullptr);
+        const QImage picture =
+            form->Form8->picture(row)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage face =
+            form->control(QLatin1String(buttons[row]))->icon().pixmap(QSize(16, 16)).toImage();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture, face.convertToFormat(QImage::Format_ARGB32));
+        for (const QImage& other : shown)
+            EXPECT_NE(picture, other);
+        shown.push_back(picture);
+    }
+    EXPECT_EQ(form->Form8->picture(int(std::size(buttons))), nullptr);
+    // A second refresh keeps one picture per row.
+    form->FormActualize();
+    EXPECT_EQ(form->Form8->findChildren<QLabel*>().size(), 2 + 4 * std::size(buttons));
     form->Form8->hide();
 }
