@@ -8,8 +8,8 @@
 #include "model/edit/rotate_group.h"
 #include "model/edit/select_group.h"
 
-#include "model/views/canvas_control.h"
 #include "common/canvas.h"
+#include "model/views/canvas_control.h"
 
 #include <cstdlib>
 
@@ -144,6 +144,14 @@ void EditController::DrawItemXor(const T_DISPLAYITEM& item, P_RENDER& render) {
     canvas->pen.mode = mode;
     render.Filled = filled;
     render.ShowPartCodes = codes;
+    ShowCanvas(canvas);
+}
+
+void EditController::ShowCanvas(const TCanvas* canvas) {
+    if (canvas && canvas == Selector.Canvas)
+        Host.SelectorChanged();
+    else if (canvas && canvas == View().Canvas && View().Control)
+        View().Control->changed();
 }
 
 void EditController::RestoreTarget() {
@@ -159,8 +167,6 @@ void EditController::ErasePreview() {
         return;
     State.PreviewShown = false;
     DrawItemXor(State.PreviewItem, View().Render);
-    if (View().Control)
-        View().Control->changed();
 }
 
 void EditController::TrackCanvasPaint() {

@@ -16,6 +16,7 @@ class P_RENDER;
 class PartDragGroup;
 class T_DESIGN;
 class T_TRACK;
+class TCanvas;
 
 // The editing-mode state machine of the design canvas. The window forwards
 // each mouse event of the canvas; the freehand tools see every event first,
@@ -76,9 +77,11 @@ public:
     // The part selector recounts its stock colours when they are shown.
     void RefreshSelector();
     // Draws one design item as it is, or in exclusive-or (filled, no part
-    // codes) so that a second draw removes it.
+    // codes) so that a second draw removes it. Either is shown at once on
+    // the canvas it went to, the design's or the selector's.
     void DrawItem(const T_DISPLAYITEM& item);
     void DrawItemXor(const T_DISPLAYITEM& item, P_RENDER& render);
+    void ShowCanvas(const TCanvas* canvas);
     // Gives the red target back its colour.
     void RestoreTarget();
     // Erases the part preview when it is on screen.

@@ -142,4 +142,5 @@ void JoinGroup::join(const MouseEvent& e) {
     }
     Edit.Design().DeleteTrack(source);
     view.SelectedTrack = nullptr;
+    Edit.Host.UpdateToolButtons();
 }

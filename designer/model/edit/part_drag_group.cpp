@@ -4,7 +4,6 @@
 #include "model/capacity_messages.h"
 #include "model/edit/edit_controller.h"
 #include "model/l_brand.h"
-#include "model/views/canvas_control.h"
 
 namespace {
 
@@ -97,8 +96,6 @@ void PartDragGroup::preview(const T_DISPLAYITEM& entry) {
     }
     state.PreviewShown = true;
     Edit.DrawItemXor(state.PreviewItem, view.Render);
-    if (view.Control)
-        view.Control->changed();
 }
 
 void PartDragGroup::SelectorMove(const MouseEvent& e) {
@@ -144,12 +141,7 @@ void PartDragGroup::startDrag() {
 }
 
 void PartDragGroup::drawGhost() {
-    P_RENDER& render = Edit.Selector.PartSelectorRender;
-    Edit.DrawItemXor(Edit.State.PartGhost, render);
-    if (render.Canvas == Edit.Selector.Canvas)
-        Edit.Host.SelectorChanged();
-    else if (Edit.View().Control)
-        Edit.View().Control->changed();
+    Edit.DrawItemXor(Edit.State.PartGhost, Edit.Selector.PartSelectorRender);
 }
 
 void PartDragGroup::SelectorUp(const MouseEvent&) {
@@ -242,6 +234,8 @@ void PartDragGroup::drop(const MouseEvent& e) {
     placed->Height = 0;
     view.SelectedTrack = track;
     view.SelectFirst = view.SelectLast = track->IndexOf(placed);
+    // The track tools follow the new selection.
+    Edit.Host.UpdateToolButtons();
     Edit.App.RedrawActivePanel();
     Edit.RefreshSelector();
     view.PushUndo();

@@ -67,6 +67,7 @@ TEST_F(JoinTest, JoinsInOrderOrReversedByTheEndsThatMeet) {
 TEST_F(JoinTest, DragOntoAnotherTracksFirstSectionJoinsAndDeletesTheSource) {
     edit->SetEditMode(emJoinTrackStart);
     const int undo = view().UndoCount;
+    const int updates = host.ToolButtonUpdates;
     // Grab the source at its last section and drop it on the target's first.
     const int gx = 205;
     const int gy = 125;
@@ -78,6 +79,7 @@ TEST_F(JoinTest, DragOntoAnotherTracksFirstSectionJoinsAndDeletesTheSource) {
     EXPECT_EQ(app->EditMode, emSelect);
     EXPECT_FALSE(source->InUse);
     EXPECT_EQ(view().SelectedTrack, nullptr);
+    EXPECT_GT(host.ToolButtonUpdates, updates); // the track tools follow
     EXPECT_EQ(describe(*target), (QStringList{"S30R1", "S302", "S30R3", "S300", "S300", "S300"}));
     EXPECT_EQ(view().UndoCount, undo + 1);
 }

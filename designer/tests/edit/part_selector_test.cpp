@@ -2,6 +2,7 @@
 
 #include "model/capacity_messages.h"
 #include "model/l_brand.h"
+#include "model/views/canvas_control.h"
 
 namespace {
 
@@ -156,6 +157,8 @@ TEST_F(SelectorTest, DropsBeforeAfterAndOver) {
         const int undo = view().UndoCount;
         design().SetChanged(false);
         t->Sections[c.index].Height = 5;
+        view().SelectedTrack = nullptr;
+        const int updates = host.ToolButtonUpdates;
         dragPartTo(305, c.y);
         EXPECT_EQ(app->EditMode, emSelect);
         ASSERT_EQ(t->SectionCount, c.count) << c.y;
@@ -163,6 +166,7 @@ TEST_F(SelectorTest, DropsBeforeAfterAndOver) {
         EXPECT_EQ(t->Sections[c.index].Height, 0);
         EXPECT_EQ(t->Sections[c.index].Status, 0); // the ghost's own status
         EXPECT_EQ(view().SelectedTrack, t);
+        EXPECT_GT(host.ToolButtonUpdates, updates); // the track tools follow
         EXPECT_EQ(view().SelectFirst, c.index);
         EXPECT_EQ(view().UndoCount, undo + 1);
         EXPECT_TRUE(design().IsChanged());
@@ -210,4 +214,45 @@ TEST_F(SelectorTest, HoverPreviewIsErasedByTheNextMove) {
     EXPECT_FALSE(edit->State.PreviewShown);
     canvas.flush();
     EXPECT_EQ(*canvas.image(), before);
+}
+
+namespace {
+
+// The design canvas's control, counting the times it is told to show what
+// was drawn.
+struct CountingControl : CanvasControl {
+    explicit CountingControl(TCanvas& c) : Canvas(c) {}
+    TCanvas* canvas() override { return &Canvas; }
+    int clientWidth() const override { return Canvas.width(); }
+    int clientHeight() const override { return Canvas.height(); }
+    void changed() override { ++Changes; }
+    TCanvas& Canvas;
+    int Changes = 0;
+};
+
+} // namespace
+
+TEST_F(SelectorTest, GhostCarriedBackOverTheSelectorIsGoneFromTheDesignCanvas) {
+    CountingControl control(canvas);
+    view().Control = &control;
+    T_TRACK* t = track(0, -45, {"S30"});
+    redraw();
+    canvas.flush();
+    const QImage before = canvas.image()->copy();
+    paint();
+    hover(55, 20);
+    edit->PartSelectorMouseDown(at(55, 20, mbLeft, ssLeft));
+    edit->PartSelectorMouseMove(at(65, 25, mbLeft, ssLeft));
+    moveTo(500, 300);
+    canvas.flush();
+    ASSERT_NE(*canvas.image(), before); // the ghost is on the design canvas
+    control.Changes = 0;
+    edit->PartSelectorMouseMove(at(60, 100, mbLeft, ssLeft));
+    canvas.flush();
+    EXPECT_EQ(*canvas.image(), before);
+    EXPECT_GT(control.Changes, 0); // and the screen is told so
+    edit->PartSelectorMouseUp(at(60, 100));
+    EXPECT_EQ(app->EditMode, emSelect);
+    EXPECT_EQ(t->SectionCount, 1);
+    view().Control = nullptr;
 }
