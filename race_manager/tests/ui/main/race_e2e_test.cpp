@@ -23,7 +23,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
@@ -150,6 +149,16 @@ struct RaceScript {
 } // namespace
 
 TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
+    // However the test ends, the windows go first and the next test finds
+    // none of this one's settings.
+    struct Cleanup {
+        ~Cleanup() {
+            resetDialogPrompts();
+            qunsetenv("XLQ_DIR");
+            qunsetenv("XLQ_SETTINGS");
+            qunsetenv("XLQ_PORT");
+        }
+    } cleanup;
     RaceScript script;
     ASSERT_TRUE(script.dir.isValid());
     {
@@ -176,7 +185,10 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
     ASSERT_NE(script.sim, nullptr);
     script.sim->setGridGapMs(100);
     script.sim->setJitterMs(0); // exact laps, so the finishing order is known
-    windows->lights->setTimeScale(0.02);
+    // The start lights keep their own timers: at this scale every step takes
+    // a millisecond. The cars wait on the grid until the green, so the lights
+    // only delay the start, never a lap.
+    windows->lights->setTimeScale(0.001);
 
     ModalScript modal([&](QWidget* w) { script.answer(w); });
     QObject::connect(windows->main, &TFrmMain::startedUp, windows->main, [&] {
@@ -184,14 +196,13 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
         BuildHeatSchedule(session.heats, 4, [](int) { return 0; });
         QTimer::singleShot(0, windows->main, [&] { windows->main->Race1->trigger(); });
     });
+    // A heat (start lights and three laps) takes a few seconds of the test
+    // clock; a window that does not come for ten minutes of it never will.
+    modal.setWatchdog([&] { return clock.nowMs(); }, 600000);
     windows->main->show();
-
-    QElapsedTimer guard;
-    guard.start();
-    while (!script.done && guard.elapsed() < 120000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(script.done) << "start dialogs " << script.startShown << ", finish dialogs "
-                             << script.finishShown << ", results " << script.resultsShown;
+    ASSERT_TRUE(modal.runUntil([&] { return script.done; }))
+        << modal.failure().toStdString() << "; start dialogs " << script.startShown
+        << ", finish dialogs " << script.finishShown << ", results " << script.resultsShown;
 
     // The refused reset delay gave a message and was never stored.
     EXPECT_EQ(script.settingsShown, 2);
@@ -257,10 +268,4 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
         EXPECT_TRUE(ors[i].startsWith("XLQ 2001")) << ors[i].toStdString();
         EXPECT_EQ(ors[i].mid(28, 10), "Dee       ");
     }
-
-    windows.reset();
-    resetDialogPrompts();
-    qunsetenv("XLQ_DIR");
-    qunsetenv("XLQ_SETTINGS");
-    qunsetenv("XLQ_PORT");
 }
