@@ -26,6 +26,10 @@ void TMainForm::buildEditTools() {
     Freehand->UseState(Edit->State);
     TrackPopupForm = new TTrackPopupForm(this);
 
+    // The track tools, the Overwrite switch and the zoom bar need a row of
+    // their own: beside the file and border tools they would be folded away
+    // out of sight in a window of ordinary width.
+    addToolBarBreak();
     TrackDock = addToolBar("Track");
     TrackDock->setObjectName("TrackDock");
     auto button = [this](const char* name, const QString& text, const QString& hint, auto handler) {

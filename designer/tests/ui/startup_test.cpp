@@ -7,12 +7,14 @@
 #include "ui/about_box.h"
 #include "ui/cursors.h"
 #include "ui/new_design_wizard.h"
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QSlider>
+#include <QToolBar>
 #include <QWheelEvent>
 
 TEST_F(MainFormTest, FirstStartUsesDefaultsAndWritesEverySetting) {
@@ -245,4 +247,18 @@ TEST_F(MainFormTest, WheelPansAndZoomsTheDesignView) {
     wheel(-120, Qt::ControlModifier);
     EXPECT_EQ(form->ZoomBar->value(), 24);
     EXPECT_FLOAT_EQ(view().Zoom, float(24 * 0.075 + 0.2));
+}
+
+TEST_F(MainFormTest, TrackToolsAndZoomBarAreInSightInAnOrdinaryWindow) {
+    ASSERT_TRUE(create());
+    form->resize(1024, 720);
+    QCoreApplication::processEvents();
+    for (QWidget* w :
+         {static_cast<QWidget*>(form->ZoomBar), static_cast<QWidget*>(form->OverwriteToggle)})
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    for (QAction* a : {form->DeleteTrackButton, form->MirrorButton, form->SelecteerButton}) {
+        const QWidget* button = form->TrackDock->widgetForAction(a);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible()) << a->objectName().toStdString();
+    }
 }
