@@ -229,6 +229,8 @@ void TMainForm::UndoButtonClick() {
     App.DesignView.Undo();
     App.RedrawActivePanel();
     UpdateTrackButtons();
+    // The tracks brought back use other parts: recount the stock colours.
+    Edit->RefreshSelector();
 }
 
 void TMainForm::RedoButtonClick() {
@@ -237,6 +239,8 @@ void TMainForm::RedoButtonClick() {
     App.DesignView.Redo();
     App.RedrawActivePanel();
     UpdateTrackButtons();
+    // The tracks brought back use other parts: recount the stock colours.
+    Edit->RefreshSelector();
 }
 
 void TMainForm::MetricMenuClick() {

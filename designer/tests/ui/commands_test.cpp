@@ -1,5 +1,6 @@
 #include "main_form_fixture.h"
 
+#include "model/edit/edit_controller.h"
 #include "ui/new_design_wizard.h"
 
 #include <QAction>
@@ -190,6 +191,27 @@ TEST_F(CommandsTest, UndoRedoAndBorderButtons) {
     form->RedoButtonClick();
     EXPECT_EQ(design().Tracks[0].Sections[0].Status, SECTION_OUTERBORDER);
     EXPECT_FALSE(form->RedoMenu->isEnabled());
+}
+
+TEST_F(CommandsTest, UndoAndRedoRecountTheSelectorsStockColours) {
+    L_PARTDEF* s30 = app->Library.FindPart("TST", "S30");
+    s30->Stock = 0;
+    auto colour = [&] {
+        const T_DISPLAYLIST& list = form->Edit->Selector.PartSelectorList;
+        for (int k = 0; k < list.Count; ++k)
+            if (list.Items[k].Section->Part == s30)
+                return list.Items[k].Colour;
+        ADD_FAILURE() << "S30 not shown";
+        return clWhite;
+    };
+    ASSERT_TRUE(view().OutOfStock);
+    changeDesign();
+    form->PaintPartSelector(design().ActiveBrand);
+    EXPECT_EQ(colour(), clYellow); // one used, none owned
+    form->UndoButtonClick();
+    EXPECT_EQ(colour(), clBlack);
+    form->RedoButtonClick();
+    EXPECT_EQ(colour(), clYellow);
 }
 
 TEST_F(CommandsTest, PrintsThroughThePrintDialog) {
