@@ -19,7 +19,4 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-# The two-heat end-to-end race stalls in a modal loop in most runs at the
-# moment (its script waits for a dialog that does not come); until that is
-# found it is left out here. Run it by hand with: ctest -R RaceEndToEnd
-ctest --output-on-failure -j "$(nproc)" --timeout 300 -E 'RaceEndToEnd'
+ctest --output-on-failure -j "$(nproc)" --timeout 300
