@@ -73,13 +73,14 @@ int& counter(TTrackList& list, const TForm1::Field& f) {
 TForm1::TForm1(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form1"));
     PageControl1 = new QTabWidget(this);
+    // Every page's name stays readable: the dialog grows to show all tabs.
+    PageControl1->setUsesScrollButtons(false);
     QGridLayout* grids[5];
     for (int p = 0; p < 5; ++p) {
         auto* page = new QWidget;
         grids[p] = new QGridLayout(page);
         grids[p]->addWidget(new QLabel(QStringLiteral("NINCO"), page), 0, 1);
         grids[p]->addWidget(new QLabel(QStringLiteral("SCX"), page), 0, 2);
-        grids[p]->setRowStretch(20, 1);
         PageControl1->addTab(page, QString());
     }
     // Digits only, short enough never to overflow.
@@ -107,6 +108,9 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
                 fields.push_back({edit, brands[col], r.border, targets[col]});
         }
     }
+    // The rows stay at the top of their page; the room left goes below them.
+    for (QGridLayout* grid : grids)
+        grid->setRowStretch(grid->rowCount(), 1);
     Button4 = new QPushButton(this);
     Button3 = new QPushButton(this);
     Button4->setDefault(true);

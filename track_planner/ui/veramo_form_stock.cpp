@@ -73,8 +73,9 @@ void TVeramoForm::Stock1Click() {
 }
 
 void TVeramoForm::StockControl1Click() {
+    // Filled before it is shown, so that it is centred at its full size.
+    Form8->RefreshStockControl(Document.Circuit, Document.StockList, Document.Language);
     Form8->show();
-    refreshStockControl();
 }
 
 void TVeramoForm::ToolButton51Click() {

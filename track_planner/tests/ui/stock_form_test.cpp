@@ -1,10 +1,14 @@
 #include "form_fixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "files/stock/stock_file.h"
 #include "ui/stock_forms.h"
@@ -105,6 +109,32 @@ TEST_F(FormTest, StockDialogCarriesTheUnshownCountsThrough) {
     int language = 1;
     EXPECT_TRUE(LoadStock(inFolder("Veramo Stock.VMs"), back, language).isEmpty());
     EXPECT_EQ(back, doc().StockList);
+}
+
+TEST_F(FormTest, StockDialogShowsEveryPageNameAndItsRowsAtTheTop) {
+    TForm1& dialog = *form->Form1;
+    dialog.applyTexts(LangSpanish); // the longer page names
+    dialog.show();
+    QTabBar* tabs = dialog.PageControl1->tabBar();
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << tabs->tabText(i).toStdString();
+    // The first row sits right under the brand headings.
+    const QWidget* page = dialog.PageControl1->widget(0);
+    const auto* layout = qobject_cast<QGridLayout*>(page->layout());
+    const QRect heading = layout->itemAtPosition(0, 1)->widget()->geometry();
+    const QRect firstRow = dialog.fields[0].edit->geometry();
+    EXPECT_LT(firstRow.top() - heading.bottom(), heading.height() + firstRow.height());
+    dialog.hide();
+}
+
+TEST_F(FormTest, StockControlOpensCentredOnTheMainWindow) {
+    form->resize(900, 700);
+    form->show();
+    form->ToolButton51Click();
+    QCoreApplication::sendPostedEvents(); // the layout settles its size
+    const QPoint offset = form->Form8->frameGeometry().center() - form->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ", " << offset.y();
+    form->Form8->hide();
 }
 
 TEST_F(FormTest, StockControlFollowsTheCircuit) {
