@@ -5,8 +5,33 @@
 #include "ui/canvas_panel.h"
 #include "ui/mouse_events.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+
+#include <functional>
+
+namespace {
+
+// Tells the edit modes when the pointer leaves the selector, so that its
+// hover highlight and preview do not stay behind.
+class LeaveWatcher : public QObject {
+public:
+    LeaveWatcher(QObject* parent, std::function<void()> onLeave)
+        : QObject(parent), m_onLeave(std::move(onLeave)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Leave)
+            m_onLeave();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onLeave;
+};
+
+} // namespace
 
 // The part selector column. While a part is dragged the selector keeps the
 // mouse (it was pressed there), so its moves and the release are handed to
@@ -55,6 +80,10 @@ void TMainForm::wirePartSelector() {
         if (m_created)
             Edit->PartSelectorDblClick();
     };
+    PartSelector->installEventFilter(new LeaveWatcher(PartSelector, [this] {
+        if (m_created)
+            Edit->PartSelectorMouseLeave();
+    }));
 }
 
 void TMainForm::PaintPartSelector(L_BRAND* brand) {

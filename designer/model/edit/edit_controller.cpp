@@ -45,6 +45,10 @@ void EditController::PartSelectorDblClick() {
     m_parts->SelectorDblClick();
 }
 
+void EditController::PartSelectorMouseLeave() {
+    m_parts->SelectorLeave();
+}
+
 EditController::~EditController() = default;
 
 C_PLANDOR& EditController::View() const {

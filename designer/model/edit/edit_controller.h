@@ -59,6 +59,7 @@ public:
     void PartSelectorMouseDown(const MouseEvent& e);
     void PartSelectorMouseUp(const MouseEvent& e);
     void PartSelectorDblClick();
+    void PartSelectorMouseLeave();
 
     // Shared by the groups.
     C_PLANDOR& View() const;

@@ -46,11 +46,7 @@ void PartDragGroup::hover(const MouseEvent& e) {
     Edit.ErasePreview();
     const T_DISPLAYITEM* entry = selector.HitTest(e.X, e.Y);
     if (!entry) {
-        Edit.Host.SetSelectorHint(QString());
-        if (state.HoverItem)
-            selector.DrawEntry(*state.HoverItem, state.HoverItem->Colour);
-        state.HoverItem = nullptr;
-        Edit.Host.SelectorChanged();
+        unhover();
         return;
     }
     const L_PARTDEF& part = *entry->Section->Part;
@@ -62,6 +58,24 @@ void PartDragGroup::hover(const MouseEvent& e) {
     state.HoverItem = entry;
     Edit.Host.SelectorChanged();
     preview(*entry);
+}
+
+void PartDragGroup::unhover() {
+    EditState& state = Edit.State;
+    Edit.Host.SetSelectorHint(QString());
+    if (state.HoverItem)
+        Edit.Selector.DrawEntry(*state.HoverItem, state.HoverItem->Colour);
+    state.HoverItem = nullptr;
+    Edit.Host.SelectorChanged();
+}
+
+// The pointer left the selector: its red entry and the preview go, as when
+// it rests on no entry. A press or a drag under way keeps them.
+void PartDragGroup::SelectorLeave() {
+    if (Edit.Mode() == emDragPart || Edit.State.Pending.What == PendingDrag::Part)
+        return;
+    Edit.ErasePreview();
+    unhover();
 }
 
 // The part drawn where a double-click would put it.

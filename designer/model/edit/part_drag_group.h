@@ -23,9 +23,11 @@ public:
     void SelectorDown(const MouseEvent& e);
     void SelectorUp(const MouseEvent& e);
     void SelectorDblClick();
+    void SelectorLeave();
 
 private:
     void hover(const MouseEvent& e);
+    void unhover();
     void preview(const T_DISPLAYITEM& entry);
     void startDrag();
     void drawGhost();

@@ -28,6 +28,18 @@ protected:
         return b;
     }
     void paint() { edit->PaintPartSelector(); }
+    // A selected one-straight track down from (300, 155), drawn.
+    T_TRACK* selectedStraight() {
+        T_TRACK* t = track(0, -45, {"S30"});
+        view().SelectedTrack = t;
+        view().SelectFirst = view().SelectLast = 0;
+        redraw();
+        return t;
+    }
+    static QImage shot(TCanvas& c) {
+        c.flush();
+        return c.image()->copy();
+    }
     void hover(int x, int y) { edit->PartSelectorMouseMove(at(x, y, mbLeft, 0)); }
     // Drags the S30 entry from the selector onto the design canvas.
     void dragPartTo(int x, int y) {
@@ -199,21 +211,37 @@ TEST_F(SelectorTest, DropOnAFullTrackIsRefusedAndReleaseOverTheSelectorAddsNothi
 }
 
 TEST_F(SelectorTest, HoverPreviewIsErasedByTheNextMove) {
-    T_TRACK* t = track(0, -45, {"S30"});
-    view().SelectedTrack = t;
-    view().SelectFirst = view().SelectLast = 0;
-    redraw();
-    canvas.flush();
-    const QImage before = canvas.image()->copy();
+    selectedStraight();
+    const QImage before = shot(canvas);
     paint();
     hover(55, 20);
     EXPECT_TRUE(edit->State.PreviewShown);
-    canvas.flush();
-    EXPECT_NE(*canvas.image(), before);
+    EXPECT_NE(shot(canvas), before);
     moveTo(500, 350, 0);
     EXPECT_FALSE(edit->State.PreviewShown);
-    canvas.flush();
-    EXPECT_EQ(*canvas.image(), before);
+    EXPECT_EQ(shot(canvas), before);
+}
+
+TEST_F(SelectorTest, LeavingTheSelectorTakesAwayTheHighlightHintAndPreview) {
+    selectedStraight();
+    const QImage design = shot(canvas);
+    paint();
+    const QImage selector = shot(column);
+    hover(55, 20);
+    ASSERT_TRUE(edit->State.PreviewShown);
+    ASSERT_FALSE(host.SelectorHint.isEmpty());
+    edit->PartSelectorMouseLeave();
+    EXPECT_FALSE(edit->State.PreviewShown);
+    EXPECT_EQ(edit->State.HoverItem, nullptr);
+    EXPECT_EQ(host.SelectorHint, "");
+    EXPECT_EQ(shot(canvas), design);
+    EXPECT_EQ(shot(column), selector);
+
+    // A press that may become a drag keeps its entry.
+    hover(55, 20);
+    edit->PartSelectorMouseDown(at(55, 20, mbLeft, ssLeft));
+    edit->PartSelectorMouseLeave();
+    EXPECT_NE(edit->State.HoverItem, nullptr);
 }
 
 namespace {
@@ -237,19 +265,16 @@ TEST_F(SelectorTest, GhostCarriedBackOverTheSelectorIsGoneFromTheDesignCanvas) {
     view().Control = &control;
     T_TRACK* t = track(0, -45, {"S30"});
     redraw();
-    canvas.flush();
-    const QImage before = canvas.image()->copy();
+    const QImage before = shot(canvas);
     paint();
     hover(55, 20);
     edit->PartSelectorMouseDown(at(55, 20, mbLeft, ssLeft));
     edit->PartSelectorMouseMove(at(65, 25, mbLeft, ssLeft));
     moveTo(500, 300);
-    canvas.flush();
-    ASSERT_NE(*canvas.image(), before); // the ghost is on the design canvas
+    ASSERT_NE(shot(canvas), before); // the ghost is on the design canvas
     control.Changes = 0;
     edit->PartSelectorMouseMove(at(60, 100, mbLeft, ssLeft));
-    canvas.flush();
-    EXPECT_EQ(*canvas.image(), before);
+    EXPECT_EQ(shot(canvas), before);
     EXPECT_GT(control.Changes, 0); // and the screen is told so
     edit->PartSelectorMouseUp(at(60, 100));
     EXPECT_EQ(app->EditMode, emSelect);
