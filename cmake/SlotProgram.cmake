@@ -8,7 +8,9 @@
 # - one GoogleTest executable per folder below tests/ (tests/common is
 #   compiled into each; tests/fixtures holds their files), with the shared
 #   test main;
-# - one benchmark per bench/*.cpp and, with SLOT_FUZZ, one fuzzer per fuzz/*.cpp.
+# - one benchmark per bench/*.cpp and, with SLOT_FUZZ, one fuzzer per fuzz/*.cpp;
+# - <name>_testsupport from testsupport/ (sample data the tests, benchmarks
+#   and fuzzers share), linked by all three when the folder exists.
 function(slot_glob out)
   set(result)
   foreach(dir IN LISTS ARGN)
@@ -40,6 +42,14 @@ function(slot_program)
     add_dependencies(${P_EXE} ${P_EXE}_data)
   endif()
 
+  set(support)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/testsupport AND (SLOT_TESTS OR SLOT_BENCH OR SLOT_FUZZ))
+    slot_glob(support_sources testsupport)
+    add_library(${P_LIB}_testsupport STATIC ${support_sources})
+    target_link_libraries(${P_LIB}_testsupport PUBLIC ${P_LIB}_core)
+    set(support ${P_LIB}_testsupport)
+  endif()
+
   if(SLOT_TESTS)
     slot_glob(common tests/common)
     file(GLOB subdirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*)
@@ -55,7 +65,7 @@ function(slot_program)
       set(t ${P_EXE}_tests_${group})
       add_executable(${t} ${tests} ${common})
       target_include_directories(${t} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-      target_link_libraries(${t} PRIVATE ${P_LIB} slot_test_main GTest::gtest GTest::gmock)
+      target_link_libraries(${t} PRIVATE ${P_LIB} ${support} slot_test_main GTest::gtest GTest::gmock)
       target_compile_definitions(${t} PRIVATE
         FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
         DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
@@ -73,7 +83,7 @@ function(slot_program)
     foreach(b IN LISTS benches)
       get_filename_component(name ${b} NAME_WE)
       add_executable(${P_EXE}_bench_${name} ${b})
-      target_link_libraries(${P_EXE}_bench_${name} PRIVATE ${P_LIB} benchmark::benchmark)
+      target_link_libraries(${P_EXE}_bench_${name} PRIVATE ${P_LIB} ${support} benchmark::benchmark)
     endforeach()
   endif()
 
@@ -84,7 +94,7 @@ function(slot_program)
       add_executable(${P_EXE}_fuzz_${name} ${f})
       target_compile_options(${P_EXE}_fuzz_${name} PRIVATE -fsanitize=fuzzer)
       target_link_options(${P_EXE}_fuzz_${name} PRIVATE -fsanitize=fuzzer)
-      target_link_libraries(${P_EXE}_fuzz_${name} PRIVATE ${P_LIB}_core)
+      target_link_libraries(${P_EXE}_fuzz_${name} PRIVATE ${P_LIB}_core ${support})
     endforeach()
   endif()
 endfunction()

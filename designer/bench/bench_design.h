@@ -1,36 +1,23 @@
 #pragma once
 
 #include "model/app/a_appl.h"
+#include "testsupport/sample_library.h"
 
 #include <random>
 
-// A full design for the benchmarks: 32 tracks of 2000 sections of one
-// brand's straights and curves, heights 0 to 3.
+// A full design for the benchmarks: 32 tracks of 2000 sections of the
+// sample brand's straights (with border stripes) and curves C90, heights 0 to 3.
 inline void MakeFullDesign(A_APPL& app) {
     L_DEFINITIONS& lib = app.Library;
     lib.Clear();
-    L_BRAND* brand = lib.AddBrand();
-    brand->Code = "BEN";
-    brand->DefaultWidth = 10;
-    L_PARTDEF* straight = brand->AddPart();
-    straight->Code = "S30";
-    straight->Type = PART_STRAIGHT;
-    straight->StraightWidth = 10;
-    straight->StraightLength = 30;
-    straight->LaneDistance = 5;
+    const SampleBrand sample = AddSampleBrand(lib);
+    L_PARTDEF* straight = sample.s30;
     straight->InnerBorderStep = 3;
     straight->InnerBorderWidth = 2;
-    L_PARTDEF* curve = brand->AddPart();
-    curve->Code = "C90";
-    curve->Type = PART_CURVE;
-    curve->CurveAngle = 90;
-    curve->CurveWidth = 10;
-    curve->CurveInnerRadius = 30;
-    curve->CurveOuterRadius = 40;
-    curve->LaneDistance = 5;
+    L_PARTDEF* curve = AddSampleC90(*sample.brand);
     T_DESIGN& design = app.DesignView.Design;
     design.Clear();
-    design.ActiveBrand = brand;
+    design.ActiveBrand = sample.brand;
     std::mt19937 random(7);
     for (int t = 0; t < T_DESIGN::MaxTracks; ++t) {
         T_TRACK* track = design.NewTrack();

@@ -5,6 +5,7 @@
 #include "model/t_design.h"
 #include "model/t_displayitem.h"
 #include "model/views/t_displaylist.h"
+#include "testsupport/sample_library.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,26 +13,19 @@
 
 namespace {
 
+// The sample brand's straights and curves and a freeform part of our own.
 struct FullDesign {
-    L_PARTDEF straight;
-    L_PARTDEF curve;
+    SampleLibrary sample;
     L_PARTDEF freeform;
     std::unique_ptr<T_DESIGN> design = std::make_unique<T_DESIGN>();
     P_RENDER render;
     std::unique_ptr<T_DISPLAYLIST> list = std::make_unique<T_DISPLAYLIST>();
 
     FullDesign() {
-        straight.StraightWidth = 15.6f;
-        straight.StraightLength = 35.0f;
-        curve.Type = PART_CURVE;
-        curve.CurveAngle = 180;
-        curve.CurveWidth = 15.6f;
-        curve.CurveInnerRadius = 21.2f;
-        curve.CurveOuterRadius = 36.8f;
         freeform.Type = PART_FREEFORM;
-        freeform.FreeformWidth = 15.6f;
-        freeform.FreeformLength = 35.0f;
-        freeform.FreeformNextY = 35.0f;
+        freeform.FreeformWidth = 10;
+        freeform.FreeformLength = 30;
+        freeform.FreeformNextY = 30;
         freeform.FreeformAngle = -90;
         for (int t = 0; t < T_DESIGN::MaxTracks; ++t) {
             T_TRACK* track = design->NewTrack();
@@ -39,7 +33,7 @@ struct FullDesign {
             for (int i = 0; i < T_TRACK::MaxSections; ++i) {
                 T_SECTION* s = track->InsertAfter(nullptr);
                 const int kind = i % 5;
-                s->Part = kind < 2 ? &straight : kind < 4 ? &curve : &freeform;
+                s->Part = kind < 2 ? sample.s30 : kind < 4 ? sample.c45 : &freeform;
                 s->Status = kind == 3 ? SECTION_LEFT : SECTION_RIGHT | SECTION_INNERBORDER;
             }
         }

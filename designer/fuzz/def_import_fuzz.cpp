@@ -3,16 +3,18 @@
 #include "files/library_file.h"
 #include "files/value_lines.h"
 #include "model/l_brand.h"
+#include "testsupport/sample_library.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto brand = std::make_unique<L_BRAND>();
-    L_PARTDEF* first = brand->AddPart();
-    first->Silkscreen = std::make_unique<F_FREEHAND>();
-    first->Silkscreen->AddShape()->AddPoint(1.0f, 2.0f);
+    // Imported parts start as copies of the first, here one with a silkscreen.
+    SampleLibrary sample;
+    L_BRAND* brand = sample.brand;
+    sample.s30->Silkscreen = std::make_unique<F_FREEHAND>();
+    sample.s30->Silkscreen->AddShape()->AddPoint(1.0f, 2.0f);
     ValueLineReader reader(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     ReadDefList(reader, *brand);
     for (int i = 0; i < brand->PartCount; ++i) {

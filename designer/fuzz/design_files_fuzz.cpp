@@ -4,6 +4,7 @@
 #include "common/canvas.h"
 #include "files/design/design_file.h"
 #include "model/app/a_appl.h"
+#include "testsupport/sample_library.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -18,24 +19,9 @@ namespace {
 A_APPL* app = nullptr;
 QTemporaryDir* dir = nullptr;
 
+// The sample library, with the curve C90 the test fixtures' designs use.
 void makeLibrary(L_DEFINITIONS& lib) {
-    L_BRAND* brand = lib.AddBrand();
-    brand->Code = "TST";
-    brand->DefaultWidth = 10;
-    L_PARTDEF* straight = brand->AddPart();
-    straight->Code = "S30";
-    straight->Type = PART_STRAIGHT;
-    straight->StraightWidth = 10;
-    straight->StraightLength = 30;
-    straight->LaneDistance = 5;
-    L_PARTDEF* curve = brand->AddPart();
-    curve->Code = "C90";
-    curve->Type = PART_CURVE;
-    curve->CurveAngle = 360;
-    curve->CurveWidth = 10;
-    curve->CurveInnerRadius = 30;
-    curve->CurveOuterRadius = 40;
-    curve->LaneDistance = 5;
+    AddSampleC90(*AddSampleBrand(lib).brand);
 }
 
 QString writeInput(const std::uint8_t* data, std::size_t size) {

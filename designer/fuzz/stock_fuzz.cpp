@@ -3,22 +3,20 @@
 #include "files/library_file.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
+#include "testsupport/sample_library.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto library = std::make_unique<L_DEFINITIONS>();
-    for (const char* brandCode : {"SCX", "NINCO"}) {
-        L_BRAND* brand = library->AddBrand();
-        brand->Code = QString::fromLatin1(brandCode);
-        for (const char* partCode : {"S350", "C2", "LC350"})
-            brand->AddPart()->Code = QString::fromLatin1(partCode);
-    }
+    // The sample library and a second brand that has an S30 too.
+    SampleLibrary sample;
+    L_BRAND* other = sample.lib->AddBrand();
+    other->Code = "OTH";
+    *other->AddPart() = *sample.s30;
     ValueLineReader reader(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    ReadStock(*library, reader);
+    ReadStock(*sample.lib, reader);
     ValueLineWriter writer;
-    WriteStock(*library, writer);
+    WriteStock(*sample.lib, writer);
     return 0;
 }

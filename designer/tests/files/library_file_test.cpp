@@ -22,7 +22,7 @@ QByteArray readFixture(const char* name) {
 }
 
 // A library with every part type, borders, a silkscreen and odd angles.
-void fillLibrary(TestLibrary& t) {
+void fillLibrary(SampleLibrary& t) {
     t.s30->InnerBorderStep = 3;
     t.s30->InnerBorderWidth = 2.5f;
     t.c45->CurveAngle = 45; // 11.25 degrees
@@ -138,7 +138,7 @@ TEST(LibraryFile, WrittenLineByLine) {
 }
 
 TEST(LibraryFile, RoundTripKeepsEverything) {
-    TestLibrary t;
+    SampleLibrary t;
     fillLibrary(t);
     const QByteArray data = written(*t.lib);
     ValueLineReader r(data);
@@ -161,7 +161,7 @@ TEST(LibraryFile, RoundTripKeepsEverything) {
 }
 
 TEST(LibraryFile, CommentLinesAnywhereChangeNothing) {
-    TestLibrary t;
+    SampleLibrary t;
     fillLibrary(t);
     const QByteArray data = written(*t.lib);
     QByteArray bare;
@@ -212,7 +212,7 @@ TEST(LibraryFile, TruncatedFileSavesAndReadsBackTheSame) {
 }
 
 TEST(LibraryFile, TextsThatLookLikeCommentsKeepTheLaterValuesInPlace) {
-    TestLibrary t;
+    SampleLibrary t;
     t.s30->Description = "#1 on the shelf";
     t.c45->Code = "#C";
     ValueLineReader r(written(*t.lib));
@@ -268,7 +268,7 @@ TEST(LibraryFile, SurplusBrandsAndPartsAreDroppedWithAMessage) {
 TEST(LibraryFile, FilesInTheProgramFolder) {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
-    TestLibrary t;
+    SampleLibrary t;
     fillLibrary(t);
     t.s30->Stock = 12;
     t.c45->Stock = 3;
@@ -298,7 +298,7 @@ TEST(LibraryFile, FilesInTheProgramFolder) {
 }
 
 TEST(StockFile, UnknownEntriesAreSkipped) {
-    TestLibrary t;
+    SampleLibrary t;
     ValueLineReader r(readFixture("stock_unknown.df3"));
     EXPECT_EQ(ReadStock(*t.lib, r), "");
     EXPECT_EQ(t.s30->Stock, 12);
@@ -307,7 +307,7 @@ TEST(StockFile, UnknownEntriesAreSkipped) {
 }
 
 TEST(StockFile, FirstDefinitionOfACodeTakesTheStock) {
-    TestLibrary t;
+    SampleLibrary t;
     L_BRAND* again = t.lib->AddBrand();
     again->Code = "TST";
     L_PARTDEF* other = again->AddPart();
@@ -322,7 +322,7 @@ TEST(StockFile, FirstDefinitionOfACodeTakesTheStock) {
 }
 
 TEST(StockFile, WrittenFormAndRoundTripWithComments) {
-    TestLibrary t;
+    SampleLibrary t;
     t.s30->Stock = 12;
     t.lc->Stock = -2;
     ValueLineWriter w;
@@ -333,7 +333,7 @@ TEST(StockFile, WrittenFormAndRoundTripWithComments) {
     QByteArray noisy;
     for (const QByteArray& line : w.data().split('\n'))
         noisy += "# note\n" + line + "\n";
-    TestLibrary back;
+    SampleLibrary back;
     ValueLineReader r(noisy);
     ReadStock(*back.lib, r);
     EXPECT_EQ(back.s30->Stock, 12);

@@ -5,7 +5,7 @@
 namespace {
 
 struct DesignTest : ::testing::Test {
-    TestLibrary t;
+    SampleLibrary t;
     std::unique_ptr<T_DESIGN> design = std::make_unique<T_DESIGN>();
     void SetUp() override { design->ActiveBrand = t.brand; }
 

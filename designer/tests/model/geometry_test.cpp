@@ -1,8 +1,9 @@
+#include "common/canvas.h"
 #include "model/p_render.h"
+#include "model/placeholder_part.h"
 #include "model/t_displayitem.h"
 #include "model/trig_tables.h"
 #include "model_fixtures.h"
-#include "common/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST(TrigTables, ExactZerosAndWrappedLookups) {
 }
 
 TEST(Geometry, StraightAdvanceAndRectangle) {
-    TestLibrary t;
+    SampleLibrary t;
     const T_SECTION s{0, 0, t.s30};
     T_DISPLAYITEM item = itemAt(s, 100, 100, 0);
     float x = 100;
@@ -57,7 +58,7 @@ TEST(Geometry, StraightAdvanceAndRectangle) {
 }
 
 TEST(Geometry, CurveEndPosesInBothHands) {
-    TestLibrary t;
+    SampleLibrary t;
     struct Case {
         std::uint8_t status;
         float x, y;
@@ -114,7 +115,7 @@ TEST(Geometry, OtherPartTypesAdvance) {
 }
 
 TEST(Geometry, StraightHitHalves) {
-    TestLibrary t;
+    SampleLibrary t;
     T_SECTION s{0, 0, t.s30};
     const T_DISPLAYITEM item = itemAt(s, 100, 100, 0);
     P_RENDER R;
@@ -137,7 +138,7 @@ TEST(Geometry, StraightHitHalves) {
 }
 
 TEST(Geometry, CurveHitHalvesInBothHands) {
-    TestLibrary t;
+    SampleLibrary t;
     P_RENDER R;
     R.Scale = 4;
     // Right curve from (200, 200) heading 0: centre at x = 200 - 80.
@@ -157,7 +158,7 @@ TEST(Geometry, CurveHitHalvesInBothHands) {
 }
 
 TEST(Geometry, StartMarkerHitsLikeAStraightOfTheDefaultWidth) {
-    TestLibrary t;
+    SampleLibrary t;
     const T_SECTION s{0, 0, &PlaceholderPart()};
     const T_DISPLAYITEM item = itemAt(s, 0, 0, 0);
     P_RENDER R;
@@ -191,7 +192,7 @@ TEST(Geometry, CurveStepDecidesWhatIsDrawn) {
 }
 
 TEST(Geometry, StraightBorderStripesAlternateFromRed) {
-    TestLibrary t;
+    SampleLibrary t;
     t.s30->InnerBorderStep = 3;
     t.s30->InnerBorderWidth = 4;
     t.s30->LaneDistance = 0;
@@ -213,7 +214,7 @@ TEST(Geometry, StraightBorderStripesAlternateFromRed) {
 }
 
 TEST(Geometry, CurveBorderStripesLieOnTheirSidesOfTheBendInBothHands) {
-    TestLibrary t;
+    SampleLibrary t;
     t.c45->InnerBorderStep = 2;
     t.c45->InnerBorderWidth = 4;
     t.c45->OuterBorderStep = 3;
@@ -257,7 +258,7 @@ TEST(Geometry, CurveBorderStripesLieOnTheirSidesOfTheBendInBothHands) {
 }
 
 TEST(Geometry, PartCodeLabelsSkipThePlaceholder) {
-    TestLibrary t;
+    SampleLibrary t;
     TCanvas canvas(200, 200);
     P_RENDER R;
     R.Canvas = &canvas;
@@ -282,7 +283,7 @@ TEST(Geometry, PartCodeLabelsSkipThePlaceholder) {
 }
 
 TEST(Geometry, SilkscreenLeavesTheContextAtThePartFrame) {
-    TestLibrary t;
+    SampleLibrary t;
     t.c45->Silkscreen = std::make_unique<F_FREEHAND>();
     F_SHAPE* mark = t.c45->Silkscreen->AddShape();
     mark->Type = SHAPE_POLYLINE;
@@ -343,7 +344,7 @@ TEST(Geometry, MeasuredBoxesOfInterfaceAndFreeform) {
 }
 
 TEST(Geometry, BodyAndSlotColoursOnScreenAndInMonochromePrint) {
-    TestLibrary t;
+    SampleLibrary t;
     const T_SECTION s{0, 0, t.s30}; // 10 x 30, slots 5 apart
     struct Case {
         bool printing;
@@ -372,7 +373,7 @@ TEST(Geometry, BodyAndSlotColoursOnScreenAndInMonochromePrint) {
 }
 
 TEST(Geometry, OutlinesInTheItemColourWhenNotFilled) {
-    TestLibrary t;
+    SampleLibrary t;
     TCanvas canvas(100, 100);
     P_RENDER R;
     R.Canvas = &canvas;

@@ -1,5 +1,6 @@
 #include "model/info/info_tables.h"
 #include "model/l_definitions.h"
+#include "model/placeholder_part.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 namespace {
 
 struct InfoTables : ::testing::Test {
-    TestLibrary t;
+    SampleLibrary t;
     std::unique_ptr<T_DESIGN> design = std::make_unique<T_DESIGN>();
 
     InfoTables() { design->ActiveBrand = t.brand; }

@@ -7,7 +7,7 @@
 // The New command's tracks: one per lane pair, side by side one default
 // width apart, grouped from four lanes up; the first one is returned.
 TEST(NewDesign, TracksSideBySideGroupedFromFourLanes) {
-    TestLibrary lib;
+    SampleLibrary lib;
     struct Case {
         int tracks;
         bool grouped;
@@ -30,7 +30,7 @@ TEST(NewDesign, TracksSideBySideGroupedFromFourLanes) {
 }
 
 TEST(NewDesign, FullDesignGivesNoTrack) {
-    TestLibrary lib;
+    SampleLibrary lib;
     auto design = std::make_unique<T_DESIGN>();
     design->ActiveBrand = lib.brand;
     for (int i = 0; i < T_DESIGN::MaxTracks; ++i)

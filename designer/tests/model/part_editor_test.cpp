@@ -16,7 +16,7 @@
 namespace {
 
 struct PartEditorTest : ::testing::Test {
-    TestLibrary t;
+    SampleLibrary t;
     std::unique_ptr<T_DESIGN> design = std::make_unique<T_DESIGN>();
     C_DEFINE view;
     PartEditor editor{*t.lib, view, *design};
