@@ -100,7 +100,8 @@ QWidget* TDefinePage::buildBrandBox() {
     DBrandDescription->setMaxLength(kDescriptionLimit);
     DDefaultWidth = edit("DDefaultWidth", kLengthLimit);
     DPartZoom = edit("DPartZoom", kZoomLimit);
-    DMetric = new QCheckBox("Metric");
+    // Never shown, but owned by the box so that it goes with the page.
+    DMetric = new QCheckBox("Metric", box);
     DMetric->setVisible(false);
 
     auto* lanes = new QGroupBox("Number of lanes:");
