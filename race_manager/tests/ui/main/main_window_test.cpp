@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,6 +55,9 @@ protected:
     RaceSession s;
 };
 
+// The start-up block takes a handful of turns of the event loop.
+constexpr qint64 kStartUpTurns = 100000;
+
 // Runs the start-up block of a fresh set of windows, answering every box;
 // returns the texts of the boxes.
 QStringList startUpAnswering(std::unique_ptr<XlqWindows>& w) {
@@ -66,15 +68,13 @@ QStringList startUpAnswering(std::unique_ptr<XlqWindows>& w) {
             clickLater(box->buttons().first());
         }
     });
+    EventLoopTurns turns;
+    script.setWatchdog([&] { return turns.count(); }, kStartUpTurns);
     w = createXlqWindows();
     bool started = false;
     QObject::connect(w->main, &TFrmMain::startedUp, [&] { started = true; });
     w->main->show();
-    QElapsedTimer t;
-    t.start();
-    while (!started && t.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(started);
+    EXPECT_TRUE(script.runUntil([&] { return started; })) << script.failure().toStdString();
     return shown;
 }
 
@@ -232,15 +232,16 @@ TEST_F(MainWindow, SizeFullScreenFillsTheScreenAtTheFirstShowing) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[Track]\nShow Settings=0\n[Display]\nSize Full Screen=1\n");
     }
+    // No window should come up: one that does stays unanswered, and the
+    // watchdog fails the test.
+    ModalScript script([](QWidget*) {});
+    EventLoopTurns turns;
+    script.setWatchdog([&] { return turns.count(); }, kStartUpTurns);
     auto w = createXlqWindows();
     bool started = false;
     QObject::connect(w->main, &TFrmMain::startedUp, [&] { started = true; });
     w->main->show();
-    QElapsedTimer t;
-    t.start();
-    while (!started && t.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(script.runUntil([&] { return started; })) << script.failure().toStdString();
     const QRect screen = w->main->screen()->geometry();
     // The window with its frame covers the screen edge to edge.
     const QRect frame = w->main->frameGeometry();

@@ -108,6 +108,21 @@ private:
     QString m_failure;
 };
 
+// A test clock for scripts without timing of their own: it moves one step
+// each turn of the event loop, also inside modal loops.
+class EventLoopTurns : public QObject {
+public:
+    EventLoopTurns() {
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { ++m_turns; });
+        m_timer.start(0);
+    }
+    qint64 count() const { return m_turns; }
+
+private:
+    QTimer m_timer;
+    qint64 m_turns = 0;
+};
+
 // Clicks a button once the current event has been handled.
 inline void clickLater(QObject* button) {
     QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);

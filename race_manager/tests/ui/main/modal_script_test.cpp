@@ -3,29 +3,12 @@
 // never closes ends the run with a failure instead of a hang.
 #include "ui/main/modal_script.h"
 
-#include "timing/clock.h"
-
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// A test clock that moves a millisecond each turn of the event loop, also
-// inside modal loops.
-struct TurnClock {
-    TurnClock() {
-        QObject::connect(&timer, &QTimer::timeout, [this] { clock.advance(1); });
-        timer.start(0);
-    }
-    ManualClock clock;
-    QTimer timer;
-};
-
-} // namespace
 
 TEST(ModalScript, AnswersADialogReopenedTheMomentItClosed) {
     QDialog dialog;
@@ -35,8 +18,8 @@ TEST(ModalScript, AnswersADialogReopenedTheMomentItClosed) {
         ++answered;
         QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
     });
-    TurnClock turns;
-    script.setWatchdog([&] { return turns.clock.nowMs(); }, 100000);
+    EventLoopTurns turns;
+    script.setWatchdog([&] { return turns.count(); }, 100000);
     int opened = 0;
     // The same dialog again as soon as it has closed, as the results window
     // is opened again after an export.
@@ -73,8 +56,8 @@ TEST(ModalScript, AnswersADialogAgainWhenABoxAboveItCloses) {
         else
             dialog.accept();
     });
-    TurnClock turns;
-    script.setWatchdog([&] { return turns.clock.nowMs(); }, 100000);
+    EventLoopTurns turns;
+    script.setWatchdog([&] { return turns.count(); }, 100000);
     QTimer::singleShot(0, &dialog, [&] { dialog.exec(); });
     EXPECT_TRUE(script.runUntil([&] { return clicks == 2 && !dialog.isVisible(); }))
         << script.failure().toStdString();
@@ -89,8 +72,8 @@ TEST(ModalScript, WatchdogClosesAWindowLeftOpenAndSaysWhichItWas) {
         if (modal == &outer)
             QTimer::singleShot(0, &inner, [&] { inner.exec(); });
     });
-    TurnClock turns;
-    script.setWatchdog([&] { return turns.clock.nowMs(); }, 2000);
+    EventLoopTurns turns;
+    script.setWatchdog([&] { return turns.count(); }, 2000);
     QTimer::singleShot(0, &outer, [&] { outer.exec(); });
     EXPECT_FALSE(script.runUntil([] { return false; }));
     EXPECT_EQ(script.failure(),
