@@ -5,9 +5,11 @@
 #include "ui/canvas_panel.h"
 #include "ui/mouse_events.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -79,6 +81,10 @@ void TMainForm::wirePartSelector() {
     PartSelector->OnDblClick = [this](QMouseEvent*) {
         if (m_created)
             Edit->PartSelectorDblClick();
+    };
+    // The wheel over the column scrolls it.
+    PartSelector->OnWheel = [this](QWheelEvent* e) {
+        QCoreApplication::sendEvent(PartSelectorScrollBar, e);
     };
     PartSelector->installEventFilter(new LeaveWatcher(PartSelector, [this] {
         if (m_created)

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -261,4 +262,16 @@ TEST_F(MainFormTest, TrackToolsAndZoomBarAreInSightInAnOrdinaryWindow) {
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isVisible()) << a->objectName().toStdString();
     }
+}
+
+TEST_F(MainFormTest, WheelOverThePartSelectorScrollsIt) {
+    ASSERT_TRUE(create());
+    QScrollBar* bar = form->PartSelectorScrollBar;
+    ASSERT_GT(bar->maximum(), 0);
+    const QPointF at(20, 20);
+    QWheelEvent e(at, form->PartSelector->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(form->PartSelector, &e);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(form->Edit->Selector.ScrollPosition, bar->value());
 }
