@@ -214,6 +214,9 @@ void PartDragGroup::Move(const MouseEvent& e) {
 void PartDragGroup::Release(const MouseEvent& e) {
     Edit.SetEditMode(emSelect);
     drawGhost();
+    // A drop that changes nothing (a full track) redraws nothing either: the
+    // red target goes now.
+    Edit.RestoreTarget();
     Edit.PaintPartSelector();
     drop(e);
 }

@@ -208,6 +208,13 @@ TEST_F(SelectorTest, DropOnAFullTrackIsRefusedAndReleaseOverTheSelectorAddsNothi
     dragPartTo(305, 160);
     EXPECT_EQ(host.Errors, QStringList{TrackSectionsFullMessage()});
     EXPECT_EQ(t->SectionCount, T_TRACK::MaxSections);
+    // The target drawn red while the part was over it is black again.
+    const QImage after = shot(canvas);
+    int red = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            red += after.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_EQ(red, 0);
 }
 
 TEST_F(SelectorTest, HoverPreviewIsErasedByTheNextMove) {
