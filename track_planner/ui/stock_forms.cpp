@@ -8,8 +8,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 #include "model/stock_control.h"
 #include "model/track_list_compute.h"
@@ -163,6 +167,10 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFont(fixed);
+    // The headings start where the lines' text starts inside the list.
+    const int textInset =
+        ListBox1->frameWidth() + ListBox1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    Header->setContentsMargins(textInset, 0, 0, 0);
     auto* close = new QPushButton(QStringLiteral("OK"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
@@ -174,10 +182,17 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 
 void TForm3::applyTexts(int language) {
     setWindowTitle(Text(language, 13));
-    Header->setText(Text(language, 9).leftJustified(42, u' ') +
-                    Text(language, 10).rightJustified(5, u' ') + u' ' +
-                    Text(language, 11).rightJustified(8, u' ') + u' ' +
-                    Text(language, 12).rightJustified(7, u' '));
+    // Each count heading ends where its column of numbers ends (columns of
+    // the fixed-width lines ending at 45, 52 and 59), moved right only as
+    // far as needed to keep a space from the heading before it.
+    QString header = Text(language, 9);
+    const std::pair<int, int> headings[] = {{10, 45}, {11, 52}, {12, 59}};
+    for (const auto& [slot, end] : headings) {
+        const QString heading = Text(language, slot);
+        const int start = std::max(end - int(heading.size()), int(header.size()) + 1);
+        header = header.leftJustified(start, u' ') + heading;
+    }
+    Header->setText(header);
 }
 
 TForm8::TForm8(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {

@@ -29,7 +29,9 @@ TEST_F(FormTest, TrackListShowsTheNeedAgainstTheStock) {
     fourAndFour(doc().Circuit);
     doc().StockList.Counts[BrandNINCO][StandardStraight] = 10;
     QStringList shown;
+    QString header;
     form->dialogs.execDialog = [&](QDialog&) {
+        header = form->Form3->Header->text();
         for (int i = 0; i < form->Form3->ListBox1->count(); ++i)
             shown << form->Form3->ListBox1->item(i)->text();
         return 1;
@@ -40,6 +42,9 @@ TEST_F(FormTest, TrackListShowsTheNeedAgainstTheStock) {
               QStringLiteral("NINCO Standard Straight                     4     10      -"));
     EXPECT_EQ(shown[1],
               QStringLiteral("NINCO Standard Curve                        4      -      4"));
+    // The headings end over their numbers, a space apart where they are wider.
+    EXPECT_EQ(header,
+              QStringLiteral("Track Type                           Required In Stock Default"));
 }
 
 TEST_F(FormTest, StockDialogStoresOnlyWhenEveryFieldIsANumber) {
