@@ -136,6 +136,9 @@ void TMainForm::wireTrackCanvas() {
                 App.DesignView.OffsetY += pixels;
             App.RedrawActivePanel();
         }
+        // The pointer now stands over another point of the design.
+        const QPoint p = e->position().toPoint();
+        ShowCursorPosition(p.x(), p.y());
         e->accept();
     };
 }

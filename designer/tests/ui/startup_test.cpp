@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTabWidget>
 
+#include "model/app/window_texts.h"
 #include "model/edit/edit_controller.h"
 #include "ui/about_box.h"
 #include "ui/cursors.h"
@@ -243,6 +244,9 @@ TEST_F(MainFormTest, WheelPansAndZoomsTheDesignView) {
     const float quarter = 0.25f * form->TrackCanvas->height();
     wheel(-240, Qt::NoModifier);
     EXPECT_FLOAT_EQ(view().OffsetY, -2 * quarter);
+    // The status bar shows the point now under the pointer.
+    EXPECT_EQ(form->StatusPanels[1]->text(),
+              CursorPositionText(view().WorldX(50), view().WorldY(50), app->Metric));
     wheel(120, Qt::ShiftModifier);
     EXPECT_FLOAT_EQ(view().OffsetX, quarter);
     wheel(-120, Qt::ControlModifier);
