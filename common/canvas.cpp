@@ -47,7 +47,43 @@ std::vector<QPointF> clipSide(const std::vector<QPointF>& in, Inside inside, Cro
     return out;
 }
 
+// Bresenham from (x0, y0) towards (x1, y1), leaving out the end pixel. When
+// bounded, only pixels inside w x h are handed on; a line with both ends
+// inside needs no check per pixel.
+template <bool Bounded, typename Plot>
+void walkLine(int x0, int y0, int x1, int y1, int w, int h, Plot plot) {
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    const bool inside = !Bounded || (unsigned(x0) < unsigned(w) && unsigned(y0) < unsigned(h) &&
+                                     unsigned(x1) < unsigned(w) && unsigned(y1) < unsigned(h));
+    int err = dx + dy;
+    int x = x0;
+    int y = y0;
+    while (x != x1 || y != y1) {
+        if (inside || (unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h)))
+            plot(x, y);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
 } // namespace
+
+void TCanvas::DepthLayer::reset(int w, int h) {
+    width = w;
+    height = h;
+    order.assign(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), -1);
+    broken = false;
+}
 
 TCanvas::TCanvas() : TCanvas(1, 1) {}
 
@@ -113,6 +149,8 @@ void TCanvas::flush() {
 }
 
 QPainter& TCanvas::painter() {
+    if (m_depth)
+        m_depth->broken = true;
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>();
         if (m_device)
@@ -223,40 +261,51 @@ bool TCanvas::nearDevice(const QPoint* points, int count) const {
 void TCanvas::plotLine(int x0, int y0, int x1, int y1) {
     if (!clipFarLine(x0, y0, x1, y1))
         return;
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    int x = x0;
-    int y = y0;
-    const bool direct = writesDirectly();
-    const int w = direct ? m_image->width() : 0;
-    const int h = direct ? m_image->height() : 0;
-    uchar* const bits = direct ? m_image->bits() : nullptr;
-    const qsizetype stride = direct ? m_image->bytesPerLine() : 0;
-    const QRgb colour = 0xFF000000u | (toQColor(pen.color).rgb() & 0xFFFFFF);
-    while (x != x1 || y != y1) {
-        if (!direct) {
-            m_points.emplace_back(x, y);
-        } else if (unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h)) {
-            QRgb& px = reinterpret_cast<QRgb*>(bits + y * stride)[x];
-            if (pen.mode == pmXor)
-                px ^= colour & 0xFFFFFF;
-            else if (pen.mode == pmNot)
-                px = ~px | 0xFF000000u;
-            else
-                px = colour;
+    if (writesDirectly()) {
+        plotDirect(x0, y0, x1, y1);
+        return;
+    }
+    walkLine<false>(x0, y0, x1, y1, 0, 0, [this](int x, int y) { m_points.emplace_back(x, y); });
+}
+
+void TCanvas::plotDirect(int x0, int y0, int x1, int y1) {
+    const int w = m_image->width();
+    const int h = m_image->height();
+    uchar* const bits = m_image->bits();
+    const qsizetype stride = m_image->bytesPerLine();
+    auto at = [bits, stride](int x, int y) -> QRgb& {
+        return reinterpret_cast<QRgb*>(bits + y * stride)[x];
+    };
+    const QRgb colour = qRgb(redOf(pen.color), greenOf(pen.color), blueOf(pen.color));
+    DepthLayer* depth = m_depth;
+    if (depth && (pen.mode != pmCopy || depth->width != w || depth->height != h ||
+                  depth->order.size() != size_t(w) * size_t(h))) {
+        depth->broken = true;
+        depth = nullptr;
+    }
+    if (depth) {
+        std::int32_t* const order = depth->order.data();
+        const std::int32_t current = depth->current;
+        if (depth->test) {
+            walkLine<true>(x0, y0, x1, y1, w, h, [&](int x, int y) {
+                if (current > order[size_t(y) * size_t(w) + size_t(x)])
+                    at(x, y) = colour;
+            });
+        } else {
+            walkLine<true>(x0, y0, x1, y1, w, h, [&](int x, int y) {
+                at(x, y) = colour;
+                order[size_t(y) * size_t(w) + size_t(x)] = current;
+            });
         }
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
+    } else if (pen.mode == pmXor) {
+        walkLine<true>(x0, y0, x1, y1, w, h, [&](int x, int y) { at(x, y) ^= colour & 0xFFFFFF; });
+    } else if (pen.mode == pmNot) {
+        walkLine<true>(x0, y0, x1, y1, w, h, [&](int x, int y) {
+            QRgb& px = at(x, y);
+            px = ~px | 0xFF000000u;
+        });
+    } else {
+        walkLine<true>(x0, y0, x1, y1, w, h, [&](int x, int y) { at(x, y) = colour; });
     }
 }
 
@@ -292,7 +341,10 @@ void TCanvas::moveTo(int x, int y) {
 
 void TCanvas::lineTo(int x, int y) {
     const QPoint to(x, y);
-    if (penVisible()) {
+    if (penVisible() && thinSolid() && writesDirectly()) {
+        // Straight into the image: the painter's pen is not needed.
+        plotLine(m_penPos.x(), m_penPos.y(), x, y);
+    } else if (penVisible()) {
         QPainter& p = painter();
         applyPen(p, false);
         segment(p, m_penPos, to);
@@ -309,7 +361,10 @@ void TCanvas::line(QPoint from, QPoint to) {
 void TCanvas::polyline(const QPoint* points, int count) {
     if (count < 1)
         return;
-    if (penVisible() && count > 1) {
+    if (penVisible() && count > 1 && thinSolid() && writesDirectly()) {
+        for (int i = 1; i < count; ++i)
+            plotLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
+    } else if (penVisible() && count > 1) {
         QPainter& p = painter();
         applyPen(p, false);
         if (thinSolid() || !nearDevice(points, count)) {
@@ -478,6 +533,8 @@ TColor TCanvas::pixel(int x, int y) const {
 }
 
 void TCanvas::setPixel(int x, int y, TColor colour) {
+    if (m_depth)
+        m_depth->broken = true;
     if (!m_image || !m_image->valid(x, y))
         return;
     flush();

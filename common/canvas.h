@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -45,6 +46,22 @@ public:
         bool bold = false;
         bool italic = false;
         bool underline = false;
+    };
+
+    // The drawing order of every pixel of an image, for redrawing a few
+    // drawings into a picture of the rest: while a layer is set, thin solid
+    // lines in copy mode drawn straight into the image record the current
+    // order in it (record) or cover only pixels of a lower order (test).
+    // Anything else drawn meanwhile cannot keep the layer and marks it broken.
+    struct DepthLayer {
+        std::vector<std::int32_t> order; // row by row, the image's size
+        int width = 0;
+        int height = 0;
+        bool test = false;
+        std::int32_t current = 0;
+        bool broken = false;
+        // Every pixel below any drawing, for an image of the given size.
+        void reset(int w, int h);
     };
 
     TCanvas();
@@ -108,6 +125,8 @@ public:
     void stretchDraw(const QRect& target, const QImage& picture, TColor transparent = clNone);
     TColor pixel(int x, int y) const;
     void setPixel(int x, int y, TColor colour);
+    // Sets the depth layer (none: plain drawing); it must outlive its use.
+    void setDepthLayer(DepthLayer* layer) { m_depth = layer; }
 
 private:
     QPainter& painter();
@@ -119,6 +138,7 @@ private:
     QFont qfont() const;
     void segment(QPainter& p, QPoint from, QPoint to);
     void plotLine(int x0, int y0, int x1, int y1);
+    void plotDirect(int x0, int y0, int x1, int y1);
     bool writesDirectly() const;
     void flushPoints(QPainter& p);
     bool clipFarLine(int& x0, int& y0, int& x1, int& y1) const;
@@ -131,4 +151,5 @@ private:
     QPoint m_penPos;
     std::vector<QPoint> m_points; // thin-line pixels waiting for one drawPoints call
     std::vector<QPoint> m_clipped;
+    DepthLayer* m_depth = nullptr;
 };

@@ -3,6 +3,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+#include <vector>
+
 namespace {
 
 int countColour(TCanvas& c, TColor colour) {
@@ -134,4 +138,110 @@ TEST(Canvas, ShapesFarOffTheCanvasFillWhatCanBeSeen) {
     c.rectangle(-16000000, -16000000, 16000000, 5);
     EXPECT_EQ(c.pixel(40, 4), clBlue);
     EXPECT_EQ(c.pixel(40, 5), clWhite);
+}
+
+namespace {
+
+struct RandomLine {
+    QPoint from;
+    QPoint to;
+    TColor colour;
+};
+
+// Lines with ends inside, beside and on the edges of a 60 x 50 canvas.
+std::vector<RandomLine> randomLines(unsigned seed, int count) {
+    std::mt19937 random(seed);
+    auto coordinate = [&](int size) { return int(random() % unsigned(size + 40)) - 20; };
+    std::vector<RandomLine> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back({{coordinate(60), coordinate(50)},
+                         {coordinate(60), coordinate(50)},
+                         rgbColour(int(random() % 256), int(random() % 256), int(random() % 256))});
+    return lines;
+}
+
+void drawLine(TCanvas& c, const RandomLine& line) {
+    c.pen.color = line.colour;
+    c.moveTo(line.from.x(), line.from.y());
+    c.lineTo(line.to.x(), line.to.y());
+}
+
+} // namespace
+
+// Thin lines written straight into a 32-bit image cover the same pixels as
+// those collected and handed to the painter on another image format.
+TEST(TCanvas, LinesWrittenIntoTheImageMatchThePaintedOnes) {
+    QImage painted(60, 50, QImage::Format_RGB888);
+    painted.fill(Qt::white);
+    TCanvas direct(60, 50);
+    TCanvas other(&painted);
+    const std::vector<RandomLine> lines = randomLines(11, 300);
+    for (const RandomLine& line : lines) {
+        drawLine(direct, line);
+        drawLine(other, line);
+    }
+    QPoint poly[] = {{-5, 3}, {30, 30}, {64, 2}, {59, 49}, {0, 49}};
+    direct.polyline(poly, 5);
+    other.polyline(poly, 5);
+    direct.flush();
+    other.flush();
+    EXPECT_EQ(*direct.image(), painted.convertToFormat(QImage::Format_RGB32));
+}
+
+// Drawing some lines later onto the recorded picture of the others, each
+// only where no later line covers it, gives the picture of all in order.
+TEST(TCanvas, DepthLayerDrawsLaterLinesUnderTheKeptOnes) {
+    const std::vector<RandomLine> lines = randomLines(23, 200);
+    TCanvas all(60, 50);
+    for (const RandomLine& line : lines)
+        drawLine(all, line);
+
+    TCanvas layered(60, 50);
+    TCanvas::DepthLayer layer;
+    layer.reset(60, 50);
+    layered.setDepthLayer(&layer);
+    auto later = [](int i) { return i % 7 == 3 || (i > 80 && i < 95); };
+    for (int i = 0; i < int(lines.size()); ++i) {
+        layer.current = i;
+        if (!later(i))
+            drawLine(layered, lines[size_t(i)]);
+    }
+    layer.test = true;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        layer.current = i;
+        if (later(i))
+            drawLine(layered, lines[size_t(i)]);
+    }
+    layered.setDepthLayer(nullptr);
+    EXPECT_FALSE(layer.broken);
+    EXPECT_EQ(*layered.image(), *all.image());
+}
+
+// What the layer cannot follow marks it: painted shapes, set pixels and
+// lines that combine with the picture.
+TEST(TCanvas, DepthLayerIsBrokenByDrawingItCannotFollow) {
+    const std::function<void(TCanvas&)> drawings[] = {
+        [](TCanvas& c) { c.rectangle(2, 2, 9, 9); },
+        [](TCanvas& c) { c.setPixel(3, 3, clRed); },
+        [](TCanvas& c) {
+            c.pen.mode = TCanvas::pmXor;
+            c.line({0, 0}, {9, 5});
+        },
+        [](TCanvas& c) {
+            c.pen.width = 3;
+            c.line({0, 0}, {9, 5});
+        },
+        [](TCanvas& c) { c.textOut(0, 0, QStringLiteral("A")); },
+    };
+    for (size_t i = 0; i < std::size(drawings); ++i) {
+        TCanvas c(10, 10);
+        TCanvas::DepthLayer layer;
+        layer.reset(10, 10);
+        c.setDepthLayer(&layer);
+        c.line({0, 9}, {9, 0});
+        EXPECT_FALSE(layer.broken) << i;
+        drawings[i](c);
+        EXPECT_TRUE(layer.broken) << i;
+        c.setDepthLayer(nullptr);
+    }
 }
