@@ -1,6 +1,6 @@
 #include "bench_design.h"
-#include "model/edit/edit_controller.h"
 #include "common/canvas.h"
+#include "model/edit/edit_controller.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,8 +11,8 @@
 namespace {
 
 // One step of a track drag on a full design (32 x 2000 sections) in a
-// 1920 x 1080 view, redraw included: the view shows all of the design
-// (argument 0) or a tenth of its area round its centre (argument 1).
+// 1920 x 1080 view, redraw included: the view shows all of the design or a
+// tenth of its area round its centre.
 void BM_DragStep(benchmark::State& state) {
     auto app = std::make_unique<A_APPL>();
     MakeFullDesign(*app);
@@ -56,15 +56,26 @@ void BM_DragStep(benchmark::State& state) {
     MouseEvent e;
     e.Shift = ssLeft;
     int step = 0;
+    const bool first = state.range(1) == 1;
     for (auto _ : state) {
         e.X = 960 + (step % 20);
         e.Y = 540 + (step % 7);
         ++step;
+        // The first step of a drag draws the picture kept under it.
+        if (first)
+            view.Drag.Drop();
         edit.TrackCanvasMouseMove(e);
         canvas.flush();
     }
 }
-BENCHMARK(BM_DragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Arguments: all of the design (0) or a tenth (1) in view; a later step of
+// the drag (0) or its first (1).
+BENCHMARK(BM_DragStep)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -46,6 +46,8 @@ void A_APPL::draw(bool clear) {
     P_PANEL* panel = CurrentPanel;
     if (!panel || !panel->Canvas)
         return;
+    // The picture under a drag holds only while nothing else is drawn.
+    DesignView.Drag.Drop();
     if (clear)
         ++panel->Redraws;
     if (panel == &DesignView) {
@@ -72,6 +74,21 @@ void A_APPL::RedrawActivePanelOutline() {
     CurrentPanel->Render.Filled = false;
     draw(true);
     CurrentPanel->Render.Filled = CurrentPanel->Filled;
+}
+
+void A_APPL::RedrawTrackDrag(const std::vector<const T_TRACK*>& moving) {
+    if (CurrentPanel != &DesignView) {
+        RedrawActivePanelOutline();
+        return;
+    }
+    prepare(DesignView, false);
+    DesignView.Render.Filled = false;
+    if (DesignView.Canvas) {
+        ++DesignView.Redraws;
+        DesignView.RedrawMoving(moving);
+        shown(DesignView);
+    }
+    DesignView.Render.Filled = DesignView.Filled;
 }
 
 void A_APPL::DrawActivePanel() {

@@ -33,6 +33,8 @@ public:
     void RedrawActivePanel();
     // The same in outline (used while dragging).
     void RedrawActivePanelOutline();
+    // The same for one step of a drag of the given tracks of the design view.
+    void RedrawTrackDrag(const std::vector<const T_TRACK*>& moving);
     // The same settings, but draws over what is there.
     void DrawActivePanel();
 

@@ -102,6 +102,18 @@ T_TRACK* EditController::DragHead() const {
     return track;
 }
 
+std::vector<const T_TRACK*> EditController::DraggedTracks() const {
+    std::vector<const T_TRACK*> tracks;
+    const T_TRACK* head = DragHead();
+    if (head && !head->Group)
+        tracks.push_back(head);
+    else if (head)
+        for (const T_TRACK& t : Design().Tracks)
+            if (t.InUse && t.Group)
+                tracks.push_back(&t);
+    return tracks;
+}
+
 T_DISPLAYITEM* EditController::HitItem(int x, int y) const {
     // The list is the application's own; hits hand out its items to recolour.
     return const_cast<T_DISPLAYITEM*>(App.DisplayList.HitTest(View().Render, x, y));

@@ -69,6 +69,8 @@ public:
     bool LeftDragThreshold(const MouseEvent& e) const;
     // The selected track, or the group's first track when it is a group member.
     T_TRACK* DragHead() const;
+    // The tracks a drag of the head moves: the head, or its whole group.
+    std::vector<const T_TRACK*> DraggedTracks() const;
     // The topmost design display item under a canvas pixel, or none.
     T_DISPLAYITEM* HitItem(int x, int y) const;
     // The track of a display item's section and the section's index in it.

@@ -120,7 +120,7 @@ void SelectGroup::Move(const MouseEvent& e) {
         head->X = float(state.DragOrigin.x() - (state.DragStart.x() - e.X) / zoom);
         head->Y = float(state.DragOrigin.y() - (state.DragStart.y() - e.Y) / zoom);
         Edit.Design().SetTrackAngle(head, head->Angle);
-        Edit.App.RedrawActivePanelOutline();
+        Edit.App.RedrawTrackDrag(Edit.DraggedTracks());
         return;
     }
     default:

@@ -1,8 +1,8 @@
 #include "model/views/c_plandor.h"
 
+#include "common/canvas.h"
 #include "model/app/a_appl.h"
 #include "model/trig_tables.h"
-#include "common/canvas.h"
 
 #include <QPaintDevice>
 
@@ -29,6 +29,11 @@ void C_PLANDOR::Redraw() {
 }
 
 void C_PLANDOR::Draw() {
+    drawFrame();
+    drawContents();
+}
+
+void C_PLANDOR::drawFrame() {
     if (Ruler)
         DrawRuler();
     if (Grid)
@@ -36,12 +41,47 @@ void C_PLANDOR::Draw() {
     Render.Rotation = 0;
     Render.OriginX = OriginX();
     Render.OriginY = OriginY();
-    drawContents();
 }
 
-// The room under everything, then the sketch, then the sections lowest
-// first, all from the render context's origin.
+void C_PLANDOR::RedrawMoving(const std::vector<const T_TRACK*>& moving) {
+    const QImage* image = Canvas ? Canvas->image() : nullptr;
+    // The kept picture stands for the whole canvas only when the view covers it.
+    if (!App || !image || moving.empty() || image->width() != ClientWidth ||
+        image->height() != ClientHeight) {
+        Drag.Drop();
+        Redraw();
+        return;
+    }
+    T_DISPLAYLIST& list = App->DisplayList;
+    const DragPicture::Key key = DragPicture::KeyOf(*this, list, moving);
+    if (Drag.Ready(key)) {
+        Canvas->pen.mode = TCanvas::pmCopy;
+        Render.Rotation = 0;
+        Render.OriginX = OriginX();
+        Render.OriginY = OriginY();
+        prepareSections();
+        if (Drag.Step(Render, list))
+            return;
+    } else if (!Drag.Refused(key)) {
+        ClearCanvas();
+        drawFrame();
+        drawUnderSections();
+        if (Drag.Start(key, Render, list))
+            return;
+    }
+    Drag.Refuse(key);
+    Redraw();
+}
+
 void C_PLANDOR::drawContents() {
+    drawUnderSections();
+    if (App)
+        App->DisplayList.DrawAll(Render);
+}
+
+// The room under everything, then the sketch, all from the render context's
+// origin; then the display list is built for the sections, lowest first.
+void C_PLANDOR::drawUnderSections() {
     const float originX = Render.OriginX;
     const float originY = Render.OriginY;
     Render.ShowPoints = false;
@@ -53,10 +93,13 @@ void C_PLANDOR::drawContents() {
     Render.OriginY = originY;
     Render.ShowPoints = Render.Printing ? false : ShowPoints;
     Sketch.DrawAll(Render);
-    Render.ShowPoints = false;
+    prepareSections();
     BuildDisplayList();
-    if (App)
-        App->DisplayList.DrawAll(Render);
+}
+
+void C_PLANDOR::prepareSections() {
+    Render.HighlightShape = SelectedShape;
+    Render.ShowPoints = false;
 }
 
 void C_PLANDOR::BuildDisplayList() {

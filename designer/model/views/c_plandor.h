@@ -2,6 +2,7 @@
 
 #include "model/f_freehand.h"
 #include "model/t_design.h"
+#include "model/views/drag_picture.h"
 #include "model/views/p_panel.h"
 
 #include <QString>
@@ -23,6 +24,9 @@ public:
     void Redraw();
     void Draw();
     void BuildDisplayList();
+    // One step of a drag of the given tracks (only their places change):
+    // the picture of Redraw, drawing only the moving tracks anew where it can.
+    void RedrawMoving(const std::vector<const T_TRACK*>& moving);
 
     // Prints the design view on a page device that the caller has set up
     // (printer or PDF file). Returns an error text, empty when printed.
@@ -47,9 +51,14 @@ public:
 
     // Told whenever Undo and Redo become available or not (menu and buttons).
     std::function<void(bool canUndo, bool canRedo)> OnUndoStateChanged;
+    // The picture under a track drag, dropped by any other drawing.
+    DragPicture Drag;
 
 private:
     void restoreSnapshot();
     void notifyUndoState();
+    void drawFrame();
     void drawContents();
+    void drawUnderSections();
+    void prepareSections();
 };

@@ -11,12 +11,17 @@
 
 T_DISPLAYLIST::T_DISPLAYLIST() : Items(MaxItems) {}
 
-void T_DISPLAYLIST::AddTrack(const P_RENDER& R, const T_TRACK& track) {
+namespace {
+
+// The items of a track chain from its start pose: each starts where the one
+// before ends. itemAt(i) gives the item of section i.
+template <typename ItemAt>
+void chainTrack(const P_RENDER& R, const T_TRACK& track, int count, ItemAt itemAt) {
     float x = track.X * R.Scale + R.OriginX;
     float y = track.Y * R.Scale + R.OriginY;
     int heading = track.Angle;
-    for (int i = 0; i < track.SectionCount && Count < MaxItems; ++i) {
-        T_DISPLAYITEM& item = Items[Count++];
+    for (int i = 0; i < count; ++i) {
+        T_DISPLAYITEM& item = itemAt(i);
         item.X = x;
         item.Y = y;
         item.Heading = heading;
@@ -25,6 +30,19 @@ void T_DISPLAYLIST::AddTrack(const P_RENDER& R, const T_TRACK& track) {
         item.Colour = selected ? R.HighlightColour : R.Colour;
         item.Advance(x, y, heading, R.Scale);
     }
+}
+
+} // namespace
+
+void T_DISPLAYLIST::AddTrack(const P_RENDER& R, const T_TRACK& track) {
+    const int count = std::min(track.SectionCount, MaxItems - Count);
+    chainTrack(R, track, count, [this](int) -> T_DISPLAYITEM& { return Items[Count++]; });
+}
+
+void T_DISPLAYLIST::PlaceTrack(const P_RENDER& R, const T_TRACK& track,
+                               const std::vector<int>& positions) {
+    chainTrack(R, track, int(positions.size()),
+               [&](int i) -> T_DISPLAYITEM& { return Items[positions[i]]; });
 }
 
 void T_DISPLAYLIST::AddDesign(const P_RENDER& R, const T_DESIGN& design) {
@@ -63,15 +81,17 @@ bool offCanvas(const T_DISPLAYITEM& item, double scale, int w, int h) {
 
 } // namespace
 
-void T_DISPLAYLIST::DrawAll(P_RENDER& R) const {
+bool T_DISPLAYLIST::Shows(const P_RENDER& R, int i) const {
     // On screen, sections wholly beside the canvas are left out: they would
     // draw no pixel. Printing, part codes and measuring draw everything.
     const QImage* image = R.Canvas ? R.Canvas->image() : nullptr;
     const bool cull = SkipUnseen && image && !R.Printing && !R.ShowPartCodes && !R.MeasureOnly;
-    const int w = image ? image->width() : 0;
-    const int h = image ? image->height() : 0;
+    return !cull || !offCanvas(Items[i], R.Scale, image->width(), image->height());
+}
+
+void T_DISPLAYLIST::DrawAll(P_RENDER& R) const {
     for (int i = 0; i < Count; ++i)
-        if (!cull || !offCanvas(Items[i], R.Scale, w, h))
+        if (Shows(R, i))
             Items[i].Draw(R);
 }
 

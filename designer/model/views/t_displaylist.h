@@ -19,11 +19,16 @@ public:
     void Clear() { Count = 0; }
     // One item per section, chained from the track's start pose.
     void AddTrack(const P_RENDER& R, const T_TRACK& track);
+    // Moves the track's items, at the given positions (one per section from
+    // the first), to the track's present pose, as AddTrack would place them.
+    void PlaceTrack(const P_RENDER& R, const T_TRACK& track, const std::vector<int>& positions);
     // Every track in use, in slot order.
     void AddDesign(const P_RENDER& R, const T_DESIGN& design);
     // Lowest height first, in exactly the order of the plain exchange sort.
     void SortByHeight();
     void DrawAll(P_RENDER& R) const;
+    // Whether DrawAll draws item i (sections beside the canvas it leaves out).
+    bool Shows(const P_RENDER& R, int i) const;
     // The topmost item (last drawn) under the point, or none.
     const T_DISPLAYITEM* HitTest(const P_RENDER& R, int x, int y) const;
 

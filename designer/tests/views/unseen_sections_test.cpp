@@ -42,3 +42,111 @@ TEST_F(ViewsTest, DrawingOnlyTheSectionsInViewChangesNoPixel) {
         EXPECT_EQ(pictures[0], pictures[1]) << "round " << round;
     }
 }
+
+namespace {
+
+struct DragCase {
+    const char* name;
+    bool group;  // two tracks move together
+    bool marker; // the still tracks hold a start marker (drawn with a brush)
+};
+
+// The items as a fresh build of the list places them.
+bool sameItems(const T_DISPLAYLIST& a, const std::vector<T_DISPLAYITEM>& b) {
+    if (a.Count != int(b.size()))
+        return false;
+    for (int i = 0; i < a.Count; ++i) {
+        const T_DISPLAYITEM& x = a.Items[i];
+        if (x.X != b[i].X || x.Y != b[i].Y || x.Heading != b[i].Heading ||
+            x.Colour != b[i].Colour || x.Section != b[i].Section)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The steps of a track drag draw the moving tracks onto the kept picture of
+// the others: each step gives the pixels and the display list of a full
+// outline redraw, on random designs whose tracks cross at random heights.
+// A still start marker cannot be kept that way and every step is drawn in
+// full.
+TEST_F(ViewsTest, DragStepsOnTheKeptPictureMatchTheFullRedraw) {
+    L_PARTDEF* marker = brand->AddPart();
+    marker->Code = "MRK";
+    marker->Type = PART_MARKER;
+    marker->StraightWidth = 10;
+    marker->StraightLength = 6;
+    const DragCase cases[] = {
+        {"one track", false, false},
+        {"a group", true, false},
+        {"a still marker", false, true},
+    };
+    std::mt19937 random(77);
+    C_PLANDOR& view = app->DesignView;
+    TCanvas canvas(320, 240);
+    TCanvas full(320, 240);
+    view.SetClientSize(320, 240);
+    view.Render.HighlightColour = clBlue;
+    app->CurrentPanel = &view;
+    for (const DragCase& c : cases) {
+        for (int round = 0; round < 6; ++round) {
+            SCOPED_TRACE(testing::Message() << c.name << ", round " << round);
+            view.Zoom = 0.5f + float(random() % 40) / 10.0f;
+            view.OffsetX = float(int(random() % 200) - 100);
+            view.OffsetY = float(int(random() % 200) - 100);
+            design().Clear();
+            for (int t = 0; t < 4; ++t) {
+                T_TRACK* track = design().NewTrack();
+                track->X = float(int(random() % 200) - 100);
+                track->Y = float(int(random() % 200) - 100);
+                track->Angle = int(random() % 1440);
+                if (c.marker && t == 3) {
+                    // In the middle of the canvas, so that it is drawn.
+                    track->X = view.WorldX(160);
+                    track->Y = view.WorldY(120);
+                    append(track, "MRK");
+                }
+                for (int s = 0; s < 30; ++s)
+                    append(track, random() % 3 ? "C90" : "S30", int(random() % 3),
+                           int(random() % 16));
+            }
+            design().Tracks[1].Group = design().Tracks[2].Group = c.group;
+            view.SelectedTrack = &design().Tracks[1];
+            view.SelectFirst = 2;
+            view.SelectLast = 6;
+            std::vector<const T_TRACK*> moving = {&design().Tracks[1]};
+            if (c.group)
+                moving.push_back(&design().Tracks[2]);
+            for (int step = 0; step < 4; ++step) {
+                for (const T_TRACK* t : moving) {
+                    T_TRACK& track = design().Tracks[size_t(t - design().Tracks.data())];
+                    track.X += float(int(random() % 61) - 30) / 2.0f;
+                    track.Y += float(int(random() % 61) - 30) / 2.0f;
+                }
+                view.Canvas = &canvas;
+                app->RedrawTrackDrag(moving);
+                canvas.flush();
+                const QImage stepped = canvas.image()->copy();
+                const std::vector<T_DISPLAYITEM> placed(app->DisplayList.Items.begin(),
+                                                        app->DisplayList.Items.begin() +
+                                                            app->DisplayList.Count);
+                // The next step draws on the kept picture (as outlines).
+                view.Render.Filled = false;
+                EXPECT_EQ(view.Drag.Ready(DragPicture::KeyOf(view, app->DisplayList, moving)),
+                          !c.marker)
+                    << "step " << step;
+
+                // The full outline redraw on a canvas of its own (which
+                // keeps the picture of the drag).
+                view.Canvas = view.Render.Canvas = &full;
+                view.Redraw();
+                full.flush();
+                view.Render.Filled = view.Filled;
+                view.Render.Canvas = &canvas;
+                EXPECT_EQ(stepped, *full.image()) << "step " << step;
+                EXPECT_TRUE(sameItems(app->DisplayList, placed)) << "step " << step;
+            }
+        }
+    }
+}

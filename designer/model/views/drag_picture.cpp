@@ -1,0 +1,154 @@
+#include "model/views/drag_picture.h"
+
+#include "model/p_render.h"
+#include "model/t_track.h"
+#include "model/views/c_plandor.h"
+#include "model/views/t_displaylist.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+DragPicture::Key DragPicture::KeyOf(const C_PLANDOR& view, const T_DISPLAYLIST& list,
+                                    const std::vector<const T_TRACK*>& moving) {
+    Key k;
+    k.Canvas = view.Canvas;
+    const QImage* image = view.Canvas ? view.Canvas->image() : nullptr;
+    k.Width = image ? image->width() : 0;
+    k.Height = image ? image->height() : 0;
+    k.ClientWidth = view.ClientWidth;
+    k.ClientHeight = view.ClientHeight;
+    k.Zoom = view.Zoom;
+    k.OffsetX = view.OffsetX;
+    k.OffsetY = view.OffsetY;
+    k.Ruler = view.Ruler;
+    k.Grid = view.Grid;
+    k.Metric = view.Metric();
+    k.GridX = view.GridX;
+    k.GridY = view.GridY;
+    k.Filled = view.Render.Filled;
+    k.ShowPartCodes = view.Render.ShowPartCodes;
+    k.SkipUnseen = list.SkipUnseen;
+    k.Colour = view.Render.Colour;
+    k.HighlightColour = view.Render.HighlightColour;
+    k.SelectedShape = view.SelectedShape;
+    k.SelectedTrack = view.SelectedTrack;
+    k.SelectFirst = view.SelectFirst;
+    k.SelectLast = view.SelectLast;
+    k.Moving = moving;
+    for (const T_TRACK* t : moving)
+        k.MovingShape.insert(k.MovingShape.end(), {int(t->InUse), t->Angle, t->SectionCount});
+    for (const T_TRACK& t : view.Design.Tracks) {
+        if (std::find(moving.begin(), moving.end(), &t) != moving.end())
+            continue;
+        k.Still.insert(k.Still.end(),
+                       {float(t.InUse), t.X, t.Y, float(t.Angle), float(t.SectionCount)});
+    }
+    return k;
+}
+
+void DragPicture::findMoving(const T_DISPLAYLIST& list) {
+    const std::vector<const T_TRACK*>& moving = m_key.Moving;
+    m_places.assign(moving.size(), {});
+    for (size_t t = 0; t < moving.size(); ++t)
+        m_places[t].assign(size_t(std::max(moving[t]->SectionCount, 0)), -1);
+    m_movingItems.clear();
+    const std::less<const T_SECTION*> below;
+    for (int i = 0; i < list.Count; ++i) {
+        const T_SECTION* s = list.Items[i].Section;
+        for (size_t t = 0; t < moving.size(); ++t) {
+            const T_SECTION* first = moving[t]->Sections.data();
+            if (below(s, first) || !below(s, first + moving[t]->SectionCount))
+                continue;
+            m_places[t][size_t(s - first)] = i;
+            m_movingItems.push_back(i);
+            break;
+        }
+    }
+    // The list holds each track's sections from its first (all, unless the
+    // list is full).
+    for (std::vector<int>& places : m_places)
+        places.erase(std::find(places.begin(), places.end(), -1), places.end());
+}
+
+bool DragPicture::Start(const Key& key, P_RENDER& R, const T_DISPLAYLIST& list) {
+    m_key = key;
+    m_state = State::None;
+    TCanvas& canvas = *R.Canvas;
+    QImage& image = *canvas.image();
+    findMoving(list);
+    size_t placed = 0;
+    for (const std::vector<int>& places : m_places)
+        placed += places.size();
+    if (placed != m_movingItems.size())
+        return false;
+
+    m_depth.reset(image.width(), image.height());
+    m_depth.test = false;
+    canvas.setDepthLayer(&m_depth);
+    size_t next = 0;
+    for (int i = 0; i < list.Count; ++i) {
+        if (next < m_movingItems.size() && m_movingItems[next] == i) {
+            ++next;
+            continue;
+        }
+        if (!list.Shows(R, i))
+            continue;
+        m_depth.current = i;
+        list.Items[i].Draw(R);
+    }
+    canvas.setDepthLayer(nullptr);
+    if (m_depth.broken)
+        return false;
+    canvas.flush();
+    m_picture = image.copy();
+    m_state = State::Kept;
+    return drawMoving(R, list);
+}
+
+bool DragPicture::Step(P_RENDER& R, T_DISPLAYLIST& list) {
+    TCanvas& canvas = *R.Canvas;
+    canvas.flush();
+    QImage& image = *canvas.image();
+    if (image.size() != m_picture.size() || image.format() != m_picture.format() ||
+        image.bytesPerLine() != m_picture.bytesPerLine()) {
+        Drop();
+        return false;
+    }
+    std::memcpy(image.bits(), m_picture.constBits(), size_t(m_picture.sizeInBytes()));
+    for (size_t t = 0; t < m_key.Moving.size(); ++t)
+        list.PlaceTrack(R, *m_key.Moving[t], m_places[t]);
+    return drawMoving(R, list);
+}
+
+bool DragPicture::drawMoving(P_RENDER& R, const T_DISPLAYLIST& list) {
+    TCanvas& canvas = *R.Canvas;
+    m_depth.test = true;
+    canvas.setDepthLayer(&m_depth);
+    for (int i : m_movingItems) {
+        if (!list.Shows(R, i))
+            continue;
+        m_depth.current = i;
+        list.Items[i].Draw(R);
+    }
+    canvas.setDepthLayer(nullptr);
+    if (!m_depth.broken)
+        return true;
+    Drop();
+    return false;
+}
+
+void DragPicture::Refuse(const Key& key) {
+    Drop();
+    m_key = key;
+    m_state = State::Refused;
+}
+
+void DragPicture::Drop() {
+    m_state = State::None;
+    m_key = Key{};
+    m_picture = QImage();
+    m_depth = TCanvas::DepthLayer{};
+    m_places.clear();
+    m_movingItems.clear();
+}

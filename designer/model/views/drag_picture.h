@@ -1,0 +1,87 @@
+#pragma once
+
+#include "common/canvas.h"
+#include "common/colour.h"
+
+#include <QImage>
+
+#include <vector>
+
+class C_PLANDOR;
+class P_RENDER;
+class T_DISPLAYLIST;
+class T_TRACK;
+
+// The picture under a track drag. Everything but the moving tracks is drawn
+// once with each pixel's drawing order (its place in the display list); each
+// later step of the drag copies that picture back and draws only the moving
+// tracks' sections, each pixel where no later section covers it, which is
+// the picture a full redraw gives. Kept only while nothing but the moving
+// tracks' places changes; a drawing the orders cannot follow (anything but
+// thin solid lines) is redrawn in full instead.
+class DragPicture {
+public:
+    // What the picture depends on: view, canvas, selection and the still
+    // tracks' places.
+    struct Key {
+        const TCanvas* Canvas = nullptr;
+        int Width = 0;
+        int Height = 0;
+        int ClientWidth = 0;
+        int ClientHeight = 0;
+        float Zoom = 0.0f;
+        float OffsetX = 0.0f;
+        float OffsetY = 0.0f;
+        bool Ruler = false;
+        bool Grid = false;
+        bool Metric = false;
+        float GridX = 0.0f;
+        float GridY = 0.0f;
+        bool Filled = false;
+        bool ShowPartCodes = false;
+        bool SkipUnseen = false;
+        TColor Colour = clBlack;
+        TColor HighlightColour = clBlack;
+        const void* SelectedShape = nullptr;
+        const T_TRACK* SelectedTrack = nullptr;
+        int SelectFirst = 0;
+        int SelectLast = 0;
+        std::vector<const T_TRACK*> Moving;
+        std::vector<int> MovingShape; // in use, angle, sections of each moving track
+        std::vector<float> Still;     // in use, x, y, angle, sections of every other track
+        bool operator==(const Key&) const = default;
+    };
+    static Key KeyOf(const C_PLANDOR& view, const T_DISPLAYLIST& list,
+                     const std::vector<const T_TRACK*>& moving);
+
+    // Whether a step can draw on the kept picture, or is known to need the
+    // full redraw, for this key.
+    bool Ready(const Key& key) const { return m_state == State::Kept && key == m_key; }
+    bool Refused(const Key& key) const { return m_state == State::Refused && key == m_key; }
+
+    // Draws the display list but the moving tracks' sections, recording the
+    // orders, keeps the picture, then draws the moving sections on it.
+    // False when the orders could not be kept (the picture is then unfit).
+    bool Start(const Key& key, P_RENDER& R, const T_DISPLAYLIST& list);
+    // Puts the kept picture back, moves the moving tracks' items to their
+    // present places and draws them. False when that could not be done by
+    // orders (the picture is then unfit).
+    bool Step(P_RENDER& R, T_DISPLAYLIST& list);
+    // Remembers that this key needs full redraws.
+    void Refuse(const Key& key);
+    // Forgets the picture (the drag ended or something else was drawn).
+    void Drop();
+
+private:
+    enum class State { None, Kept, Refused };
+    void findMoving(const T_DISPLAYLIST& list);
+    bool drawMoving(P_RENDER& R, const T_DISPLAYLIST& list);
+
+    State m_state = State::None;
+    Key m_key;
+    QImage m_picture;
+    TCanvas::DepthLayer m_depth;
+    // Per moving track, the list positions of its sections from the first.
+    std::vector<std::vector<int>> m_places;
+    std::vector<int> m_movingItems; // all of them, in drawing order
+};
