@@ -170,19 +170,36 @@ void EditController::ShowCanvas(const TCanvas* canvas) {
         View().Control->changed();
 }
 
+bool EditController::StillOnCanvas(unsigned redraws) const {
+    return View().Redraws == redraws;
+}
+
+void EditController::MarkTarget(T_DISPLAYITEM& item) {
+    State.TargetColour = item.Colour;
+    State.TargetItem = &item;
+    State.TargetRedraws = View().Redraws;
+    item.Colour = clRed;
+    DrawItem(item);
+}
+
 void EditController::RestoreTarget() {
-    if (!State.TargetItem)
-        return;
-    State.TargetItem->Colour = State.TargetColour;
-    DrawItem(*State.TargetItem);
+    T_DISPLAYITEM* item = State.TargetItem;
     State.TargetItem = nullptr;
+    // After a redraw the item is gone from the canvas and the display list
+    // holds other sections: there is nothing to give back.
+    if (!item || !StillOnCanvas(State.TargetRedraws))
+        return;
+    item->Colour = State.TargetColour;
+    DrawItem(*item);
 }
 
 void EditController::ErasePreview() {
     if (!State.PreviewShown)
         return;
     State.PreviewShown = false;
-    DrawItemXor(State.PreviewItem, View().Render);
+    // A redraw since has wiped it already; drawing it again would bring it back.
+    if (StillOnCanvas(State.PreviewRedraws))
+        DrawItemXor(State.PreviewItem, View().Render);
 }
 
 void EditController::TrackCanvasPaint() {

@@ -85,8 +85,13 @@ public:
     void DrawItem(const T_DISPLAYITEM& item);
     void DrawItemXor(const T_DISPLAYITEM& item, P_RENDER& render);
     void ShowCanvas(const TCanvas* canvas);
-    // Gives the red target back its colour.
+    // Draws a design item red as drop target or join candidate, and gives
+    // it back its colour.
+    void MarkTarget(T_DISPLAYITEM& item);
     void RestoreTarget();
+    // Whether the design canvas still shows what was drawn on it when the
+    // view had counted `redraws` redraws.
+    bool StillOnCanvas(unsigned redraws) const;
     // Erases the part preview when it is on screen.
     void ErasePreview();
 

@@ -29,6 +29,7 @@ struct EditState {
     // the view is redrawn.
     T_DISPLAYITEM* TargetItem = nullptr;
     TColor TargetColour = clBlack;
+    unsigned TargetRedraws = 0; // the view's redraw count when it was drawn
 
     // The part carried from the selector, with its own copy of the section
     // (the selector's sections are rebuilt by every paint).
@@ -39,6 +40,7 @@ struct EditState {
     T_DISPLAYITEM PreviewItem;
     T_SECTION PreviewSection;
     bool PreviewShown = false;
+    unsigned PreviewRedraws = 0; // the view's redraw count when it was drawn
 
     // The measuring tool's flag and start pixel.
     bool MeasureActive = false;

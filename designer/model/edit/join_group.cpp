@@ -55,10 +55,7 @@ void JoinGroup::highlight(const MouseEvent& e) {
     T_TRACK* track = endOf(item, k);
     if (!track || track->Group)
         return;
-    Edit.State.TargetColour = item->Colour;
-    Edit.State.TargetItem = item;
-    item->Colour = clRed;
-    Edit.DrawItem(*item);
+    Edit.MarkTarget(*item);
 }
 
 void JoinGroup::Move(const MouseEvent& e) {

@@ -109,6 +109,7 @@ void PartDragGroup::preview(const T_DISPLAYITEM& entry) {
                       view.Zoom);
     }
     state.PreviewShown = true;
+    state.PreviewRedraws = view.Redraws;
     Edit.DrawItemXor(state.PreviewItem, view.Render);
 }
 
@@ -181,10 +182,7 @@ void PartDragGroup::Move(const MouseEvent& e) {
     ghost.X = float(e.X);
     ghost.Y = float(e.Y);
     if (T_DISPLAYITEM* item = Edit.HitItem(e.X, e.Y)) {
-        state.TargetColour = item->Colour;
-        state.TargetItem = item;
-        item->Colour = clRed;
-        Edit.DrawItem(*item);
+        Edit.MarkTarget(*item);
         const int side = item->HitTest(view.Render, e.X, e.Y);
         int k = 0;
         const T_TRACK* track = Edit.TrackOf(item, &k);

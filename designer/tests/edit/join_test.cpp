@@ -121,3 +121,19 @@ TEST_F(JoinTest, FullTrackAndGroupSourcesAreRefused) {
     EXPECT_EQ(host.Errors, QStringList{"You cannot use a multi-lane group as a source to join!"});
     EXPECT_EQ(app->EditMode, emJoinTrackStart);
 }
+
+TEST_F(JoinTest, CandidateWipedByARedrawIsNotDrawnBackInItsOldColour) {
+    edit->SetEditMode(emJoinTrackStart);
+    moveTo(405, 60, 0); // the target's first section turns red
+    ASSERT_NE(edit->State.TargetItem, nullptr);
+    // A redraw from elsewhere (an undo, an option) while it is red, with that
+    // section now selected.
+    view().SelectedTrack = target;
+    view().SelectFirst = view().SelectLast = 0;
+    redraw();
+    canvas.flush();
+    const QImage clean = canvas.image()->copy();
+    moveTo(500, 350, 0);
+    canvas.flush();
+    EXPECT_EQ(*canvas.image(), clean);
+}

@@ -229,6 +229,18 @@ TEST_F(SelectorTest, HoverPreviewIsErasedByTheNextMove) {
     EXPECT_EQ(shot(canvas), before);
 }
 
+TEST_F(SelectorTest, PreviewWipedByARedrawIsNotDrawnBack) {
+    selectedStraight();
+    paint();
+    hover(55, 20);
+    ASSERT_TRUE(edit->State.PreviewShown);
+    redraw(); // an option switched from the keyboard, say
+    const QImage clean = shot(canvas);
+    moveTo(500, 350, 0);
+    EXPECT_FALSE(edit->State.PreviewShown);
+    EXPECT_EQ(shot(canvas), clean);
+}
+
 TEST_F(SelectorTest, LeavingTheSelectorTakesAwayTheHighlightHintAndPreview) {
     selectedStraight();
     const QImage design = shot(canvas);
