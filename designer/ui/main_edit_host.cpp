@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleHints>
+#include <QToolTip>
 
 namespace {
 
@@ -31,6 +32,15 @@ QCursor cursorOf(ModeCursor cursor) {
     default:
         return QCursor(Qt::ArrowCursor);
     }
+}
+
+// An empty hint switches hints off: a hint still up from the item left
+// goes too, instead of standing over an empty place.
+void setHint(QWidget* widget, const QString& text) {
+    const QString old = widget->toolTip();
+    widget->setToolTip(text);
+    if (text.isEmpty() && !old.isEmpty() && QToolTip::isVisible() && QToolTip::text() == old)
+        QToolTip::hideText();
 }
 
 } // namespace
@@ -83,11 +93,11 @@ void MainEditHost::ShowError(const QString& text) {
 }
 
 void MainEditHost::SetCanvasHint(const QString& text) {
-    m_form.TrackCanvas->setToolTip(text);
+    setHint(m_form.TrackCanvas, text);
 }
 
 void MainEditHost::SetSelectorHint(const QString& text) {
-    m_form.PartSelector->setToolTip(text);
+    setHint(m_form.PartSelector, text);
 }
 
 void MainEditHost::ShowTrackPopup(const QString& travel1, const QString& travel2) {
