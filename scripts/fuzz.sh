@@ -18,6 +18,11 @@ seeds=
 for folder in $(sed -n 's|^// Seeds: ||p' "$source"); do
     [ -d "$root/$program/$folder" ] && seeds="$seeds $root/$program/$folder"
 done
+# Several targets write each input to a temporary file: a file system in
+# memory spares the disk the many small writes and their syncs.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 corpus=$root/build/fuzz/corpus/$target
 mkdir -p "$corpus"
 # The font cache of the system keeps its allocations for the life of the

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the settings reader as the INI file of an earlier
-// run; whatever it holds, the values read can be written back and read again
-// to the same application state.
+// run. What is read must be usable (a known window state, grid spacings the
+// grid can draw), and what the end of the run writes from it must read back
+// to the same settings: written once more, it is the same file.
 // Seeds: tests/fixtures/settings
 #include "model/app/a_appl.h"
 #include "model/app/registry_settings.h"
@@ -9,13 +10,39 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 namespace {
+
 QTemporaryDir* dir = nullptr;
+
+bool usable(const P_PANEL& view) {
+    for (const float spacing : {view.GridX, view.GridY})
+        if (!std::isfinite(spacing) || spacing <= 0 || spacing >= 1e6f)
+            return false;
+    return true;
+}
+
+// The settings file the end of a run writes, as bytes.
+QByteArray written(const A_APPL& app, int windowState, const QString& path) {
+    QFile::remove(path);
+    {
+        SettingsStore store(path);
+        store.writeInt("FreshInstall", 0);
+        WriteRegistrySettings(app, store, windowState);
+        if (!store.sync())
+            __builtin_trap();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        __builtin_trap();
+    return file.readAll();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -40,24 +67,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SettingsStore store(input);
         ReadRegistrySettings(*app, store, remembered);
     }
+    if (remembered.WindowState < 0 || remembered.WindowState > 2 || !usable(app->DesignView) ||
+        !usable(app->RoomView) || !usable(app->DefineView))
+        __builtin_trap();
+
+    // The brand and the room are remembered for the window to apply; the
+    // application object here has neither, so both write what it holds.
     const QString output = dir->path() + "/output.ini";
-    QFile::remove(output);
-    {
-        SettingsStore store(output);
-        store.writeInt("FreshInstall", 0); // an earlier run
-        WriteRegistrySettings(*app, store, remembered.WindowState);
-        if (!store.sync())
-            std::abort();
-    }
+    const QByteArray first = written(*app, remembered.WindowState, output);
     auto again = std::make_unique<A_APPL>();
     RememberedSettings rereadRemembered;
-    SettingsStore store(output);
-    if (!ReadRegistrySettings(*again, store, rereadRemembered) ||
-        rereadRemembered.WindowState != remembered.WindowState ||
-        rereadRemembered.Brand != remembered.Brand || rereadRemembered.Room != remembered.Room ||
-        again->LastUsedPath != app->LastUsedPath ||
-        again->DesignView.GridX != app->DesignView.GridX ||
-        again->RoomView.GridY != app->RoomView.GridY)
-        std::abort();
+    {
+        SettingsStore store(output);
+        if (!ReadRegistrySettings(*again, store, rereadRemembered))
+            __builtin_trap();
+    }
+    if (written(*again, rereadRemembered.WindowState, output) != first)
+        __builtin_trap();
     return 0;
 }

@@ -1,6 +1,8 @@
 // Feeds arbitrary stored values to the settings reader and the checked apply
-// step. The input is split into "Section/Name=value" lines; every value that
-// names no setting is still offered to the number readers.
+// step. The input is split into "Section/Name=value" lines; a "[Section]" line
+// names the section of the "Name=value" lines after it, and names may spell
+// characters as %XX, as in the settings file, so that settings files seed it.
+// Every value that names no setting is still offered to the number readers.
 // Seeds: tests/fixtures/settings
 #include "race/settings/settings_apply.h"
 
@@ -19,9 +21,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     std::map<QString, QString> values;
-    for (const QString& line : text.split('\n')) {
+    QString section;
+    for (QString line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith('[') && line.endsWith(']')) {
+            section = line.mid(1, line.size() - 2);
+            continue;
+        }
         const qsizetype eq = line.indexOf('=');
-        const QString key = eq < 0 ? line : line.left(eq);
+        const QString name = QString::fromUtf8(
+            QByteArray::fromPercentEncoding((eq < 0 ? line : line.left(eq)).toUtf8()));
+        const QString key = section.isEmpty() || name.contains('/') ? name : section + "/" + name;
         const QString value = eq < 0 ? QString() : line.mid(eq + 1);
         values[key] = value;
         (void)xlqsettings::parseInteger(value);

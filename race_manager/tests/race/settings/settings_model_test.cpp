@@ -113,6 +113,39 @@ TEST(SettingsStore, FileRoundTripKeepsTextsAndSections) {
         EXPECT_TRUE(text.contains(line)) << line << "\n" << text.toStdString();
 }
 
+TEST(SettingsStore, AnEarlierRunsFileReadsAndSavesBackUnchanged) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("XLQ.ini");
+    const QString fixture = QStringLiteral(FIXTURES_DIR "/settings/earlier_run.ini");
+    ASSERT_TRUE(QFile::copy(fixture, path));
+    const XlqSettings s = loadSettingsFile(path);
+    EXPECT_EQ(s.raceLength, 20);
+    EXPECT_FALSE(s.lapMode);
+    EXPECT_EQ(s.trackLength, "14,6");
+    EXPECT_EQ(s.trackScale, 2);
+    EXPECT_EQ(s.falseStartDelay, "2.5");
+    EXPECT_EQ(s.port, 1);
+    EXPECT_EQ(s.portAddress, "$201");
+    EXPECT_EQ(s.backend, "evdev:/dev/input/event5");
+    EXPECT_EQ(s.qtyLanes, 3);
+    EXPECT_EQ(s.font, "Courier New");
+    EXPECT_EQ(s.laneColours[1], 0x00A5FFu);
+    EXPECT_EQ(s.sounds[0], "/home/ann/sounds/go go.wav");
+    EXPECT_EQ(s.sounds[7], "");
+    EXPECT_EQ(s.points[7], "1");
+    EXPECT_FALSE(s.laneRotation);
+    const ApplyResult applied = computeApplied(s);
+    ASSERT_TRUE(applied.ok()) << applied.error.toStdString();
+    EXPECT_EQ(applied.values.laneCount, 4);
+    EXPECT_EQ(applied.values.falseStartDelayMs, 2500);
+
+    ASSERT_EQ(saveSettingsFile(s, path), QString());
+    QFile saved(path);
+    QFile original(fixture);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), original.readAll());
+}
+
 TEST(SettingsStore, ReadsHandEditedFilesAndKeepsForeignEntries) {
     QTemporaryDir dir;
     const QString path = dir.filePath("XLQ.ini");
