@@ -76,6 +76,50 @@ void walkLine(int x0, int y0, int x1, int y1, int w, int h, Plot plot) {
     }
 }
 
+// A line with an end far off the device is cut to a margin around it first,
+// so that plotting stays proportional to what can be seen. Returns false when
+// nothing of the line comes near the device.
+bool clipToMargin(int& x0, int& y0, int& x1, int& y1, int width, int height) {
+    auto inside = [&](int x, int y) {
+        return x >= -FarMargin && x - FarMargin <= width && y >= -FarMargin &&
+               y - FarMargin <= height;
+    };
+    if (inside(x0, y0) && inside(x1, y1))
+        return true;
+    const double left = -FarMargin;
+    const double top = -FarMargin;
+    const double right = double(width) + FarMargin;
+    const double bottom = double(height) + FarMargin;
+    // Liang-Barsky on the margin rectangle.
+    const double dx = double(x1) - x0;
+    const double dy = double(y1) - y0;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    const double sx = x0;
+    const double sy = y0;
+    x0 = int(std::lround(sx + t0 * dx));
+    y0 = int(std::lround(sy + t0 * dy));
+    x1 = int(std::lround(sx + t1 * dx));
+    y1 = int(std::lround(sy + t1 * dy));
+    return true;
+}
+
 } // namespace
 
 void TCanvas::DepthLayer::reset(int w, int h) {
@@ -207,45 +251,8 @@ QFont TCanvas::qfont() const {
     return f;
 }
 
-// A line with an end far off the device is cut to a margin around it first,
-// so that plotting stays proportional to what can be seen. Returns false when
-// nothing of the line comes near the device.
 bool TCanvas::clipFarLine(int& x0, int& y0, int& x1, int& y1) const {
-    const double left = -FarMargin;
-    const double top = -FarMargin;
-    const double right = double(width()) + FarMargin;
-    const double bottom = double(height()) + FarMargin;
-    auto inside = [&](int x, int y) { return x >= left && x <= right && y >= top && y <= bottom; };
-    if (inside(x0, y0) && inside(x1, y1))
-        return true;
-    // Liang-Barsky on the margin rectangle.
-    const double dx = double(x1) - x0;
-    const double dy = double(y1) - y0;
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
-            return false;
-    }
-    const double sx = x0;
-    const double sy = y0;
-    x0 = int(std::lround(sx + t0 * dx));
-    y0 = int(std::lround(sy + t0 * dy));
-    x1 = int(std::lround(sx + t1 * dx));
-    y1 = int(std::lround(sy + t1 * dy));
-    return true;
+    return clipToMargin(x0, y0, x1, y1, width(), height());
 }
 
 bool TCanvas::nearDevice(const QPoint* points, int count) const {
@@ -255,26 +262,32 @@ bool TCanvas::nearDevice(const QPoint* points, int count) const {
 
 // Thin solid lines are plotted pixel by pixel (Bresenham) so that the end
 // pixel is left out exactly and exclusive-or touches every pixel once. On a
-// plain 32-bit image the pixels are written straight into it (the raster
-// painter draws into the same memory, so the order of drawing is kept);
-// elsewhere they are collected and drawn with one call.
+// plain 32-bit image the pixels are written straight into it (plotPath; the
+// raster painter draws into the same memory, so the order of drawing is
+// kept); elsewhere they are collected here and drawn with one call.
 void TCanvas::plotLine(int x0, int y0, int x1, int y1) {
     if (!clipFarLine(x0, y0, x1, y1))
         return;
-    if (writesDirectly()) {
-        plotDirect(x0, y0, x1, y1);
-        return;
-    }
     walkLine<false>(x0, y0, x1, y1, 0, 0, [this](int x, int y) { m_points.emplace_back(x, y); });
 }
 
-void TCanvas::plotDirect(int x0, int y0, int x1, int y1) {
+void TCanvas::plotPath(const QPoint* points, int count) {
     const int w = m_image->width();
     const int h = m_image->height();
     uchar* const bits = m_image->bits();
     const qsizetype stride = m_image->bytesPerLine();
     auto at = [bits, stride](int x, int y) -> QRgb& {
         return reinterpret_cast<QRgb*>(bits + y * stride)[x];
+    };
+    auto eachLine = [&](auto plot) {
+        for (int i = 1; i < count; ++i) {
+            int x0 = points[i - 1].x();
+            int y0 = points[i - 1].y();
+            int x1 = points[i].x();
+            int y1 = points[i].y();
+            if (clipToMargin(x0, y0, x1, y1, w, h))
+                walkLine<true>(x0, y0, x1, y1, w, h, plot);
+        }
     };
     const QRgb colour = qRgb(redOf(pen.color), greenOf(pen.color), blueOf(pen.color));
     DepthLayer* depth = m_depth;
@@ -287,25 +300,25 @@ void TCanvas::plotDirect(int x0, int y0, int x1, int y1) {
         std::int32_t* const order = depth->order.data();
         const std::int32_t current = depth->current;
         if (depth->test) {
-            walkLine<true>(x0, y0, x1, y1, w, h, [&](int x, int y) {
+            eachLine([&](int x, int y) {
                 if (current > order[size_t(y) * size_t(w) + size_t(x)])
                     at(x, y) = colour;
             });
         } else {
-            walkLine<true>(x0, y0, x1, y1, w, h, [&](int x, int y) {
+            eachLine([&](int x, int y) {
                 at(x, y) = colour;
                 order[size_t(y) * size_t(w) + size_t(x)] = current;
             });
         }
     } else if (pen.mode == pmXor) {
-        walkLine<true>(x0, y0, x1, y1, w, h, [&](int x, int y) { at(x, y) ^= colour & 0xFFFFFF; });
+        eachLine([&](int x, int y) { at(x, y) ^= colour & 0xFFFFFF; });
     } else if (pen.mode == pmNot) {
-        walkLine<true>(x0, y0, x1, y1, w, h, [&](int x, int y) {
+        eachLine([&](int x, int y) {
             QRgb& px = at(x, y);
             px = ~px | 0xFF000000u;
         });
     } else {
-        walkLine<true>(x0, y0, x1, y1, w, h, [&](int x, int y) { at(x, y) = colour; });
+        eachLine([&](int x, int y) { at(x, y) = colour; });
     }
 }
 
@@ -343,7 +356,8 @@ void TCanvas::lineTo(int x, int y) {
     const QPoint to(x, y);
     if (penVisible() && thinSolid() && writesDirectly()) {
         // Straight into the image: the painter's pen is not needed.
-        plotLine(m_penPos.x(), m_penPos.y(), x, y);
+        const QPoint path[2] = {m_penPos, to};
+        plotPath(path, 2);
     } else if (penVisible()) {
         QPainter& p = painter();
         applyPen(p, false);
@@ -362,8 +376,7 @@ void TCanvas::polyline(const QPoint* points, int count) {
     if (count < 1)
         return;
     if (penVisible() && count > 1 && thinSolid() && writesDirectly()) {
-        for (int i = 1; i < count; ++i)
-            plotLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
+        plotPath(points, count);
     } else if (penVisible() && count > 1) {
         QPainter& p = painter();
         applyPen(p, false);

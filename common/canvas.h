@@ -138,7 +138,7 @@ private:
     QFont qfont() const;
     void segment(QPainter& p, QPoint from, QPoint to);
     void plotLine(int x0, int y0, int x1, int y1);
-    void plotDirect(int x0, int y0, int x1, int y1);
+    void plotPath(const QPoint* points, int count);
     bool writesDirectly() const;
     void flushPoints(QPainter& p);
     bool clipFarLine(int& x0, int& y0, int& x1, int& y1) const;
