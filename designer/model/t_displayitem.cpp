@@ -119,11 +119,17 @@ int T_DISPLAYITEM::HeadingChange() const {
     return Section ? NormalizeHeading(stepOf(*Section).turn) : 0;
 }
 
+T_DISPLAYITEM::Frame T_DISPLAYITEM::ScreenFrame(float scale) const {
+    return Frame{X, Y, scale, TrigCos(Heading), TrigSin(Heading)};
+}
+
+QPoint T_DISPLAYITEM::Frame::At(double u, double v) const {
+    return QPoint(screenCoord(X + Scale * (u * Cos - v * Sin)),
+                  screenCoord(Y + Scale * (u * Sin + v * Cos)));
+}
+
 QPoint T_DISPLAYITEM::FramePoint(float scale, double u, double v) const {
-    const double c = TrigCos(Heading);
-    const double sn = TrigSin(Heading);
-    return QPoint(screenCoord(X + double(scale) * (u * c - v * sn)),
-                  screenCoord(Y + double(scale) * (u * sn + v * c)));
+    return ScreenFrame(scale).At(u, v);
 }
 
 int T_DISPLAYITEM::HitTest(const P_RENDER& R, int px, int py) const {

@@ -42,6 +42,18 @@ struct T_DISPLAYITEM {
     // HIT_NONE, HIT_FIRSTHALF or HIT_SECONDHALF for a screen point.
     int HitTest(const P_RENDER& R, int px, int py) const;
 
+    // The section's frame on screen, its heading's cosine and sine looked
+    // up once for many points.
+    struct Frame {
+        double X;
+        double Y;
+        double Scale;
+        double Cos;
+        double Sin;
+        // Screen point of the frame point (u, v), truncated.
+        QPoint At(double u, double v) const;
+    };
+    Frame ScreenFrame(float scale) const;
     // Screen point of the frame point (u, v), truncated.
     QPoint FramePoint(float scale, double u, double v) const;
 };

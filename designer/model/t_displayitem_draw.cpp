@@ -1,12 +1,12 @@
 #include "model/t_displayitem.h"
 
+#include "common/canvas.h"
 #include "model/l_partdef.h"
 #include "model/numeric.h"
 #include "model/p_render.h"
 #include "model/placeholder_part.h"
 #include "model/t_section.h"
 #include "model/trig_tables.h"
-#include "common/canvas.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -135,11 +135,10 @@ void T_DISPLAYITEM::Draw(P_RENDER& R) const {
 
 void T_DISPLAYITEM::DrawStraight(P_RENDER& R) const {
     const L_PARTDEF& p = *Section->Part;
-    const float s = R.Scale;
+    const Frame f = ScreenFrame(R.Scale);
     const double w = p.StraightWidth;
     const double l = p.StraightLength;
-    const QPoint pts[5] = {FramePoint(s, 0, 0), FramePoint(s, 0, l), FramePoint(s, w, l),
-                           FramePoint(s, w, 0), FramePoint(s, 0, 0)};
+    const QPoint pts[5] = {f.At(0, 0), f.At(0, l), f.At(w, l), f.At(w, 0), f.At(0, 0)};
     takeBounds(R, pts, 4);
     if (R.MeasureOnly || !R.Canvas)
         return;
@@ -148,8 +147,8 @@ void T_DISPLAYITEM::DrawStraight(P_RENDER& R) const {
     if (p.LaneDistance > 0.001f) {
         setSlotPen(R);
         for (double u : {w / 2 - p.LaneDistance / 2.0, w / 2 + p.LaneDistance / 2.0}) {
-            const QPoint a = FramePoint(s, u, 0);
-            const QPoint b = FramePoint(s, u, l);
+            const QPoint a = f.At(u, 0);
+            const QPoint b = f.At(u, l);
             cv.moveTo(a.x(), a.y());
             cv.lineTo(b.x(), b.y());
         }
@@ -158,9 +157,8 @@ void T_DISPLAYITEM::DrawStraight(P_RENDER& R) const {
         const float q = float(l) / float(step) + 0.001f;
         bool red = true;
         for (float pos = 0.0f; pos < float(l); pos += q) {
-            const QPoint c[4] = {FramePoint(s, u0, pos), FramePoint(s, u1, pos),
-                                 FramePoint(s, u1, double(pos) + q),
-                                 FramePoint(s, u0, double(pos) + q)};
+            const QPoint c[4] = {f.At(u0, pos), f.At(u1, pos), f.At(u1, double(pos) + q),
+                                 f.At(u0, double(pos) + q)};
             drawStripe(R, Colour, c, red);
             red = !red;
         }
@@ -174,7 +172,7 @@ void T_DISPLAYITEM::DrawStraight(P_RENDER& R) const {
 
 void T_DISPLAYITEM::DrawCurve(P_RENDER& R) const {
     const L_PARTDEF& p = *Section->Part;
-    const float s = R.Scale;
+    const Frame f = ScreenFrame(R.Scale);
     const int a = NormalizeCurveAngle(p.CurveAngle);
     const int t = (a == 45 || a == 90) ? 15 : (R.Printing ? 5 : 30);
     if (a < t)
@@ -184,9 +182,7 @@ void T_DISPLAYITEM::DrawCurve(P_RENDER& R) const {
     const double ro = p.CurveOuterRadius;
     const double cu = right ? -ri : ro;
     const double side = right ? 1.0 : -1.0;
-    auto at = [&](double r, int k) {
-        return FramePoint(s, cu + side * r * TrigCos(k), r * TrigSin(k));
-    };
+    auto at = [&](double r, int k) { return f.At(cu + side * r * TrigCos(k), r * TrigSin(k)); };
 
     Outline o;
     for (int k = a; k >= 0; k -= t)
@@ -241,12 +237,11 @@ void T_DISPLAYITEM::DrawCurve(P_RENDER& R) const {
 
 void T_DISPLAYITEM::DrawInterface(P_RENDER& R) const {
     const L_PARTDEF& p = *Section->Part;
-    const float s = R.Scale;
+    const Frame f = ScreenFrame(R.Scale);
     const double w1 = p.InterfaceWidth1;
     const double l = p.InterfaceLength;
     const double m = (double(p.InterfaceWidth2) - w1) / 2.0;
-    const QPoint pts[5] = {FramePoint(s, 0, 0), FramePoint(s, -m, l), FramePoint(s, w1 + m, l),
-                           FramePoint(s, w1, 0), FramePoint(s, 0, 0)};
+    const QPoint pts[5] = {f.At(0, 0), f.At(-m, l), f.At(w1 + m, l), f.At(w1, 0), f.At(0, 0)};
     takeBounds(R, pts, 4);
     if (R.MeasureOnly || !R.Canvas)
         return;
@@ -255,8 +250,8 @@ void T_DISPLAYITEM::DrawInterface(P_RENDER& R) const {
         setSlotPen(R);
         TCanvas& cv = *R.Canvas;
         for (double u : {w1 / 2 - p.LaneDistance / 2.0, w1 / 2 + p.LaneDistance / 2.0}) {
-            const QPoint a = FramePoint(s, u, 0);
-            const QPoint b = FramePoint(s, u, l);
+            const QPoint a = f.At(u, 0);
+            const QPoint b = f.At(u, l);
             cv.moveTo(a.x(), a.y());
             cv.lineTo(b.x(), b.y());
         }
@@ -280,12 +275,11 @@ void T_DISPLAYITEM::DrawStartMarker(P_RENDER& R) const {
     if (!R.Canvas)
         return;
     const L_PARTDEF& p = *Section->Part;
-    const float s = R.Scale;
+    const Frame f = ScreenFrame(R.Scale);
     const double w = p.StraightWidth;
     const double l = p.StraightLength;
     TCanvas& cv = *R.Canvas;
-    const QPoint pts[5] = {FramePoint(s, 0, 0), FramePoint(s, 0, l), FramePoint(s, w, l),
-                           FramePoint(s, w, 0), FramePoint(s, 0, 0)};
+    const QPoint pts[5] = {f.At(0, 0), f.At(0, l), f.At(w, l), f.At(w, 0), f.At(0, 0)};
     cv.pen.color = clBlack;
     cv.brush.style = TCanvas::bsSolid;
     cv.brush.color = Colour == clBlack ? clGray : Colour;
@@ -294,12 +288,12 @@ void T_DISPLAYITEM::DrawStartMarker(P_RENDER& R) const {
     const int width = cv.pen.width;
     cv.pen.color = clYellow;
     cv.pen.width = 3;
-    const QPoint tip = FramePoint(s, w / 2, l);
-    const QPoint tail = FramePoint(s, w / 2, 0);
+    const QPoint tip = f.At(w / 2, l);
+    const QPoint tail = f.At(w / 2, 0);
     cv.moveTo(tail.x(), tail.y());
     cv.lineTo(tip.x(), tip.y());
     for (double u : {w / 2 - w / 3, w / 2 + w / 3}) {
-        const QPoint from = FramePoint(s, u, l - w / 3);
+        const QPoint from = f.At(u, l - w / 3);
         cv.moveTo(from.x(), from.y());
         cv.lineTo(tip.x(), tip.y());
     }
