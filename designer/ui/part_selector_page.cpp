@@ -82,9 +82,17 @@ void TMainForm::wirePartSelector() {
         if (m_created)
             Edit->PartSelectorDblClick();
     };
-    // The wheel over the column scrolls it.
+    // The wheel over the column scrolls it. Other parts now stand under the
+    // pointer, which has not moved: the highlight, hint and preview follow,
+    // so that a double-click adds the part that is shown there.
     PartSelector->OnWheel = [this](QWheelEvent* e) {
         QCoreApplication::sendEvent(PartSelectorScrollBar, e);
+        if (!m_created || App.EditMode == emDragPart)
+            return;
+        MouseEvent at;
+        at.X = e->position().toPoint().x();
+        at.Y = e->position().toPoint().y();
+        Edit->PartSelectorMouseMove(at);
     };
     PartSelector->installEventFilter(new LeaveWatcher(PartSelector, [this] {
         if (m_created)

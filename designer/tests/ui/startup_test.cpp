@@ -279,3 +279,19 @@ TEST_F(MainFormTest, WheelOverThePartSelectorScrollsIt) {
     EXPECT_GT(bar->value(), 0);
     EXPECT_EQ(form->Edit->Selector.ScrollPosition, bar->value());
 }
+
+TEST_F(MainFormTest, AfterAWheelScrollTheHoverIsThePartNowUnderThePointer) {
+    ASSERT_TRUE(create());
+    EditController& edit = *form->Edit;
+    const QPoint at(55, 20); // the first part before the scroll
+    MouseEvent move;
+    move.X = at.x();
+    move.Y = at.y();
+    edit.PartSelectorMouseMove(move);
+    ASSERT_NE(edit.State.HoverItem, nullptr);
+    QWheelEvent e(at, form->PartSelector->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(form->PartSelector, &e);
+    ASSERT_GT(form->PartSelectorScrollBar->value(), 0);
+    EXPECT_EQ(edit.State.HoverItem, edit.Selector.HitTest(at.x(), at.y()));
+}
