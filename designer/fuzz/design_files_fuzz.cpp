@@ -2,13 +2,12 @@
 // saves, reads back and draws what was read.
 // Seeds: tests/fixtures/views
 #include "common/canvas.h"
+#include "common/testing/fuzz_files.h"
 #include "files/design/design_file.h"
 #include "model/app/a_appl.h"
 #include "testsupport/sample_library.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,19 +16,10 @@
 namespace {
 
 A_APPL* app = nullptr;
-QTemporaryDir* dir = nullptr;
 
 // The sample library, with the curve C90 the test fixtures' designs use.
 void makeLibrary(L_DEFINITIONS& lib) {
     AddSampleC90(*AddSampleBrand(lib).brand);
-}
-
-QString writeInput(const std::uint8_t* data, std::size_t size) {
-    const QString path = dir->path() + "/input";
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(reinterpret_cast<const char*>(data), qint64(size));
-    return path;
 }
 
 void drawDesign(C_PLANDOR& view, TCanvas& canvas) {
@@ -45,8 +35,6 @@ void drawDesign(C_PLANDOR& view, TCanvas& canvas) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication guiApp(*argc, *argv);
-    static QTemporaryDir tempDir;
-    dir = &tempDir;
     static std::unique_ptr<A_APPL> application = std::make_unique<A_APPL>();
     app = application.get();
     app->DesignView.Init();
@@ -69,8 +57,10 @@ void roundTrip(C_PLANDOR& view, const QString& output, TCanvas& canvas) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString input = writeInput(data, size);
-    const QString output = dir->path() + "/output";
+    const QString input = writeFuzzInput("input", data, size);
+    if (input.isEmpty())
+        return 0;
+    const QString output = fuzzFilePath("output");
     C_PLANDOR& view = app->DesignView;
     static TCanvas canvas(96, 64);
 

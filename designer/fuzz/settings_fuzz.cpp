@@ -3,13 +3,13 @@
 // grid can draw), and what the end of the run writes from it must read back
 // to the same settings: written once more, it is the same file.
 // Seeds: tests/fixtures/settings
+#include "common/testing/fuzz_files.h"
 #include "model/app/a_appl.h"
 #include "model/app/registry_settings.h"
 #include "model/app/settings_store.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstddef>
@@ -17,8 +17,6 @@
 #include <memory>
 
 namespace {
-
-QTemporaryDir* dir = nullptr;
 
 bool usable(const P_PANEL& view) {
     for (const float spacing : {view.GridX, view.GridY})
@@ -37,10 +35,10 @@ QByteArray written(const A_APPL& app, int windowState, const QString& path) {
         if (!store.sync())
             __builtin_trap();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto bytes = readFuzzFile(path);
+    if (!bytes)
         __builtin_trap();
-    return file.readAll();
+    return *bytes;
 }
 
 } // namespace
@@ -48,19 +46,13 @@ QByteArray written(const A_APPL& app, int windowState, const QString& path) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
-    static QTemporaryDir tempDir;
-    dir = &tempDir;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString input = dir->path() + "/input.ini";
-    {
-        QFile f(input);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    const QString input = writeFuzzInput("input.ini", data, size);
+    if (input.isEmpty())
+        return 0;
     auto app = std::make_unique<A_APPL>();
     RememberedSettings remembered;
     {
@@ -73,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The brand and the room are remembered for the window to apply; the
     // application object here has neither, so both write what it holds.
-    const QString output = dir->path() + "/output.ini";
+    const QString output = fuzzFilePath("output.ini");
     const QByteArray first = written(*app, remembered.WindowState, output);
     auto again = std::make_unique<A_APPL>();
     RememberedSettings rereadRemembered;
