@@ -1,6 +1,7 @@
 #include "bench_design.h"
-#include "model/views/height_order.h"
 #include "common/canvas.h"
+#include "model/views/height_order.h"
+#include "testsupport/plain_exchange_sort.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,22 +18,6 @@ std::vector<std::int8_t> randomHeights(int n, int spread) {
     return h;
 }
 
-// The sort as the display list has always done it: every pair compared.
-std::vector<int> plainExchangeSort(const std::vector<std::int8_t>& heights) {
-    std::vector<std::int8_t> h = heights;
-    std::vector<int> order(h.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    const int n = static_cast<int>(h.size());
-    for (int i = 0; i < n - 1; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (h[i] > h[j]) {
-                std::swap(h[i], h[j]);
-                std::swap(order[i], order[j]);
-            }
-    return order;
-}
-
 void BM_SortByHeight(benchmark::State& state) {
     const auto heights = randomHeights(64000, static_cast<int>(state.range(0)));
     for (auto _ : state)
@@ -45,7 +30,12 @@ void BM_PlainExchangeSort(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(plainExchangeSort(heights));
 }
-BENCHMARK(BM_PlainExchangeSort)->Arg(1)->Arg(4)->Arg(256)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainExchangeSort)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(256)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One redraw of the design view: build, sort and draw 64,000 sections.
 void BM_RedrawFullDesign(benchmark::State& state) {

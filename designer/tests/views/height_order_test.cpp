@@ -1,29 +1,10 @@
 #include "model/views/height_order.h"
 
+#include "testsupport/plain_exchange_sort.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
-
-namespace {
-
-// The display list's sort written out plainly: every pair (i, j), i < j,
-// exchanged when the earlier is higher.
-std::vector<int> plainExchangeSort(const std::vector<std::int8_t>& heights) {
-    std::vector<int> order(heights.size());
-    std::vector<std::int8_t> h = heights;
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    const int n = static_cast<int>(h.size());
-    for (int i = 0; i < n - 1; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (h[i] > h[j]) {
-                std::swap(h[i], h[j]);
-                std::swap(order[i], order[j]);
-            }
-    return order;
-}
-
-} // namespace
 
 TEST(ExchangeSortOrder, EqualHeightsBeforeALowerOneComeOutReversed) {
     // A and B equal, C lower: the plain sort gives C, B, A.
