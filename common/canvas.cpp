@@ -120,6 +120,31 @@ bool clipToMargin(int& x0, int& y0, int& x1, int& y1, int width, int height) {
     return true;
 }
 
+// What a drawing through the points can cover, with a pen of the given width.
+QRect reachOf(const QPoint* points, int count, int penWidth) {
+    if (count < 1)
+        return QRect();
+    int left = points[0].x();
+    int right = left;
+    int top = points[0].y();
+    int bottom = top;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, points[i].x());
+        right = std::max(right, points[i].x());
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+    }
+    const int m = std::max(penWidth, 1) + 2;
+    // Far coordinates only need to reach beyond the device.
+    auto near = [](int v) { return std::clamp(v, -(1 << 24), 1 << 24); };
+    return QRect(QPoint(near(left) - m, near(top) - m), QPoint(near(right) + m, near(bottom) + m));
+}
+
+QRect boxReach(int x1, int y1, int x2, int y2, int penWidth) {
+    const QPoint corners[2] = {{x1, y1}, {x2, y2}};
+    return reachOf(corners, 2, penWidth);
+}
+
 } // namespace
 
 void TCanvas::DepthLayer::reset(int w, int h) {
@@ -127,6 +152,74 @@ void TCanvas::DepthLayer::reset(int w, int h) {
     height = h;
     order.assign(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), -1);
     broken = false;
+    painted = 0;
+    paintedArea = 0;
+}
+
+// Under a depth layer, a painted drawing reaching no further than `reach`
+// is drawn on two scratch images whose reach is filled white and black
+// first: a pixel that is not white on the one or not black on the other is
+// covered, and holds the drawing's colour on the first. Copy-mode drawings
+// with no antialiasing do not depend on what lies under them, so the real
+// picture gets exactly those pixels. Returns false (and does nothing) when
+// no layer is set, so that the caller draws as usual.
+bool TCanvas::layersPainting(const QRect& reach, const std::function<void()>& draw) {
+    DepthLayer* const layer = m_depth;
+    if (!layer)
+        return false;
+    m_depth = nullptr;
+    const QRect box = m_image ? reach & m_image->rect() : QRect();
+    layer->paintedArea += qint64(box.width()) * box.height();
+    if (!writesDirectly() || pen.mode != pmCopy || layer->width != m_image->width() ||
+        layer->height != m_image->height() || ++layer->painted > layer->paintLimit ||
+        layer->paintedArea > layer->areaLimit * qint64(layer->width) * layer->height) {
+        layer->broken = true;
+        draw();
+        m_depth = layer;
+        return true;
+    }
+    flush();
+    QImage* const image = m_image;
+    const QPoint penPos = m_penPos;
+    for (int k = 0; k < 2; ++k) {
+        QImage& scratch = layer->scratch[k];
+        if (scratch.size() != image->size() || scratch.format() != QImage::Format_RGB32) {
+            scratch = QImage(image->size(), QImage::Format_RGB32);
+            scratch.setDotsPerMeterX(image->dotsPerMeterX());
+            scratch.setDotsPerMeterY(image->dotsPerMeterY());
+        }
+        const QRgb background = k == 0 ? 0xFFFFFFFFu : 0xFF000000u;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(scratch.scanLine(y)) + box.left(), box.width(),
+                        background);
+        m_image = &scratch;
+        m_device = &scratch;
+        m_penPos = penPos;
+        draw();
+        flush();
+    }
+    m_image = image;
+    m_device = image;
+    if (!layer->test) {
+        m_penPos = penPos;
+        draw();
+    }
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const QRgb* const white = reinterpret_cast<const QRgb*>(layer->scratch[0].constScanLine(y));
+        const QRgb* const black = reinterpret_cast<const QRgb*>(layer->scratch[1].constScanLine(y));
+        QRgb* const line = reinterpret_cast<QRgb*>(image->scanLine(y));
+        std::int32_t* const order = layer->order.data() + size_t(y) * size_t(image->width());
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if ((white[x] & 0xFFFFFF) == 0xFFFFFF && (black[x] & 0xFFFFFF) == 0)
+                continue;
+            if (!layer->test)
+                order[x] = layer->current;
+            else if (layer->current > order[x])
+                line[x] = white[x];
+        }
+    }
+    m_depth = layer;
+    return true;
 }
 
 TCanvas::TCanvas() : TCanvas(1, 1) {}
@@ -359,6 +452,12 @@ void TCanvas::lineTo(int x, int y) {
         const QPoint path[2] = {m_penPos, to};
         plotPath(path, 2);
     } else if (penVisible()) {
+        const QRect reach =
+            QRect(m_penPos, to)
+                .normalized()
+                .adjusted(-pen.width - 2, -pen.width - 2, pen.width + 2, pen.width + 2);
+        if (layersPainting(reach, [&] { lineTo(x, y); }))
+            return;
         QPainter& p = painter();
         applyPen(p, false);
         segment(p, m_penPos, to);
@@ -378,6 +477,8 @@ void TCanvas::polyline(const QPoint* points, int count) {
     if (penVisible() && count > 1 && thinSolid() && writesDirectly()) {
         plotPath(points, count);
     } else if (penVisible() && count > 1) {
+        if (layersPainting(reachOf(points, count, pen.width), [&] { polyline(points, count); }))
+            return;
         QPainter& p = painter();
         applyPen(p, false);
         if (thinSolid() || !nearDevice(points, count)) {
@@ -393,6 +494,8 @@ void TCanvas::polyline(const QPoint* points, int count) {
 
 void TCanvas::polygon(const QPoint* points, int count) {
     if (count < 2 || (!penVisible() && !brushVisible()))
+        return;
+    if (layersPainting(reachOf(points, count, pen.width), [&] { polygon(points, count); }))
         return;
     QPainter& p = painter();
     applyPen(p, true);
@@ -434,6 +537,8 @@ void TCanvas::polygon(const QPoint* points, int count) {
 }
 
 void TCanvas::rectangle(int x1, int y1, int x2, int y2) {
+    if (layersPainting(boxReach(x1, y1, x2, y2, pen.width), [&] { rectangle(x1, y1, x2, y2); }))
+        return;
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
@@ -463,6 +568,8 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::ellipse(int x1, int y1, int x2, int y2) {
+    if (layersPainting(boxReach(x1, y1, x2, y2, pen.width), [&] { ellipse(x1, y1, x2, y2); }))
+        return;
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
@@ -479,6 +586,8 @@ void TCanvas::ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::fillRect(int x1, int y1, int x2, int y2) {
+    if (layersPainting(boxReach(x1, y1, x2, y2, 0), [&] { fillRect(x1, y1, x2, y2); }))
+        return;
     QPainter& p = painter();
     applyMode(p);
     const QRect r = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
@@ -487,6 +596,14 @@ void TCanvas::fillRect(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::textOut(int x, int y, const QString& text) {
+    if (m_depth) {
+        // Glyphs may lean or hang beyond their advance: a line height round it.
+        const QFontMetrics fm(qfont(), m_device);
+        const int h = fm.height();
+        const QRect reach(x - h, y - h, fm.horizontalAdvance(text) + 2 * h, 3 * h);
+        if (layersPainting(reach, [&] { textOut(x, y, text); }))
+            return;
+    }
     QPainter& p = painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QFont f = qfont();
@@ -546,8 +663,8 @@ TColor TCanvas::pixel(int x, int y) const {
 }
 
 void TCanvas::setPixel(int x, int y, TColor colour) {
-    if (m_depth)
-        m_depth->broken = true;
+    if (layersPainting(QRect(x, y, 1, 1), [&] { setPixel(x, y, colour); }))
+        return;
     if (!m_image || !m_image->valid(x, y))
         return;
     flush();

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -49,10 +50,14 @@ public:
     };
 
     // The drawing order of every pixel of an image, for redrawing a few
-    // drawings into a picture of the rest: while a layer is set, thin solid
-    // lines in copy mode drawn straight into the image record the current
-    // order in it (record) or cover only pixels of a lower order (test).
-    // Anything else drawn meanwhile cannot keep the layer and marks it broken.
+    // drawings into a picture of the rest: while a layer is set, drawings in
+    // copy mode on a plain 32-bit image record the current order in the
+    // pixels they cover (record) or cover only pixels of a lower order
+    // (test). Thin solid lines do so as they are plotted; shapes and text
+    // painted by the painter are drawn also on two scratch images of
+    // different colours to find their pixels, which is slow, so only a
+    // limited number of them is taken per layer. Anything else (exclusive-or,
+    // inversion, pictures, too many painted shapes) marks the layer broken.
     struct DepthLayer {
         std::vector<std::int32_t> order; // row by row, the image's size
         int width = 0;
@@ -60,6 +65,14 @@ public:
         bool test = false;
         std::int32_t current = 0;
         bool broken = false;
+        // Painted shapes and the pixels they reached since the reset or
+        // since the owner set them back to zero; beyond paintLimit shapes or
+        // areaLimit times the image's pixels the layer breaks.
+        int painted = 0;
+        qint64 paintedArea = 0;
+        int paintLimit = 256;
+        int areaLimit = 4;
+        QImage scratch[2];
         // Every pixel below any drawing, for an image of the given size.
         void reset(int w, int h);
     };
@@ -139,6 +152,7 @@ private:
     void segment(QPainter& p, QPoint from, QPoint to);
     void plotLine(int x0, int y0, int x1, int y1);
     void plotPath(const QPoint* points, int count);
+    bool layersPainting(const QRect& reach, const std::function<void()>& draw);
     bool writesDirectly() const;
     void flushPoints(QPainter& p);
     bool clipFarLine(int& x0, int& y0, int& x1, int& y1) const;

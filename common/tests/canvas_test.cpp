@@ -188,57 +188,139 @@ TEST(TCanvas, LinesWrittenIntoTheImageMatchThePaintedOnes) {
     EXPECT_EQ(*direct.image(), painted.convertToFormat(QImage::Format_RGB32));
 }
 
-// Drawing some lines later onto the recorded picture of the others, each
-// only where no later line covers it, gives the picture of all in order.
-TEST(TCanvas, DepthLayerDrawsLaterLinesUnderTheKeptOnes) {
-    const std::vector<RandomLine> lines = randomLines(23, 200);
+namespace {
+
+using Drawing = std::function<void(TCanvas&)>;
+
+// Random drawings of every kind a depth layer follows: thin lines, wide
+// lines, outlined and filled polygons, rectangles, ellipses, filled boxes,
+// text with and without a background, single pixels.
+std::vector<Drawing> randomDrawings(unsigned seed, int count) {
+    std::mt19937 random(seed);
+    auto coordinate = [&](int size) { return int(random() % unsigned(size + 40)) - 20; };
+    auto colour = [&] {
+        return rgbColour(int(random() % 256), int(random() % 256), int(random() % 256));
+    };
+    std::vector<Drawing> drawings;
+    for (int i = 0; i < count; ++i) {
+        const QPoint a(coordinate(60), coordinate(50));
+        const QPoint b(coordinate(60), coordinate(50));
+        const QPoint c(coordinate(60), coordinate(50));
+        const TColor pen = colour();
+        const TColor brush = colour();
+        const int width = random() % 3 == 0 ? 1 + int(random() % 4) : 1;
+        const bool clear = random() % 4 == 0;
+        auto setUp = [=](TCanvas& cv) {
+            cv.pen.color = pen;
+            cv.pen.width = width;
+            cv.brush.color = brush;
+            cv.brush.style = clear ? TCanvas::bsClear : TCanvas::bsSolid;
+        };
+        switch (random() % 8) {
+        case 0:
+        case 1:
+            drawings.push_back([=](TCanvas& cv) {
+                setUp(cv);
+                cv.line(a, b);
+            });
+            break;
+        case 2:
+            drawings.push_back([=](TCanvas& cv) {
+                setUp(cv);
+                const QPoint points[3] = {a, b, c};
+                cv.polygon(points, 3);
+            });
+            break;
+        case 3:
+            drawings.push_back([=](TCanvas& cv) {
+                setUp(cv);
+                cv.rectangle(a.x(), a.y(), b.x(), b.y());
+            });
+            break;
+        case 4:
+            drawings.push_back([=](TCanvas& cv) {
+                setUp(cv);
+                cv.ellipse(a.x(), a.y(), b.x(), b.y());
+            });
+            break;
+        case 5:
+            drawings.push_back([=](TCanvas& cv) {
+                setUp(cv);
+                cv.fillRect(a.x(), a.y(), b.x(), b.y());
+            });
+            break;
+        case 6:
+            drawings.push_back([=](TCanvas& cv) {
+                setUp(cv);
+                cv.font.color = pen;
+                cv.textOut(a.x(), a.y(), QStringLiteral("Wg"));
+            });
+            break;
+        default:
+            drawings.push_back([=](TCanvas& cv) { cv.setPixel(a.x(), a.y(), pen); });
+            break;
+        }
+    }
+    return drawings;
+}
+
+} // namespace
+
+// Drawing some drawings later onto the recorded picture of the others, each
+// only where no later drawing covers it, gives the picture of all in order.
+TEST(TCanvas, DepthLayerDrawsLaterDrawingsUnderTheKeptOnes) {
+    const std::vector<Drawing> drawings = randomDrawings(23, 200);
     TCanvas all(60, 50);
-    for (const RandomLine& line : lines)
-        drawLine(all, line);
+    for (const Drawing& draw : drawings)
+        draw(all);
+    all.flush();
 
     TCanvas layered(60, 50);
     TCanvas::DepthLayer layer;
     layer.reset(60, 50);
+    layer.paintLimit = layer.areaLimit = 1000;
     layered.setDepthLayer(&layer);
     auto later = [](int i) { return i % 7 == 3 || (i > 80 && i < 95); };
-    for (int i = 0; i < int(lines.size()); ++i) {
-        layer.current = i;
-        if (!later(i))
-            drawLine(layered, lines[size_t(i)]);
-    }
-    layer.test = true;
-    for (int i = 0; i < int(lines.size()); ++i) {
-        layer.current = i;
-        if (later(i))
-            drawLine(layered, lines[size_t(i)]);
+    for (int pass = 0; pass < 2; ++pass) {
+        layer.test = pass == 1;
+        for (int i = 0; i < int(drawings.size()); ++i) {
+            layer.current = i;
+            if (later(i) == layer.test)
+                drawings[size_t(i)](layered);
+        }
     }
     layered.setDepthLayer(nullptr);
+    layered.flush();
     EXPECT_FALSE(layer.broken);
     EXPECT_EQ(*layered.image(), *all.image());
 }
 
-// What the layer cannot follow marks it: painted shapes, set pixels and
-// lines that combine with the picture.
+// What the layer cannot follow marks it: drawings that combine with the
+// picture, pictures, and more painted shapes than it takes.
 TEST(TCanvas, DepthLayerIsBrokenByDrawingItCannotFollow) {
-    const std::function<void(TCanvas&)> drawings[] = {
-        [](TCanvas& c) { c.rectangle(2, 2, 9, 9); },
-        [](TCanvas& c) { c.setPixel(3, 3, clRed); },
+    const Drawing drawings[] = {
         [](TCanvas& c) {
             c.pen.mode = TCanvas::pmXor;
             c.line({0, 0}, {9, 5});
         },
         [](TCanvas& c) {
-            c.pen.width = 3;
-            c.line({0, 0}, {9, 5});
+            c.pen.mode = TCanvas::pmNot;
+            c.rectangle(2, 2, 9, 9);
         },
-        [](TCanvas& c) { c.textOut(0, 0, QStringLiteral("A")); },
+        [](TCanvas& c) { c.draw(1, 1, TCanvas::createImage(3, 3)); },
+        [](TCanvas& c) {
+            for (int i = 0; i < 3; ++i)
+                c.ellipse(i, i, 8, 8);
+        },
     };
     for (size_t i = 0; i < std::size(drawings); ++i) {
         TCanvas c(10, 10);
         TCanvas::DepthLayer layer;
         layer.reset(10, 10);
+        layer.paintLimit = 2;
         c.setDepthLayer(&layer);
         c.line({0, 9}, {9, 0});
+        c.rectangle(1, 1, 4, 4);
         EXPECT_FALSE(layer.broken) << i;
         drawings[i](c);
         EXPECT_TRUE(layer.broken) << i;

@@ -84,6 +84,7 @@ bool DragPicture::Start(const Key& key, P_RENDER& R, const T_DISPLAYLIST& list) 
         return false;
 
     m_depth.reset(image.width(), image.height());
+    m_depth.paintLimit = PaintLimit;
     m_depth.test = false;
     canvas.setDepthLayer(&m_depth);
     size_t next = 0;
@@ -124,6 +125,8 @@ bool DragPicture::Step(P_RENDER& R, T_DISPLAYLIST& list) {
 bool DragPicture::drawMoving(P_RENDER& R, const T_DISPLAYLIST& list) {
     TCanvas& canvas = *R.Canvas;
     m_depth.test = true;
+    m_depth.painted = 0; // the limit of painted shapes holds per step
+    m_depth.paintedArea = 0;
     canvas.setDepthLayer(&m_depth);
     for (int i : m_movingItems) {
         if (!list.Shows(R, i))

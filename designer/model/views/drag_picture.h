@@ -17,8 +17,8 @@ class T_TRACK;
 // later step of the drag copies that picture back and draws only the moving
 // tracks' sections, each pixel where no later section covers it, which is
 // the picture a full redraw gives. Kept only while nothing but the moving
-// tracks' places changes; a drawing the orders cannot follow (anything but
-// thin solid lines) is redrawn in full instead.
+// tracks' places changes; a drawing the orders cannot follow (see
+// TCanvas::DepthLayer) is redrawn in full instead.
 class DragPicture {
 public:
     // What the picture depends on: view, canvas, selection and the still
@@ -71,6 +71,10 @@ public:
     void Refuse(const Key& key);
     // Forgets the picture (the drag ended or something else was drawn).
     void Drop();
+
+    // Shapes the painter draws (markers, silkscreens, part codes) are slow
+    // to follow: beyond this many in one pass the drag is redrawn in full.
+    int PaintLimit = 256;
 
 private:
     enum class State { None, Kept, Refused };

@@ -47,8 +47,10 @@ namespace {
 
 struct DragCase {
     const char* name;
-    bool group;  // two tracks move together
-    bool marker; // the still tracks hold a start marker (drawn with a brush)
+    bool group;      // two tracks move together
+    int markerTrack; // the track starting with a start marker (painted shapes), or -1
+    int paintLimit;  // painted shapes the picture takes per step
+    bool kept;       // later steps draw on the kept picture
 };
 
 // The items as a fresh build of the list places them.
@@ -68,9 +70,9 @@ bool sameItems(const T_DISPLAYLIST& a, const std::vector<T_DISPLAYITEM>& b) {
 
 // The steps of a track drag draw the moving tracks onto the kept picture of
 // the others: each step gives the pixels and the display list of a full
-// outline redraw, on random designs whose tracks cross at random heights.
-// A still start marker cannot be kept that way and every step is drawn in
-// full.
+// outline redraw, on random designs whose tracks cross at random heights,
+// with start markers (drawn by the painter) still or moving. Beyond the
+// painted shapes the picture takes, every step is drawn in full.
 TEST_F(ViewsTest, DragStepsOnTheKeptPictureMatchTheFullRedraw) {
     L_PARTDEF* marker = brand->AddPart();
     marker->Code = "MRK";
@@ -78,9 +80,11 @@ TEST_F(ViewsTest, DragStepsOnTheKeptPictureMatchTheFullRedraw) {
     marker->StraightWidth = 10;
     marker->StraightLength = 6;
     const DragCase cases[] = {
-        {"one track", false, false},
-        {"a group", true, false},
-        {"a still marker", false, true},
+        {"one track", false, -1, 256, true},
+        {"a group", true, -1, 256, true},
+        {"a still marker", false, 3, 256, true},
+        {"a moving marker", false, 1, 256, true},
+        {"more painted shapes than taken", false, 3, 2, false},
     };
     std::mt19937 random(77);
     C_PLANDOR& view = app->DesignView;
@@ -90,6 +94,7 @@ TEST_F(ViewsTest, DragStepsOnTheKeptPictureMatchTheFullRedraw) {
     view.Render.HighlightColour = clBlue;
     app->CurrentPanel = &view;
     for (const DragCase& c : cases) {
+        view.Drag.PaintLimit = c.paintLimit;
         for (int round = 0; round < 6; ++round) {
             SCOPED_TRACE(testing::Message() << c.name << ", round " << round);
             view.Zoom = 0.5f + float(random() % 40) / 10.0f;
@@ -101,7 +106,7 @@ TEST_F(ViewsTest, DragStepsOnTheKeptPictureMatchTheFullRedraw) {
                 track->X = float(int(random() % 200) - 100);
                 track->Y = float(int(random() % 200) - 100);
                 track->Angle = int(random() % 1440);
-                if (c.marker && t == 3) {
+                if (t == c.markerTrack) {
                     // In the middle of the canvas, so that it is drawn.
                     track->X = view.WorldX(160);
                     track->Y = view.WorldY(120);
@@ -134,7 +139,7 @@ TEST_F(ViewsTest, DragStepsOnTheKeptPictureMatchTheFullRedraw) {
                 // The next step draws on the kept picture (as outlines).
                 view.Render.Filled = false;
                 EXPECT_EQ(view.Drag.Ready(DragPicture::KeyOf(view, app->DisplayList, moving)),
-                          !c.marker)
+                          c.kept)
                     << "step " << step;
 
                 // The full outline redraw on a canvas of its own (which
