@@ -1,5 +1,7 @@
 #include "model/app/settings_store.h"
 
+#include "common/settings_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -39,7 +41,7 @@ bool SettingsStore::readInt(const QString& key, int& value) const {
     if (!contains(key))
         return false;
     bool ok = false;
-    const qlonglong v = m_settings->value(key).toString().trimmed().toLongLong(&ok);
+    const qlonglong v = settingsText(m_settings->value(key)).trimmed().toLongLong(&ok);
     if (!ok || v < INT32_MIN || v > INT32_MAX)
         return false;
     value = static_cast<int>(v);
@@ -57,7 +59,7 @@ bool SettingsStore::readBool(const QString& key, bool& value) const {
 bool SettingsStore::readString(const QString& key, QString& value) const {
     if (!contains(key))
         return false;
-    value = m_settings->value(key).toString();
+    value = settingsText(m_settings->value(key));
     return true;
 }
 
@@ -65,7 +67,7 @@ bool SettingsStore::readReal(const QString& key, double& value) const {
     if (!contains(key))
         return false;
     bool ok = false;
-    const double v = m_settings->value(key).toString().trimmed().toDouble(&ok);
+    const double v = settingsText(m_settings->value(key)).trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return false;
     value = v;

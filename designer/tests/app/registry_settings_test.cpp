@@ -74,6 +74,7 @@ TEST(RegistrySettings, ValuesThatCannotBeUsedKeepTheDefaults) {
     }
     EXPECT_EQ(f.remembered.Brand, "@TST");
     EXPECT_EQ(app.LastFiles[0], "/tmp/a.tr3");
+    EXPECT_EQ(app.LastFiles[1], "a,b"); // unquoted commas: still one name
 }
 
 TEST(RegistrySettings, AFreshInstallReadsNothing) {

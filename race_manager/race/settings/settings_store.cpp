@@ -1,5 +1,7 @@
 #include "race/settings/settings_store.h"
 
+#include "common/settings_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -141,10 +143,7 @@ XlqSettings loadSettingsFile(const QString& path) {
         const QVariant value = ini.value(key(section, name));
         if (!value.isValid())
             return std::nullopt;
-        // A hand-written value with commas reads as a list: it is one text.
-        if (value.typeId() == QMetaType::QStringList)
-            return value.toStringList().join(QLatin1Char(','));
-        return value.toString();
+        return settingsText(value);
     });
 }
 
