@@ -76,15 +76,15 @@ void walkLine(int x0, int y0, int x1, int y1, int w, int h, Plot plot) {
     }
 }
 
+bool withinMargin(int x, int y, int width, int height) {
+    return x >= -FarMargin && x - FarMargin <= width && y >= -FarMargin && y - FarMargin <= height;
+}
+
 // A line with an end far off the device is cut to a margin around it first,
 // so that plotting stays proportional to what can be seen. Returns false when
 // nothing of the line comes near the device.
 bool clipToMargin(int& x0, int& y0, int& x1, int& y1, int width, int height) {
-    auto inside = [&](int x, int y) {
-        return x >= -FarMargin && x - FarMargin <= width && y >= -FarMargin &&
-               y - FarMargin <= height;
-    };
-    if (inside(x0, y0) && inside(x1, y1))
+    if (withinMargin(x0, y0, width, height) && withinMargin(x1, y1, width, height))
         return true;
     const double left = -FarMargin;
     const double top = -FarMargin;
@@ -150,7 +150,7 @@ QRect boxReach(int x1, int y1, int x2, int y2, int penWidth) {
 void TCanvas::DepthLayer::reset(int w, int h) {
     width = w;
     height = h;
-    order.assign(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), -1);
+    order.assign(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), 0);
     broken = false;
     painted = 0;
     paintedArea = 0;
@@ -171,7 +171,8 @@ bool TCanvas::layersPainting(const QRect& reach, const std::function<void()>& dr
     const QRect box = m_image ? reach & m_image->rect() : QRect();
     layer->paintedArea += qint64(box.width()) * box.height();
     if (!writesDirectly() || pen.mode != pmCopy || layer->width != m_image->width() ||
-        layer->height != m_image->height() || ++layer->painted > layer->paintLimit ||
+        layer->height != m_image->height() || layer->current < 0 ||
+        layer->current > DepthLayer::MaxOrder || ++layer->painted > layer->paintLimit ||
         layer->paintedArea > layer->areaLimit * qint64(layer->width) * layer->height) {
         layer->broken = true;
         draw();
@@ -208,13 +209,14 @@ bool TCanvas::layersPainting(const QRect& reach, const std::function<void()>& dr
         const QRgb* const white = reinterpret_cast<const QRgb*>(layer->scratch[0].constScanLine(y));
         const QRgb* const black = reinterpret_cast<const QRgb*>(layer->scratch[1].constScanLine(y));
         QRgb* const line = reinterpret_cast<QRgb*>(image->scanLine(y));
-        std::int32_t* const order = layer->order.data() + size_t(y) * size_t(image->width());
+        std::uint16_t* const order = layer->order.data() + size_t(y) * size_t(image->width());
+        const auto stored = std::uint16_t(layer->current + 1);
         for (int x = box.left(); x <= box.right(); ++x) {
             if ((white[x] & 0xFFFFFF) == 0xFFFFFF && (black[x] & 0xFFFFFF) == 0)
                 continue;
             if (!layer->test)
-                order[x] = layer->current;
-            else if (layer->current > order[x])
+                order[x] = stored;
+            else if (stored > order[x])
                 line[x] = white[x];
         }
     }
@@ -378,20 +380,23 @@ void TCanvas::plotPath(const QPoint* points, int count) {
             int y0 = points[i - 1].y();
             int x1 = points[i].x();
             int y1 = points[i].y();
-            if (clipToMargin(x0, y0, x1, y1, w, h))
+            // Most lines lie near the image: no call for them.
+            const bool near = withinMargin(x0, y0, w, h) && withinMargin(x1, y1, w, h);
+            if (near || clipToMargin(x0, y0, x1, y1, w, h))
                 walkLine<true>(x0, y0, x1, y1, w, h, plot);
         }
     };
     const QRgb colour = qRgb(redOf(pen.color), greenOf(pen.color), blueOf(pen.color));
     DepthLayer* depth = m_depth;
     if (depth && (pen.mode != pmCopy || depth->width != w || depth->height != h ||
-                  depth->order.size() != size_t(w) * size_t(h))) {
+                  depth->order.size() != size_t(w) * size_t(h) || depth->current < 0 ||
+                  depth->current > DepthLayer::MaxOrder)) {
         depth->broken = true;
         depth = nullptr;
     }
     if (depth) {
-        std::int32_t* const order = depth->order.data();
-        const std::int32_t current = depth->current;
+        std::uint16_t* const order = depth->order.data();
+        const auto current = std::uint16_t(depth->current + 1);
         if (depth->test) {
             eachLine([&](int x, int y) {
                 if (current > order[size_t(y) * size_t(w) + size_t(x)])

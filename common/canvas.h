@@ -57,9 +57,14 @@ public:
     // painted by the painter are drawn also on two scratch images of
     // different colours to find their pixels, which is slow, so only a
     // limited number of them is taken per layer. Anything else (exclusive-or,
-    // inversion, pictures, too many painted shapes) marks the layer broken.
+    // inversion, pictures, too many painted shapes, an order beyond
+    // MaxOrder) marks the layer broken.
     struct DepthLayer {
-        std::vector<std::int32_t> order; // row by row, the image's size
+        // Orders go from 0 to MaxOrder; each pixel keeps its order plus one
+        // (0: below any drawing) in 16 bits, which halves the memory a big
+        // picture's drawing touches.
+        static constexpr std::int32_t MaxOrder = 65534;
+        std::vector<std::uint16_t> order; // row by row, the image's size
         int width = 0;
         int height = 0;
         bool test = false;

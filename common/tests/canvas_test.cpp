@@ -327,3 +327,37 @@ TEST(TCanvas, DepthLayerIsBrokenByDrawingItCannotFollow) {
         c.setDepthLayer(nullptr);
     }
 }
+
+// Orders are kept in 16 bits: the highest one still draws over and under
+// correctly, one beyond it cannot be kept and marks the layer.
+TEST(TCanvas, DepthLayerKeepsOrdersUpToItsLimit) {
+    const std::int32_t top = TCanvas::DepthLayer::MaxOrder;
+    TCanvas c(10, 10);
+    TCanvas::DepthLayer layer;
+    layer.reset(10, 10);
+    c.setDepthLayer(&layer);
+    c.pen.color = clRed;
+    layer.current = top;
+    c.line({0, 5}, {9, 5});
+    layer.test = true;
+    c.pen.color = clBlue;
+    layer.current = top - 1; // drawn before the red line: stays under it
+    c.line({0, 5}, {9, 5});
+    c.line({0, 6}, {9, 6});
+    EXPECT_FALSE(layer.broken);
+    c.setDepthLayer(nullptr);
+    EXPECT_EQ(c.pixel(4, 5), clRed);
+    EXPECT_EQ(c.pixel(4, 6), clBlue);
+
+    for (std::int32_t beyond : {top + 1, -1}) {
+        layer.reset(10, 10);
+        layer.current = beyond;
+        c.setDepthLayer(&layer);
+        c.line({0, 2}, {9, 2});
+        EXPECT_TRUE(layer.broken) << beyond;
+        layer.broken = false;
+        c.rectangle(1, 1, 4, 4);
+        EXPECT_TRUE(layer.broken) << beyond;
+        c.setDepthLayer(nullptr);
+    }
+}

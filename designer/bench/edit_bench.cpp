@@ -57,24 +57,35 @@ void BM_DragStep(benchmark::State& state) {
     e.Shift = ssLeft;
     int step = 0;
     const bool first = state.range(1) == 1;
+    const bool full = state.range(1) == 2;
     for (auto _ : state) {
         e.X = 960 + (step % 20);
         e.Y = 540 + (step % 7);
         ++step;
-        // The first step of a drag draws the picture kept under it.
-        if (first)
-            view.Drag.Drop();
-        edit.TrackCanvasMouseMove(e);
+        if (full) {
+            app->RedrawActivePanelOutline();
+        } else {
+            // The first step of a drag draws the picture kept under it.
+            if (first)
+                view.Drag.Drop();
+            edit.TrackCanvasMouseMove(e);
+        }
         canvas.flush();
     }
+    int shown = 0;
+    for (int i = 0; i < app->DisplayList.Count; ++i)
+        shown += app->DisplayList.Shows(view.Render, i) ? 1 : 0;
+    state.counters["shown"] = shown;
 }
 // Arguments: all of the design (0) or a tenth (1) in view; a later step of
-// the drag (0) or its first (1).
+// the drag (0), its first (1), or for comparison a plain full redraw (2).
 BENCHMARK(BM_DragStep)
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({0, 1})
     ->Args({1, 1})
+    ->Args({0, 2})
+    ->Args({1, 2})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

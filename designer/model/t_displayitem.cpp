@@ -123,11 +123,6 @@ T_DISPLAYITEM::Frame T_DISPLAYITEM::ScreenFrame(float scale) const {
     return Frame{X, Y, scale, TrigCos(Heading), TrigSin(Heading)};
 }
 
-QPoint T_DISPLAYITEM::Frame::At(double u, double v) const {
-    return QPoint(screenCoord(X + Scale * (u * Cos - v * Sin)),
-                  screenCoord(Y + Scale * (u * Sin + v * Cos)));
-}
-
 QPoint T_DISPLAYITEM::FramePoint(float scale, double u, double v) const {
     return ScreenFrame(scale).At(u, v);
 }

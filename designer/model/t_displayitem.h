@@ -1,9 +1,11 @@
 #pragma once
 
 #include "common/colour.h"
+#include "model/numeric.h"
+
+#include <QPoint>
 
 class P_RENDER;
-class QPoint;
 struct T_SECTION;
 
 enum HitResult {
@@ -20,6 +22,11 @@ struct T_DISPLAYITEM {
     int Heading = 0; // quarter degrees
     TColor Colour = clBlack;
     const T_SECTION* Section = nullptr;
+    // Reach(), noted by the display list when it places the item, so that
+    // the check for sections beside the canvas need not work it out on each
+    // redraw; NoReach when not noted.
+    static constexpr float NoReach = -2.0f;
+    float PlacedReach = NoReach;
 
     // Moves the pose from this section's start to the next section's start.
     void Advance(float& x, float& y, int& heading, float scale) const;
@@ -50,8 +57,12 @@ struct T_DISPLAYITEM {
         double Scale;
         double Cos;
         double Sin;
-        // Screen point of the frame point (u, v), truncated.
-        QPoint At(double u, double v) const;
+        // Screen point of the frame point (u, v), truncated. Inline: a
+        // redraw asks for it about a million times.
+        QPoint At(double u, double v) const {
+            return QPoint(screenCoord(X + Scale * (u * Cos - v * Sin)),
+                          screenCoord(Y + Scale * (u * Sin + v * Cos)));
+        }
     };
     Frame ScreenFrame(float scale) const;
     // Screen point of the frame point (u, v), truncated.

@@ -10,6 +10,7 @@
 
 #include <QPoint>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -182,7 +183,12 @@ void T_DISPLAYITEM::DrawCurve(P_RENDER& R) const {
     const double ro = p.CurveOuterRadius;
     const double cu = right ? -ri : ro;
     const double side = right ? 1.0 : -1.0;
-    auto at = [&](double r, int k) { return f.At(cu + side * r * TrigCos(k), r * TrigSin(k)); };
+    const std::array<float, FullTurn>& cosines = CosTable();
+    const std::array<float, FullTurn>& sines = SinTable();
+    auto at = [&](double r, int k) {
+        const int h = NormalizeHeading(k);
+        return f.At(cu + side * r * cosines[h], r * sines[h]);
+    };
 
     Outline o;
     for (int k = a; k >= 0; k -= t)

@@ -102,7 +102,12 @@ bool DragPicture::Start(const Key& key, P_RENDER& R, const T_DISPLAYLIST& list) 
     if (m_depth.broken)
         return false;
     canvas.flush();
-    m_picture = image.copy();
+    // The memory of an earlier drag's picture is used again when it fits.
+    if (m_picture.size() == image.size() && m_picture.format() == image.format() &&
+        m_picture.bytesPerLine() == image.bytesPerLine())
+        std::memcpy(m_picture.bits(), image.constBits(), size_t(image.sizeInBytes()));
+    else
+        m_picture = image.copy();
     m_state = State::Kept;
     return drawMoving(R, list);
 }
@@ -150,8 +155,9 @@ void DragPicture::Refuse(const Key& key) {
 void DragPicture::Drop() {
     m_state = State::None;
     m_key = Key{};
-    m_picture = QImage();
-    m_depth = TCanvas::DepthLayer{};
+    // The picture's and the orders' memory stay for the next drag: a fresh
+    // image of a big view costs as much as drawing a good part of it.
+    m_depth.broken = false;
     m_places.clear();
     m_movingItems.clear();
 }

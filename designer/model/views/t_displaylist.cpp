@@ -1,5 +1,6 @@
 #include "model/views/t_displaylist.h"
 
+#include "model/l_partdef.h"
 #include "model/p_render.h"
 #include "model/t_design.h"
 #include "model/views/height_order.h"
@@ -20,12 +21,20 @@ void chainTrack(const P_RENDER& R, const T_TRACK& track, int count, ItemAt itemA
     float x = track.X * R.Scale + R.OriginX;
     float y = track.Y * R.Scale + R.OriginY;
     int heading = track.Angle;
+    // Neighbours are mostly of the same part: its reach is worked out once.
+    const L_PARTDEF* reachPart = nullptr;
+    float reach = T_DISPLAYITEM::NoReach;
     for (int i = 0; i < count; ++i) {
         T_DISPLAYITEM& item = itemAt(i);
         item.X = x;
         item.Y = y;
         item.Heading = heading;
         item.Section = &track.Sections[i];
+        if (item.Section->Part != reachPart || !reachPart) {
+            reachPart = item.Section->Part;
+            reach = float(item.Reach());
+        }
+        item.PlacedReach = reach;
         const bool selected = &track == R.SelectedTrack && R.SelectFirst <= i && i <= R.SelectLast;
         item.Colour = selected ? R.HighlightColour : R.Colour;
         item.Advance(x, y, heading, R.Scale);
@@ -59,10 +68,12 @@ void T_DISPLAYLIST::SortByHeight() {
     if (std::is_sorted(heights.begin(), heights.end()))
         return;
     const std::vector<int> order = ExchangeSortOrder(heights);
-    std::vector<T_DISPLAYITEM> sorted(Count);
+    // Sorted into a second list kept for the next time: a fresh one on every
+    // redraw costs more than the copying.
+    m_sorted.resize(Items.size());
     for (int i = 0; i < Count; ++i)
-        sorted[i] = Items[order[i]];
-    std::copy(sorted.begin(), sorted.end(), Items.begin());
+        m_sorted[i] = Items[order[i]];
+    Items.swap(m_sorted);
 }
 
 namespace {
@@ -72,7 +83,8 @@ constexpr double kPenMargin = 8.0;
 
 // Whether the item certainly draws nothing on a canvas of w x h pixels.
 bool offCanvas(const T_DISPLAYITEM& item, double scale, int w, int h) {
-    const double reach = item.Reach();
+    const double reach =
+        item.PlacedReach == T_DISPLAYITEM::NoReach ? item.Reach() : double(item.PlacedReach);
     if (reach < 0 || !std::isfinite(reach))
         return false;
     const double r = reach * std::fabs(scale) + kPenMargin;

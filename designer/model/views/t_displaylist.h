@@ -36,4 +36,7 @@ public:
     std::vector<T_DISPLAYITEM> Items; // MaxItems entries, the first Count in use
     // Leave out, when drawing on screen, what lies wholly beside the canvas.
     bool SkipUnseen = true;
+
+private:
+    std::vector<T_DISPLAYITEM> m_sorted;
 };
