@@ -10,21 +10,18 @@
 
 namespace {
 
-// One step of a track drag on a full design (32 x 2000 sections) in a
-// 1920 x 1080 view, redraw included: the view shows all of the design or a
-// tenth of its area round its centre.
-void BM_DragStep(benchmark::State& state) {
-    auto app = std::make_unique<A_APPL>();
-    MakeFullDesign(*app);
-    C_PLANDOR& view = app->DesignView;
-    TCanvas canvas(1920, 1080);
+// A full design (32 x 2000 sections) in a 1920 x 1080 view that shows all
+// of it, or a tenth of its area round its centre.
+void ShowFullDesign(A_APPL& app, TCanvas& canvas, bool tenth) {
+    MakeFullDesign(app);
+    C_PLANDOR& view = app.DesignView;
     view.Canvas = &canvas;
-    view.SetClientSize(1920, 1080);
+    view.SetClientSize(canvas.width(), canvas.height());
     view.Ruler = true;
     view.Grid = false;
     view.Render.HighlightColour = clBlue;
-    app->CurrentTab = TAB_DESIGN;
-    app->CurrentPanel = &view;
+    app.CurrentTab = TAB_DESIGN;
+    app.CurrentPanel = &view;
 
     // The design's extent in centimetres, from every section's start.
     float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
@@ -39,12 +36,20 @@ void BM_DragStep(benchmark::State& state) {
             bottom = std::max(bottom, p.Y);
         }
     }
-    float zoom = std::min(1920 / (right - left), 1080 / (bottom - top));
-    if (state.range(0) == 1)
+    float zoom = std::min(canvas.width() / (right - left), canvas.height() / (bottom - top));
+    if (tenth)
         zoom *= std::sqrt(10.0f);
     view.Zoom = zoom;
     view.OffsetX = -(left + right) / 2 * zoom;
     view.OffsetY = -(top + bottom) / 2 * zoom;
+}
+
+// One step of a track drag, redraw included.
+void BM_DragStep(benchmark::State& state) {
+    auto app = std::make_unique<A_APPL>();
+    TCanvas canvas(1920, 1080);
+    ShowFullDesign(*app, canvas, state.range(0) == 1);
+    C_PLANDOR& view = app->DesignView;
 
     EditHost host;
     EditController edit(*app, host);
@@ -87,6 +92,31 @@ BENCHMARK(BM_DragStep)
     ->Args({0, 2})
     ->Args({1, 2})
     ->Unit(benchmark::kMillisecond);
+
+// One move of a part dragged from the part selector over the design: the
+// ghost and the red section under the pointer follow it.
+void BM_PartDragStep(benchmark::State& state) {
+    auto app = std::make_unique<A_APPL>();
+    TCanvas canvas(1920, 1080);
+    ShowFullDesign(*app, canvas, state.range(0) == 1);
+    app->RedrawActivePanel();
+    EditHost host;
+    EditController edit(*app, host);
+    edit.SetEditMode(emDragPart);
+    edit.State.GhostSection = app->DesignView.Design.Tracks[0].Sections[0];
+    edit.State.PartGhost = T_DISPLAYITEM{0, 0, 0, clBlack, &edit.State.GhostSection};
+    MouseEvent e;
+    e.Shift = ssLeft;
+    int step = 0;
+    for (auto _ : state) {
+        e.X = 900 + (step % 120);
+        e.Y = 500 + (step % 70);
+        ++step;
+        edit.TrackCanvasMouseMove(e);
+        canvas.flush();
+    }
+}
+BENCHMARK(BM_PartDragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -44,7 +44,8 @@ void JoinGroup::startDrag() {
     state.TargetItem = nullptr;
     Edit.SetEditMode(emJoinTrack);
     view.SelectFirst = view.SelectLast = a;
-    Edit.App.RedrawActivePanelOutline();
+    // The drag's first step: the picture of the rest is kept for the next.
+    Edit.App.RedrawTrackDrag({source});
 }
 
 // The end a join drag would land on is drawn red.
@@ -75,7 +76,8 @@ void JoinGroup::Move(const MouseEvent& e) {
     const float zoom = Edit.View().Zoom;
     source.X = float(state.DragOrigin.x() - (state.DragStart.x() - e.X) / zoom);
     source.Y = float(state.DragOrigin.y() - (state.DragStart.y() - e.Y) / zoom);
-    Edit.App.RedrawActivePanelOutline();
+    // Only the source moves: the rest is kept from the drag's first step.
+    Edit.App.RedrawTrackDrag({&source});
 }
 
 void JoinGroup::Release(const MouseEvent& e) {

@@ -84,6 +84,37 @@ TEST_F(JoinTest, DragOntoAnotherTracksFirstSectionJoinsAndDeletesTheSource) {
     EXPECT_EQ(view().UndoCount, undo + 1);
 }
 
+// The source is drawn on a kept picture of the rest while it is dragged:
+// each step shows what a full outline redraw shows.
+TEST_F(JoinTest, DragStepsMatchTheFullOutlineRedraw) {
+    append(source, "C90");
+    view().Filled = true;
+    edit->SetEditMode(emJoinTrackStart);
+    press(205, 60); // the source's first section
+    const QPoint steps[] = {{225, 60}, {300, 90}, {405, 62}, {420, 200}, {150, 300}};
+    TCanvas full(600, 400);
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        moveTo(steps[i].x(), steps[i].y());
+        ASSERT_EQ(app->EditMode, emJoinTrack);
+        canvas.flush();
+        const QImage stepped = canvas.image()->copy();
+        if (i > 0) {
+            view().Render.Filled = false;
+            EXPECT_TRUE(view().Drag.Ready(DragPicture::KeyOf(view(), app->DisplayList, {source})));
+        }
+        view().Canvas = view().Render.Canvas = &full;
+        view().Render.Filled = false;
+        view().Redraw();
+        full.flush();
+        view().Canvas = view().Render.Canvas = &canvas;
+        view().Render.Filled = view().Filled;
+        EXPECT_EQ(stepped, *full.image());
+    }
+    release(150, 300);
+    EXPECT_EQ(describe(*target), QStringList({"S300", "S300", "S300"}));
+}
+
 TEST_F(JoinTest, DropsOnNothingTheSourceOrAMiddleSectionJoinNothing) {
     const QStringList before = describe(*target);
     for (QPoint drop : {QPoint(500, 350), QPoint(405, 100), QPoint(200, 60)}) {
