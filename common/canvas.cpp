@@ -675,3 +675,27 @@ void TCanvas::setPixel(int x, int y, TColor colour) {
     flush();
     m_image->setPixel(x, y, toQColor(colour).rgb());
 }
+
+void TCanvas::pixelGrid(std::span<const int> xs, std::span<const int> ys, TColor colour) {
+    const QRgb value = toQColor(colour).rgb();
+    // An opaque colour is stored alike in the plain 32-bit formats.
+    if (m_depth || !writesDirectly() || qAlpha(value) != 255) {
+        for (int y : ys)
+            for (int x : xs)
+                setPixel(x, y, colour);
+        return;
+    }
+    flush();
+    const int w = m_image->width();
+    const int h = m_image->height();
+    uchar* const bits = m_image->bits();
+    const qsizetype stride = m_image->bytesPerLine();
+    for (int y : ys) {
+        if (unsigned(y) >= unsigned(h))
+            continue;
+        QRgb* const line = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (int x : xs)
+            if (unsigned(x) < unsigned(w))
+                line[x] = value;
+    }
+}

@@ -143,6 +143,9 @@ public:
     void stretchDraw(const QRect& target, const QImage& picture, TColor transparent = clNone);
     TColor pixel(int x, int y) const;
     void setPixel(int x, int y, TColor colour);
+    // setPixel at every (x, y) with x from xs and y from ys (a grid of dots);
+    // on a plain 32-bit image they go straight into its rows.
+    void pixelGrid(std::span<const int> xs, std::span<const int> ys, TColor colour);
     // Sets the depth layer (none: plain drawing); it must outlive its use.
     void setDepthLayer(DepthLayer* layer) { m_depth = layer; }
 

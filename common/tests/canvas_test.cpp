@@ -361,3 +361,31 @@ TEST(TCanvas, DepthLayerKeepsOrdersUpToItsLimit) {
         c.setDepthLayer(nullptr);
     }
 }
+
+// A grid of dots is the same picture as setting each dot, on every image
+// format, with dots beyond the image left out.
+TEST(TCanvas, PixelGridSetsWhatEachSetPixelSets) {
+    const std::vector<int> xs = {-3, 0, 2, 2, 7, 11, 12, 40};
+    const std::vector<int> ys = {-1, 0, 5, 8, 9, 10};
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                  QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB16}) {
+        for (TColor colour : {clBlack, TColor(0x123456)}) {
+            QImage base = TCanvas::createImage(12, 10).convertToFormat(format);
+            base.setPixel(3, 3, qRgb(1, 2, 3));
+            QImage one = base.copy();
+            QImage grid = base.copy();
+            {
+                TCanvas c(&one);
+                for (int y : ys)
+                    for (int x : xs)
+                        c.setPixel(x, y, colour);
+            }
+            {
+                TCanvas c(&grid);
+                c.pixelGrid(xs, ys, colour);
+            }
+            EXPECT_EQ(grid, one) << format << " " << colour;
+            EXPECT_NE(grid, base) << format;
+        }
+    }
+}

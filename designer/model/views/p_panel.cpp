@@ -1,8 +1,8 @@
 #include "model/views/p_panel.h"
 
+#include "common/canvas.h"
 #include "model/app/a_appl.h"
 #include "model/numeric.h"
-#include "common/canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,12 +173,11 @@ void P_PANEL::DrawGrid() {
         // cannot be seen.
         const std::vector<int> xs = gridCoordinates(double(ex) + CentreX, sx, nx, 8, w);
         const std::vector<int> ys = gridCoordinates(double(ey) + CentreY, sy, ny, 8, h);
-        const bool onImage = C.image() != nullptr && C.pen.width <= 1;
-        for (int y : ys) {
-            for (int x : xs) {
-                if (onImage) {
-                    C.setPixel(x, y, clBlack);
-                } else {
+        if (C.image() != nullptr && C.pen.width <= 1) {
+            C.pixelGrid(xs, ys, clBlack);
+        } else {
+            for (int y : ys) {
+                for (int x : xs) {
                     C.moveTo(x, y);
                     C.lineTo(x + 1, y + 1);
                 }
