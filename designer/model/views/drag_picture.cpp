@@ -88,12 +88,13 @@ bool DragPicture::Start(const Key& key, P_RENDER& R, const T_DISPLAYLIST& list) 
     m_depth.test = false;
     canvas.setDepthLayer(&m_depth);
     size_t next = 0;
+    const T_DISPLAYLIST::Culling culling = list.CullingFor(R);
     for (int i = 0; i < list.Count; ++i) {
         if (next < m_movingItems.size() && m_movingItems[next] == i) {
             ++next;
             continue;
         }
-        if (!list.Shows(R, i))
+        if (!list.Shows(culling, i))
             continue;
         m_depth.current = i;
         list.Items[i].Draw(R);
@@ -133,8 +134,9 @@ bool DragPicture::drawMoving(P_RENDER& R, const T_DISPLAYLIST& list) {
     m_depth.painted = 0; // the limit of painted shapes holds per step
     m_depth.paintedArea = 0;
     canvas.setDepthLayer(&m_depth);
+    const T_DISPLAYLIST::Culling culling = list.CullingFor(R);
     for (int i : m_movingItems) {
-        if (!list.Shows(R, i))
+        if (!list.Shows(culling, i))
             continue;
         m_depth.current = i;
         list.Items[i].Draw(R);

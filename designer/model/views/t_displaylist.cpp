@@ -67,12 +67,17 @@ void T_DISPLAYLIST::SortByHeight() {
     // The usual flat design is in order already: nothing to move.
     if (std::is_sorted(heights.begin(), heights.end()))
         return;
-    const std::vector<int> order = ExchangeSortOrder(heights);
+    // The order depends on the heights alone: a redraw of a design whose
+    // heights did not change (any move or drag) takes the last one.
+    if (heights != m_sortedHeights) {
+        m_order = ExchangeSortOrder(heights);
+        m_sortedHeights = std::move(heights);
+    }
     // Sorted into a second list kept for the next time: a fresh one on every
     // redraw costs more than the copying.
     m_sorted.resize(Items.size());
     for (int i = 0; i < Count; ++i)
-        m_sorted[i] = Items[order[i]];
+        m_sorted[i] = Items[m_order[i]];
     Items.swap(m_sorted);
 }
 
@@ -93,17 +98,32 @@ bool offCanvas(const T_DISPLAYITEM& item, double scale, int w, int h) {
 
 } // namespace
 
-bool T_DISPLAYLIST::Shows(const P_RENDER& R, int i) const {
+T_DISPLAYLIST::Culling T_DISPLAYLIST::CullingFor(const P_RENDER& R) const {
     // On screen, sections wholly beside the canvas are left out: they would
     // draw no pixel. Printing, part codes and measuring draw everything.
     const QImage* image = R.Canvas ? R.Canvas->image() : nullptr;
-    const bool cull = SkipUnseen && image && !R.Printing && !R.ShowPartCodes && !R.MeasureOnly;
-    return !cull || !offCanvas(Items[i], R.Scale, image->width(), image->height());
+    Culling c;
+    c.Active = SkipUnseen && image && !R.Printing && !R.ShowPartCodes && !R.MeasureOnly;
+    if (c.Active) {
+        c.Width = image->width();
+        c.Height = image->height();
+        c.Scale = R.Scale;
+    }
+    return c;
+}
+
+bool T_DISPLAYLIST::Shows(const Culling& c, int i) const {
+    return !c.Active || !offCanvas(Items[i], c.Scale, c.Width, c.Height);
+}
+
+bool T_DISPLAYLIST::Shows(const P_RENDER& R, int i) const {
+    return Shows(CullingFor(R), i);
 }
 
 void T_DISPLAYLIST::DrawAll(P_RENDER& R) const {
+    const Culling culling = CullingFor(R);
     for (int i = 0; i < Count; ++i)
-        if (Shows(R, i))
+        if (Shows(culling, i))
             Items[i].Draw(R);
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/t_displayitem.h"
 
+#include <cstdint>
 #include <vector>
 
 class P_RENDER;
@@ -29,6 +30,15 @@ public:
     void DrawAll(P_RENDER& R) const;
     // Whether DrawAll draws item i (sections beside the canvas it leaves out).
     bool Shows(const P_RENDER& R, int i) const;
+    // The same check for many items, the canvas looked at once.
+    struct Culling {
+        bool Active = false;
+        int Width = 0;
+        int Height = 0;
+        double Scale = 1.0;
+    };
+    Culling CullingFor(const P_RENDER& R) const;
+    bool Shows(const Culling& c, int i) const;
     // The topmost item (last drawn) under the point, or none.
     const T_DISPLAYITEM* HitTest(const P_RENDER& R, int x, int y) const;
 
@@ -39,4 +49,6 @@ public:
 
 private:
     std::vector<T_DISPLAYITEM> m_sorted;
+    std::vector<std::int8_t> m_sortedHeights; // of the last order worked out
+    std::vector<int> m_order;
 };

@@ -1,6 +1,9 @@
 #include "views_fixture.h"
 
 #include "common/canvas.h"
+#include "testsupport/plain_exchange_sort.h"
+
+#include <random>
 
 namespace {
 
@@ -55,6 +58,47 @@ TEST_F(DisplayListTest, DesignAddsTracksInSlotOrderAndSortsLikeTheExchangeSort) 
     EXPECT_EQ(list.Items[0].Section, low);
     EXPECT_EQ(list.Items[1].Section, second);
     EXPECT_EQ(list.Items[2].Section, first);
+}
+
+// One list sorted again and again, with the heights changed in between, back
+// to earlier ones, or kept while the sections change: each time the order of
+// the plain exchange sort.
+TEST_F(DisplayListTest, EverySortFollowsThePresentHeights) {
+    T_TRACK* a = design().NewTrack();
+    T_TRACK* b = design().NewTrack();
+    for (int i = 0; i < 40; ++i)
+        append(i % 3 ? a : b, "S30");
+    std::mt19937 random(5);
+    auto randomHeights = [&] {
+        std::vector<std::int8_t> h(40);
+        for (auto& v : h)
+            v = std::int8_t(random() % 4);
+        return h;
+    };
+    const std::vector<std::int8_t> first = randomHeights();
+    const std::vector<std::int8_t> second = randomHeights();
+    P_RENDER R = render();
+    T_DISPLAYLIST& list = app->DisplayList;
+    // The same heights on the other track's sections last: other sections
+    // stand where the last order put the earlier ones.
+    for (int pass = 0; pass < 4; ++pass) {
+        SCOPED_TRACE(pass);
+        const std::vector<std::int8_t>& heights = pass == 1 ? second : first;
+        if (pass == 3)
+            std::swap(design().Tracks[0], design().Tracks[1]);
+        list.Clear();
+        list.AddDesign(R, design());
+        ASSERT_EQ(list.Count, 40);
+        std::vector<const T_SECTION*> unsorted;
+        for (int i = 0; i < list.Count; ++i) {
+            const_cast<T_SECTION*>(list.Items[i].Section)->Height = heights[size_t(i)];
+            unsorted.push_back(list.Items[i].Section);
+        }
+        list.SortByHeight();
+        const std::vector<int> order = plainExchangeSort(heights);
+        for (int i = 0; i < list.Count; ++i)
+            ASSERT_EQ(list.Items[i].Section, unsorted[size_t(order[size_t(i)])]) << i;
+    }
 }
 
 TEST_F(DisplayListTest, HitFindsTheSectionDrawnLast) {
