@@ -13,9 +13,7 @@ protected:
 
     void SetUp() override {
         TimingTest::SetUp();
-        auto owned = std::make_unique<SimulatedTrack>(clock);
-        sim = owned.get();
-        t.setPort(std::move(owned));
+        sim = useSimulatedTrack();
         sim->setGridGapMs(400);
         for (int lane = 1; lane <= 8; ++lane)
             sim->setLapTimeMs(lane, 1000 + 100 * lane);

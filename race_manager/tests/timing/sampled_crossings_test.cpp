@@ -13,12 +13,10 @@ protected:
 
     void SetUp() override {
         TimingTest::SetUp();
-        auto owned = std::make_unique<SimulatedTrack>(clock);
-        sim = owned.get();
-        t.setPort(std::move(owned));
+        sim = useSimulatedTrack();
         for (int lane = 1; lane <= 8; ++lane)
             sim->setCarStopped(lane, true); // only the scripted pulses
-        sim->setGridGapMs(1000); // well before the sensors
+        sim->setGridGapMs(1000);            // well before the sensors
         sim->resetCars();
         t.settings.LaneCount = 8;
         t.settings.ResetDelayMs = 50;

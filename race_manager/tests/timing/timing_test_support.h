@@ -10,6 +10,7 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/simulated_track.h"
 #include "timing/clock.h"
 #include "timing/lane_data.h"
 #include "timing/lane_timing.h"
@@ -107,6 +108,14 @@ protected:
     TimingSession t{&clock, &random};
     FakePort* port = nullptr;
     RecordingHost host;
+
+    // Puts a simulated track on the session's port in place of the fake port.
+    SimulatedTrack* useSimulatedTrack() {
+        auto owned = std::make_unique<SimulatedTrack>(clock);
+        SimulatedTrack* sim = owned.get();
+        t.setPort(std::move(owned));
+        return sim;
+    }
 
     void SetUp() override {
         auto owned = std::make_unique<FakePort>();
