@@ -1,8 +1,18 @@
+# slot_layer(<name> <layer> DIRS <folders...> [LINKS <targets...>])
+#
+# One layer of a program: the static library <name>_<layer> of the given
+# folders, linking only what LINKS names (the layers below it and outside
+# libraries). Its headers are reachable only through an include folder of
+# its own that holds just its folders, so that an include of a higher
+# layer's header does not compile.
+#
+# slot_program(LIB <name> EXE <exe> CORE_LAYERS <layer targets...> UI <folders...> LIBS <libs...>)
 # slot_program(LIB <name> EXE <exe> CORE <folders...> UI <folders...> LIBS <libs...>)
 #
 # Builds one program of the suite from its folder:
-# - <name>_core, a static library of the widget-free folders (model, files,
-#   platform...), linking QtCore and QtGui only;
+# - <name>_core: with CORE_LAYERS, an interface library of the program's
+#   widget-free layers; with CORE, one static library of those folders;
+#   either links QtCore and QtGui only;
 # - <name>, a static library of the window folders, linking the core;
 # - the executable from main.cpp, with data/ copied beside it;
 # - one GoogleTest executable per folder below tests/ (tests/common is
@@ -21,14 +31,52 @@ function(slot_glob out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# Links each folder of a layer into the layer's own include folder.
+function(slot_layer_includes target layer)
+  set(inc ${CMAKE_CURRENT_BINARY_DIR}/layers/${layer})
+  foreach(dir IN LISTS ARGN)
+    get_filename_component(parent ${inc}/${dir} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${inc}/${dir} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${inc})
+endfunction()
+
+function(slot_layer name layer)
+  cmake_parse_arguments(L "" "" "DIRS;LINKS" ${ARGN})
+  slot_glob(sources ${L_DIRS})
+  add_library(${name}_${layer} STATIC ${sources})
+  slot_layer_includes(${name}_${layer} ${layer} ${L_DIRS})
+  target_link_libraries(${name}_${layer} PUBLIC ${L_LINKS})
+endfunction()
+
+# A relative include that climbs out of its folder would pass the layers by.
+function(slot_check_includes)
+  slot_glob(sources ${ARGN})
+  foreach(f IN LISTS sources)
+    file(STRINGS ${f} climbing REGEX "^[ \t]*#[ \t]*include[ \t]*\"\\.\\./")
+    if(climbing)
+      message(FATAL_ERROR "${f}: include by a path from the program folder, not \"../\"")
+    endif()
+  endforeach()
+endfunction()
+
 function(slot_program)
-  cmake_parse_arguments(P "" "LIB;EXE" "CORE;UI;LIBS" ${ARGN})
-  slot_glob(core_sources ${P_CORE})
+  cmake_parse_arguments(P "" "LIB;EXE" "CORE;CORE_LAYERS;UI;LIBS" ${ARGN})
   slot_glob(ui_sources ${P_UI})
-  add_library(${P_LIB}_core STATIC ${core_sources})
-  target_include_directories(${P_LIB}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${P_LIB}_core PUBLIC slot_common Qt6::Core Qt6::Gui ${P_LIBS})
-  add_library(${P_LIB} STATIC ${ui_sources})
+  if(P_CORE_LAYERS)
+    slot_check_includes(${P_UI} tests bench fuzz testsupport)
+    add_library(${P_LIB}_core INTERFACE)
+    target_link_libraries(${P_LIB}_core INTERFACE ${P_CORE_LAYERS} slot_common Qt6::Core Qt6::Gui ${P_LIBS})
+    add_library(${P_LIB} STATIC ${ui_sources})
+    slot_layer_includes(${P_LIB} ui ${P_UI})
+  else()
+    slot_glob(core_sources ${P_CORE})
+    add_library(${P_LIB}_core STATIC ${core_sources})
+    target_include_directories(${P_LIB}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${P_LIB}_core PUBLIC slot_common Qt6::Core Qt6::Gui ${P_LIBS})
+    add_library(${P_LIB} STATIC ${ui_sources})
+  endif()
   target_link_libraries(${P_LIB} PUBLIC ${P_LIB}_core Qt6::Widgets Qt6::PrintSupport)
 
   add_executable(${P_EXE} main.cpp)
@@ -46,6 +94,7 @@ function(slot_program)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/testsupport AND (SLOT_TESTS OR SLOT_BENCH OR SLOT_FUZZ))
     slot_glob(support_sources testsupport)
     add_library(${P_LIB}_testsupport STATIC ${support_sources})
+    target_include_directories(${P_LIB}_testsupport PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${P_LIB}_testsupport PUBLIC ${P_LIB}_core)
     set(support ${P_LIB}_testsupport)
   endif()
@@ -64,7 +113,7 @@ function(slot_program)
       endif()
       set(t ${P_EXE}_tests_${group})
       add_executable(${t} ${tests} ${common})
-      target_include_directories(${t} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+      target_include_directories(${t} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       target_link_libraries(${t} PRIVATE ${P_LIB} ${support} slot_test_main GTest::gtest GTest::gmock)
       target_compile_definitions(${t} PRIVATE
         FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
@@ -83,6 +132,7 @@ function(slot_program)
     foreach(b IN LISTS benches)
       get_filename_component(name ${b} NAME_WE)
       add_executable(${P_EXE}_bench_${name} ${b})
+      target_include_directories(${P_EXE}_bench_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
       target_link_libraries(${P_EXE}_bench_${name} PRIVATE ${P_LIB} ${support} benchmark::benchmark)
     endforeach()
   endif()
@@ -92,6 +142,7 @@ function(slot_program)
     foreach(f IN LISTS fuzzers)
       get_filename_component(name ${f} NAME_WE)
       add_executable(${P_EXE}_fuzz_${name} ${f})
+      target_include_directories(${P_EXE}_fuzz_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
       target_compile_options(${P_EXE}_fuzz_${name} PRIVATE -fsanitize=fuzzer)
       target_link_options(${P_EXE}_fuzz_${name} PRIVATE -fsanitize=fuzzer)
       target_link_libraries(${P_EXE}_fuzz_${name} PRIVATE ${P_LIB}_core ${support} slot_testing)
