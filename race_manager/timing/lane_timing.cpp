@@ -1,5 +1,7 @@
 #include "timing/lane_timing.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "timing/lane_data.h"
@@ -42,16 +44,30 @@ void decodeGamePort(TimingSession& s, quint16 word) {
         s.Lanes[lane].Sensor = (buttons & (0x10 << (lane - 1))) != 0;
 }
 
+// A time-limited session counts only the crossings made before its time is
+// up, however late the display gets to them.
+bool countsForSession(const TimingSession& s, const TLaneData& l) {
+    return !s.settings.TimeLimited || l.LastCrossing - s.RaceStartTick < s.settings.RaceLength;
+}
+
 // Takes a crossing when the sensor is active and the lane is free, then
-// releases the latch once the reset delay has passed since the crossing.
-void takeCrossing(TLaneData& l, qint64 now, qint32 ResetDelayMs) {
+// releases the latch once the reset delay has passed since the crossing. A
+// crossing that the display has not shown yet is processed first, never
+// overwritten (the window's thread may have been busy for several laps).
+void takeCrossing(TimingSession& s, int lane, qint64 now) {
+    TLaneData& l = s.Lanes[lane];
     if (l.Sensor && !l.Latched && !l.Finished) {
-        l.PrevCrossing = l.Laps != 0 ? l.LastCrossing : now;
-        l.LastCrossing = now;
-        l.LapPending = 1;
-        l.Latched = 1;
+        if (l.LapPending)
+            ProcessPendingLaps(s);
+        // The crossing processed just now may have been the lane's finish.
+        if (!l.Finished) {
+            l.PrevCrossing = l.Laps != 0 ? l.LastCrossing : now;
+            l.LastCrossing = now;
+            l.LapPending = 1;
+            l.Latched = 1;
+        }
     }
-    if (l.Latched && now > l.LastCrossing + ResetDelayMs)
+    if (l.Latched && now > l.LastCrossing + s.settings.ResetDelayMs)
         l.Latched = 0;
 }
 
@@ -73,8 +89,8 @@ void DecodeLaneInputs(TimingSession& s, quint16 word) {
 }
 
 void ReadLaneInputs(TimingSession& s) {
-    DecodeLaneInputs(s, ReadInputWord(s.port(), s.settings.PortIsParallel != 0,
-                                      s.settings.PortAddress));
+    DecodeLaneInputs(
+        s, ReadInputWord(s.port(), s.settings.PortIsParallel != 0, s.settings.PortAddress));
 }
 
 void PollAt(TimingSession& s, qint64 now) {
@@ -93,7 +109,7 @@ void PollAt(TimingSession& s, qint64 now) {
             }
             continue;
         }
-        takeCrossing(l, now, s.settings.ResetDelayMs);
+        takeCrossing(s, lane, now);
     }
 }
 
@@ -111,6 +127,15 @@ qint64 nextDeadline(const TimingSession& s, qint64 until) {
             next = qMin(next, l.LastCrossing + qMax<qint64>(0, s.settings.ResetDelayMs) + 1);
     }
     return next;
+}
+
+// The tick count at which a running penalty lifts, or none.
+qint64 penaltyLiftTick(const TimingSession& s) {
+    for (int lane = 1; lane <= activeLanes(s); ++lane) {
+        if (s.Lanes[lane].PenaltyRunning)
+            return s.LatestGreenTick + s.settings.FalseStartDelayMs + 1 + s.TickOffset;
+    }
+    return xPollPortThread::NoSweep;
 }
 
 // What back-to-back sweeps would have done between two samples: at each
@@ -135,11 +160,15 @@ void PollSample(TimingSession& s, const InputSample& sample) {
 }
 
 void Poll(TimingSession& s) {
-    for (const InputSample& sample : s.PollPortThread().takeSamples())
+    xPollPortThread& thread = s.PollPortThread();
+    for (const InputSample& sample : thread.takeSamples())
         PollSample(s, sample);
     const qint64 now = s.SessionTime();
     catchUp(s, now);
     PollAt(s, now);
+    // Nothing else needs a sweep before the display tick; a penalty must
+    // give the lane its power back on time.
+    thread.sweepAt(penaltyLiftTick(s));
 }
 
 void DetectfalseStart(TimingSession& s) {
@@ -156,13 +185,31 @@ void DetectfalseStart(TimingSession& s) {
     }
 }
 
-void UpdateDispTimer(TimingSession& s) {
+void ProcessPendingLaps(TimingSession& s) {
+    std::array<int, MaxLanes> waiting{};
+    int count = 0;
     for (int lane = 1; lane <= activeLanes(s); ++lane) {
-        if (s.Lanes[lane].LapPending) {
-            ProcessLap(s, lane);
-            s.Lanes[lane].LapPending = 0;
-        }
+        if (s.Lanes[lane].LapPending)
+            waiting[count++] = lane;
     }
+    std::stable_sort(waiting.begin(), waiting.begin() + count, [&s](int a, int b) {
+        return s.Lanes[a].LastCrossing < s.Lanes[b].LastCrossing;
+    });
+    for (int i = 0; i < count; ++i) {
+        TLaneData& l = s.Lanes[waiting[i]];
+        if (countsForSession(s, l))
+            ProcessLap(s, waiting[i]);
+        l.LapPending = 0;
+    }
+}
+
+void UpdateDispTimer(TimingSession& s) {
+    // Everything the polling thread has seen is swept first: after a busy
+    // spell the tick may come before the waiting sweep, and it must not end
+    // a session without the crossings made before the end.
+    if (s.PollingRunning())
+        Poll(s);
+    ProcessPendingLaps(s);
     if (s.settings.TimeLimited)
         UpdateCountDownClock(s);
     else
@@ -256,7 +303,7 @@ void ManualLapTrigger(TimingSession& s, int lane) {
     // no read refreshes would take a crossing after every reset delay.
     const quint8 sensor = l.Sensor;
     l.Sensor = 1;
-    takeCrossing(l, now, s.settings.ResetDelayMs);
+    takeCrossing(s, lane, now);
     l.Sensor = sensor;
 }
 

@@ -33,9 +33,15 @@ void Poll(TimingSession& s);
 // One false-start sample, every 100 ms while the start lights run.
 void DetectfalseStart(TimingSession& s);
 
-// The 100 ms display tick: processes pending crossings, then the race clock
-// (time-limited) or the finish test.
+// The 100 ms display tick: sweeps what the polling thread has seen,
+// processes the pending crossings, then the race clock (time-limited) or the
+// finish test.
 void UpdateDispTimer(TimingSession& s);
+
+// Every crossing waiting for the display, oldest first (lanes in order when
+// two came at the same moment), as if the display had taken each at once. A
+// time-limited session drops those made after its time was up.
+void ProcessPendingLaps(TimingSession& s);
 
 void ProcessLap(TimingSession& s, int lane);
 bool IsRaceFastestLap(const TimingSession& s, qint64 lapMs);
