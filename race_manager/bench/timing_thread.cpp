@@ -13,7 +13,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 #include "platform/simulated_track.h"
@@ -100,16 +102,14 @@ void runEventLoopFor(int ms) {
     loop.exec();
 }
 
-// A window thread that is blocked for 200 ms out of every 250 ms (a long
-// paint, a save, opening a big window).
+// A window thread that is blocked for `blockedMs`, then free for 50 ms, again
+// and again (a long paint, a save, a dialog that opens slowly). It sleeps
+// while blocked, so that the processor use measured is the timing's own.
 class Blocker : public QObject {
 public:
-    Blocker() {
-        QObject::connect(&m_timer, &QTimer::timeout, this, [] {
-            QElapsedTimer t;
-            t.start();
-            while (t.elapsed() < 200) {
-            }
+    explicit Blocker(int blockedMs) {
+        QObject::connect(&m_timer, &QTimer::timeout, this, [blockedMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(blockedMs));
         });
         m_timer.start(50);
     }
@@ -118,19 +118,47 @@ private:
     QTimer m_timer;
 };
 
-enum class Scenario { Idle = 0, Repainting = 1, Blocked = 2 };
+// Records the stamp of every crossing the display tick processes.
+class StampHost : public TimingHost {
+public:
+    explicit StampHost(TimingSession& timing) : m_timing(timing) {}
+    std::vector<std::vector<qint64>> stamps = std::vector<std::vector<qint64>>(MaxLanes + 1);
+    void repaintLaneRow(int lane) override {
+        stamps[lane].push_back(m_timing.Lanes[lane].LastCrossing + m_timing.TickOffset);
+    }
 
-// 2 ms pulses on 8 lanes from a script on the simulated track, through the
-// session's polling thread and sweep, while the window thread is idle,
-// repaints the lane rows continuously, or is blocked in 200 ms stretches.
-// Each pulse's start against the stamp of the crossing it gave.
+private:
+    TimingSession& m_timing;
+};
+
+enum class Scenario { Idle = 0, Repainting = 1, Blocked = 2, Blocked1s = 3, Blocked3s = 4 };
+
+int blockedMs(Scenario scenario) {
+    switch (scenario) {
+    case Scenario::Blocked:
+        return 200;
+    case Scenario::Blocked1s:
+        return 1000;
+    case Scenario::Blocked3s:
+        return 3000;
+    default:
+        return 0;
+    }
+}
+
+// 2 ms pulses on 8 lanes from a script on the simulated track, laps of 0.4
+// to 0.5 s, through the session's polling thread, sweep and display tick,
+// while the window thread is idle, repaints the lane rows continuously, or is
+// blocked in stretches of 200 ms, 1 s or 3 s. Each pulse's start against the
+// stamp of the lap the display showed for it; the process's processor use
+// (both threads) per second of timing.
 void BM_CrossingStamps(benchmark::State& state) {
     const Scenario scenario = Scenario(state.range(0));
     const int runMs = int(state.range(1));
     TimingSession t;
     t.settings.LaneCount = 8;
     t.settings.RaceLength = 1000000;
-    t.settings.ResetDelayMs = 80;
+    t.settings.ResetDelayMs = 200;
     t.settings.FalseStartDelayMs = 5000;
     t.settings.PortIsParallel = 1;
     t.settings.PortAddress = 0x378;
@@ -148,28 +176,22 @@ void BM_CrossingStamps(benchmark::State& state) {
         t.Lanes[lane].Driver = quint8(lane);
         t.Lanes[lane].Finished = 0;
     }
-    // Lane k every 400 + 13k ms: never two crossings of a lane in one block.
+    // Lane k every 400 + 12k ms (412 to 496 ms).
     const qint64 origin = t.clock().nowMs() + 200;
     std::vector<std::vector<qint64>> truth(MaxLanes + 1);
     for (int lane = 1; lane <= 8; ++lane)
-        for (qint64 at = origin + 7 * lane; at < origin + runMs; at += 400 + 13 * lane) {
+        for (qint64 at = origin + 7 * lane; at < origin + runMs; at += 400 + 12 * lane) {
             sim->addPulse(at, lane, 2);
             truth[lane].push_back(at);
         }
 
-    // The stamps, taken as the display tick would find them.
-    std::vector<std::vector<qint64>> stamps(MaxLanes + 1);
-    QTimer harvest;
-    QObject::connect(&harvest, &QTimer::timeout, [&] {
-        for (int lane = 1; lane <= MaxLanes; ++lane) {
-            if (t.Lanes[lane].LapPending) {
-                stamps[lane].push_back(t.Lanes[lane].LastCrossing + t.TickOffset);
-                t.Lanes[lane].LapPending = 0;
-                t.Lanes[lane].Laps += 1;
-            }
-        }
-    });
-    harvest.start(10);
+    // The main window's display tick.
+    StampHost host(t);
+    t.setHost(&host);
+    QTimer updateDisp;
+    QObject::connect(&updateDisp, &QTimer::timeout, [&] { UpdateDispTimer(t); });
+    updateDisp.start(100);
+    const std::vector<std::vector<qint64>>& stamps = host.stamps;
 
     std::unique_ptr<BusyWindow> window;
     std::unique_ptr<Blocker> blocker;
@@ -183,12 +205,12 @@ void BM_CrossingStamps(benchmark::State& state) {
         QElapsedTimer wall;
         wall.start();
         t.PollPortThread().Resume();
-        if (scenario == Scenario::Blocked)
-            blocker = std::make_unique<Blocker>();
-        runEventLoopFor(runMs + 1000);
+        if (blockedMs(scenario) > 0)
+            blocker = std::make_unique<Blocker>(blockedMs(scenario));
+        runEventLoopFor(runMs + 500);
         blocker.reset();
+        runEventLoopFor(300); // the last display ticks
         t.PollPortThread().Suspend();
-        runEventLoopFor(30);
         const double seconds = double(wall.nsecsElapsed()) * 1e-9;
         const double cpu = cpuSeconds() - cpu0;
 
@@ -218,6 +240,8 @@ BENCHMARK(BM_CrossingStamps)
     ->Args({0, 8000})
     ->Args({1, 8000})
     ->Args({2, 8000})
+    ->Args({3, 12000})
+    ->Args({4, 12000})
     ->ArgNames({"scenario", "ms"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -101,6 +101,14 @@ void xPollPortThread::requestSweep() {
         Qt::QueuedConnection);
 }
 
+bool xPollPortThread::sweepDue() {
+    qint64 at = m_sweepAt.load(std::memory_order_relaxed);
+    if (at == NoSweep || m_clock.nowMs() < at)
+        return false;
+    // Once: unless the sweep has asked for another moment meanwhile.
+    return m_sweepAt.compare_exchange_strong(at, NoSweep);
+}
+
 void xPollPortThread::sweepNow() {
     if (m_sweep)
         m_sweep();
@@ -123,7 +131,6 @@ void xPollPortThread::run() {
         }
         timespec next{};
         clock_gettime(CLOCK_MONOTONIC, &next);
-        int sinceSweep = 0;
         while (!m_suspended && !m_stop) {
             bool changed = false;
             {
@@ -132,11 +139,8 @@ void xPollPortThread::run() {
                     break;
                 changed = sampleLocked();
             }
-            ++sinceSweep;
-            if (changed || sinceSweep * PeriodMicroseconds >= HeartbeatMs * 1000) {
+            if (changed || sweepDue())
                 requestSweep();
-                sinceSweep = 0;
-            }
             addMicroseconds(next, PeriodMicroseconds);
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -20,10 +21,10 @@ struct InputSample {
 // The polling thread: while resumed it reads the input word of the port at
 // least every half millisecond, stamps each change with the clock and queues
 // it. It never waits for the user-interface thread: it only asks that thread
-// (queued, coalesced) to run the sweep, which takes the samples in order. A
-// sweep is also asked for every few milliseconds without a change, so that
-// time-driven rules (hold-off, penalties) follow the clock. Suspended, the
-// thread sleeps. Resume, Suspend and takeSamples are called from the
+// (queued, coalesced) to run the sweep, which takes the samples in order. It
+// wakes that thread only for a change, or at the moment the sweep asked for
+// (a penalty that lifts); the display tick sweeps too. Suspended, the thread
+// sleeps. Resume, Suspend, takeSamples and sweepAt are called from the
 // user-interface thread that created it.
 class xPollPortThread : public QObject {
     Q_OBJECT
@@ -51,17 +52,22 @@ public:
     // The queued samples in the order they were seen; the queue is emptied.
     std::vector<InputSample> takeSamples();
 
+    // Asks for one sweep when the clock reaches tick even if nothing changes
+    // (NoSweep: none); each call replaces the last.
+    void sweepAt(qint64 tick) { m_sweepAt.store(tick); }
+    static constexpr qint64 NoSweep = std::numeric_limits<qint64>::max();
+
     // Reads and sweeps so far (for measurements).
     quint64 readCount() const { return m_reads.load(); }
     quint64 sweepCount() const { return m_sweeps.load(); }
 
     static constexpr int PeriodMicroseconds = 400; // at least every half millisecond
-    static constexpr int HeartbeatMs = 5;
 
 private:
     void run();
     bool sampleLocked(); // m_readMutex held
     void requestSweep();
+    bool sweepDue(); // the moment asked for by sweepAt has come (once)
     void sweepNow();
 
     Clock& m_clock;
@@ -75,6 +81,7 @@ private:
     std::atomic<bool> m_suspended{true};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_sweepPending{false};
+    std::atomic<qint64> m_sweepAt{NoSweep};
     bool m_stepped = false;
 
     std::mutex m_queueMutex;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -74,6 +75,21 @@ TEST(PollThread, ReadsOffTheUiThreadAndSweepsOnItOnlyWhileResumed) {
 
     thread.Resume(); // and again
     ASSERT_TRUE(runUntil([&] { return sweeps >= atSuspend + 10; }));
+    thread.Suspend();
+}
+
+TEST(PollThread, AnInputThatDoesNotChangeGetsOneSweepAtTheMomentAskedFor) {
+    // A lifting penalty needs its sweep on time, with no change to wake it.
+    SteadyClock clock;
+    std::vector<qint64> sweepTicks;
+    xPollPortThread thread(
+        clock, [] { return quint16(0x80); }, [&] { sweepTicks.push_back(clock.nowMs()); });
+    thread.Resume();
+    ASSERT_TRUE(runUntil([&] { return sweepTicks.size() >= 1; })) << "the first read";
+    const qint64 at = clock.nowMs() + 30;
+    thread.sweepAt(at);
+    ASSERT_TRUE(runUntil([&] { return sweepTicks.size() >= 2; }));
+    EXPECT_GE(sweepTicks[1], at);
     thread.Suspend();
 }
 
