@@ -42,5 +42,23 @@ QStringList statusHintTexts();
 
 // Titles and item lists of the main window's other parts.
 constexpr int TemplateDialogTitleSlot = 190;
-constexpr int IconMenuSlots[5] = {215, 216, 217, 218, 223};
-constexpr int TerrainMenuSlots[4] = {219, 220, 221, 222};
+
+// An item of one of the main window's pop-up menus: its name, its caption
+// and the value it sets, kept together so that no caption can land on
+// another item's value.
+struct PopupItemBinding {
+    const char* control;
+    int captionSlot;
+    int value;
+};
+// The icon menu in menu order; the value is the icon kind placed
+// (1 Lap Counter, 2 Start, 3 Controller, 4 Assistant, 5 Power Source).
+constexpr PopupItemBinding IconMenuItems[] = {{"asd1", 215, 3},
+                                              {"asd2", 216, 1},
+                                              {"asd3", 217, 2},
+                                              {"Helper", 218, 4},
+                                              {"PowerSource1", 223, 5}};
+// The terrain menu in menu order; the value is the terrain given
+// (0 asphalt, 1 sand, 2 snow, 3 water).
+constexpr PopupItemBinding TerrainMenuItems[] = {
+    {"N11", 219, 0}, {"N21", 220, 2}, {"N31", 221, 1}, {"N41", 222, 3}};

@@ -89,14 +89,10 @@ void applyMainBinding(QWidget* main, const MainTextBinding& b, int language) {
     action->setStatusTip(hint.longHint);
 }
 
-void setMenuItems(QWidget* main, const char* menuName, const int* slotList, int count,
-                  int language) {
-    auto* menu = main->findChild<QMenu*>(QLatin1String(menuName));
-    if (!menu)
-        return;
-    const QList<QAction*> actions = menu->actions();
-    for (int i = 0; i < count && i < actions.size(); ++i)
-        actions[i]->setText(Text(language, slotList[i]));
+void setMenuItems(QWidget* main, std::span<const PopupItemBinding> items, int language) {
+    for (const PopupItemBinding& item : items)
+        if (auto* action = main->findChild<QAction*>(QLatin1String(item.control)))
+            action->setText(Text(language, item.captionSlot));
 }
 
 } // namespace
@@ -118,8 +114,8 @@ void ApplyTexts(int language) {
 void ApplyMainTexts(QWidget* main, int language) {
     for (const MainTextBinding& b : mainTextBindings())
         applyMainBinding(main, b, language);
-    setMenuItems(main, "PopupMenu1", IconMenuSlots, 5, language);
-    setMenuItems(main, "PopupMenu2", TerrainMenuSlots, 4, language);
+    setMenuItems(main, IconMenuItems, language);
+    setMenuItems(main, TerrainMenuItems, language);
     if (auto* dialog = main->findChild<QWidget*>(QStringLiteral("OpenDialog1")))
         dialog->setWindowTitle(Text(language, TemplateDialogTitleSlot));
 }

@@ -210,6 +210,10 @@ public:
     QWidget* Image4;
     QFrame* Shape1;
 
+    // No menu of the tool bars: a right click on a curve button inserts the
+    // other hand, and no click may hide a tool bar.
+    QMenu* createPopupMenu() override { return nullptr; }
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "model/track.h"
+#include "texts/text_bindings.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -171,24 +172,18 @@ void TVeramoForm::buildDropDowns() {
             b->setPopupMode(QToolButton::MenuButtonPopup);
         return m;
     };
-    QMenu* icons = popup(QStringLiteral("PopupMenu1"), control(QStringLiteral("ToolButton23")));
-    // In menu order, with the kind each places.
-    const std::pair<const char*, int> iconItems[] = {
-        {"asd2", 1}, {"asd3", 2}, {"asd1", 3}, {"Helper", 4}, {"PowerSource1", 5}};
-    for (const auto& [name, kind] : iconItems) {
-        QAction* a = addControl(QLatin1String(name), icons);
-        icons->addAction(a);
-        connect(a, &QAction::triggered, this, [this, kind = kind] { IconItemClick(kind); });
-    }
-    QMenu* terrains = popup(QStringLiteral("PopupMenu2"), control(QStringLiteral("ToolButton33")));
-    const std::pair<const char*, int> terrainItems[] = {
-        {"N11", 0}, {"N31", 1}, {"N21", 2}, {"N41", 3}};
-    for (const auto& [name, terrain] : terrainItems) {
-        QAction* a = addControl(QLatin1String(name), terrains);
-        terrains->addAction(a);
-        connect(a, &QAction::triggered, this,
-                [this, terrain = terrain] { TerrainItemClick(terrain); });
-    }
+    auto items = [this](QMenu* menu, std::span<const PopupItemBinding> list, auto handler) {
+        for (const PopupItemBinding& item : list) {
+            QAction* a = addControl(QLatin1String(item.control), menu);
+            menu->addAction(a);
+            connect(a, &QAction::triggered, this,
+                    [this, handler, value = item.value] { (this->*handler)(value); });
+        }
+    };
+    items(popup(QStringLiteral("PopupMenu1"), control(QStringLiteral("ToolButton23"))),
+          IconMenuItems, &TVeramoForm::IconItemClick);
+    items(popup(QStringLiteral("PopupMenu2"), control(QStringLiteral("ToolButton33"))),
+          TerrainMenuItems, &TVeramoForm::TerrainItemClick);
 }
 
 void TVeramoForm::buildEditMenus(QMenu* file, QMenu* edit, QMenu* tools) {

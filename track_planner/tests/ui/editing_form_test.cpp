@@ -30,27 +30,10 @@ void click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton,
     send(w, QEvent::MouseButtonRelease, at, button, modifiers);
 }
 
-// The pixel in the middle of piece i on the drawing.
-QPoint pixelOf(const TCircuit& c, int i) {
-    const TTrack& p = c.Piece(i);
-    QPointF sum;
-    for (int k = 1; k <= OutlinePointCount; ++k)
-        sum += p.WorldPoints[k];
-    return QPoint(rnd(sum.x() / OutlinePointCount / c.Zoom),
-                  rnd(sum.y() / OutlinePointCount / c.Zoom));
-}
-
 } // namespace
 
 class EditingFormTest : public FormTest {
 protected:
-    QToolButton* button(const char* name) {
-        QAction* a = form->control(QLatin1String(name));
-        for (QToolBar* bar : {form->ToolBar1, form->ToolBar2})
-            if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
-                return b;
-        return nullptr;
-    }
     // A straight laid by its button and selected by a click, as a user starts.
     void startWithAStraight() {
         form->control(QStringLiteral("ToolButton24"))->trigger();
@@ -61,7 +44,7 @@ protected:
 
 TEST_F(EditingFormTest, CurveButtonsInsertOnReleaseByMouseButton) {
     startWithAStraight();
-    QToolButton* curve = button("ToolButton30");
+    QToolButton* curve = toolButton("ToolButton30");
     ASSERT_NE(curve, nullptr);
     curve->resize(24, 24);
     click(curve, QPoint(5, 5), Qt::LeftButton);

@@ -3,16 +3,29 @@
 #include <QLabel>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "files/stock/track_list.h"
+#include "model/rounding.h"
 #include "texts/text_table.h"
 #include "ui/info_form.h"
 #include "ui/save_question.h"
 #include "ui/veramo_form.h"
+
+// The pixel in the middle of piece i on the drawing.
+inline QPoint pixelOf(const TCircuit& c, int i) {
+    const TTrack& p = c.Piece(i);
+    QPointF sum;
+    for (int k = 1; k <= OutlinePointCount; ++k)
+        sum += p.WorldPoints[k];
+    return QPoint(rnd(sum.x() / OutlinePointCount / c.Zoom),
+                  rnd(sum.y() / OutlinePointCount / c.Zoom));
+}
 
 // A main window with scripted answers for every modal window, its program
 // folder in a temporary directory.
@@ -42,6 +55,15 @@ protected:
     }
 
     PlannerDocument& doc() { return form->Document; }
+
+    // The button of a tool on either tool bar.
+    QToolButton* toolButton(const char* name) const {
+        QAction* a = form->control(QLatin1String(name));
+        for (QToolBar* bar : {form->ToolBar1, form->ToolBar2})
+            if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+                return b;
+        return nullptr;
+    }
 
     void TearDown() override {
         form.reset();
