@@ -152,11 +152,8 @@ void TVeramoForm::buildMenus() {
     copy->setShortcutContext(Qt::ApplicationShortcut);
     connect(edit, &QMenu::aboutToShow, this, &TVeramoForm::updateEditCopy);
 
-    QMenu* tools = addMenu(QStringLiteral("Tracks1"));
-    QAction* notes = addControl(QStringLiteral("Notes1"), this);
-    connect(notes, &QAction::triggered, this, &TVeramoForm::ToolButton55Click);
-    tools->addAction(notes);
-    buildEditMenus(file, edit, tools);
+    buildEditMenus(file, edit);
+    buildToolsMenu(addMenu(QStringLiteral("Tracks1")));
 
     QMenu* help = addMenu(QStringLiteral("Help1"));
     item(help, QStringLiteral("HelpAboutItem"), QStringLiteral("HelpAbout1"));

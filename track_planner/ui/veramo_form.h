@@ -229,13 +229,11 @@ private:
     void buildStatusBar();
     void buildSettingsCommands();
     void buildLaneCommands();
-    // A menu item or tool button for a command, bound to its handler.
-    QAction* addMenuCommand(QMenu* menu, const char* name, void (TVeramoForm::*handler)());
-    QAction* addToolCommand(QToolBar* bar, const char* name, void (TVeramoForm::*handler)());
     void buildStockCommands();
     void refreshStockControl();
     void runClosingSearches(ExcludedCodes excluded, double tolerance, bool useStock, bool random);
-    void buildEditMenus(QMenu* file, QMenu* edit, QMenu* tools);
+    void buildEditMenus(QMenu* file, QMenu* edit);
+    void buildToolsMenu(QMenu* tools);
     void buildDropDowns();
     void watchCurveButtons();
     QAction* addTool(QToolBar* bar, const QString& name);

@@ -1,12 +1,9 @@
 #include "ui/veramo_form.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QMenu>
 #include <QProgressBar>
 #include <QSlider>
-#include <QToolBar>
 
 #include "model/auto_borders.h"
 #include "model/closing.h"
@@ -16,25 +13,6 @@
 #include "texts/own_texts.h"
 #include "ui/close_forms.h"
 #include "ui/convert_form.h"
-#include "ui/pictures.h"
-
-QAction* TVeramoForm::addMenuCommand(QMenu* menu, const char* name,
-                                     void (TVeramoForm::*handler)()) {
-    QAction* a = addControl(QLatin1String(name), this);
-    menu->addAction(a);
-    connect(a, &QAction::triggered, this, handler);
-    return a;
-}
-
-QAction* TVeramoForm::addToolCommand(QToolBar* bar, const char* name,
-                                     void (TVeramoForm::*handler)()) {
-    QAction* a = addControl(QLatin1String(name), bar);
-    a->setIcon(QIcon(QPixmap::fromImage(ToolFace(QLatin1String(name)))));
-    a->setText(QLatin1String(name));
-    bar->addAction(a);
-    connect(a, &QAction::triggered, this, handler);
-    return a;
-}
 
 // The Close Circuit command with its dialogs, and the lane tools.
 void TVeramoForm::buildLaneCommands() {
@@ -47,23 +25,6 @@ void TVeramoForm::buildLaneCommands() {
         Form15->applyTexts(Document.Language);
         return Form15->exec();
     };
-
-    QMenu* tools = menu(QStringLiteral("Tracks1"));
-    auto item = [this, tools](const char* name, void (TVeramoForm::*handler)()) {
-        return addMenuCommand(tools, name, handler);
-    };
-    auto button = [this](const char* name, void (TVeramoForm::*handler)()) {
-        return addToolCommand(ToolBar2, name, handler);
-    };
-    tools->addSeparator();
-    item("Close1", &TVeramoForm::Close1Click);
-    item("Convert1", &TVeramoForm::ToolButton58Click);
-    ToolBar2->addSeparator();
-    button("ToolButton6", &TVeramoForm::Close1Click);
-    button("ToolButton54", &TVeramoForm::ToolButton54Click);
-    button("ToolButton58", &TVeramoForm::ToolButton58Click);
-    button("ToolButton59", &TVeramoForm::ToolButton59Click)->setCheckable(true);
-    button("ToolButton52", &TVeramoForm::ToolButton52Click)->setVisible(false);
 }
 
 void TVeramoForm::Close1Click() {

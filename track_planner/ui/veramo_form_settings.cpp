@@ -1,10 +1,7 @@
 #include "ui/veramo_form.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QToolBar>
 
 #include "model/circuit_dimensions.h"
 #include "model/lanes.h"
@@ -17,7 +14,6 @@
 #include "ui/dimensions_form.h"
 #include "ui/info_form.h"
 #include "ui/lap_times_form.h"
-#include "ui/pictures.h"
 #include "ui/print_form.h"
 #include "ui/settings_form.h"
 
@@ -38,44 +34,6 @@ void TVeramoForm::buildSettingsCommands() {
         setup.exec();
     };
     dialogs.execDialog = [](QDialog& dialog) { return dialog.exec(); };
-
-    auto item = [this](QMenu* menu, const QString& name, QAction* before, auto handler) {
-        QAction* a = control(name);
-        if (!a) {
-            a = addControl(name, this);
-            menu->insertAction(before, a);
-        }
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    QMenu* file = menu(QStringLiteral("File1"));
-    item(file, QStringLiteral("Print1"), control(QStringLiteral("FileExitItem")),
-         &TVeramoForm::Print1Click);
-    QMenu* tools = menu(QStringLiteral("Tracks1"));
-    QAction* first = tools->actions().value(0);
-    item(tools, QStringLiteral("WorkingArea1"), first, &TVeramoForm::WorkingArea1Click);
-    item(tools, QStringLiteral("CircuitDimensions1"), first, &TVeramoForm::CircuitDimensions1Click);
-    QAction* lapTimes =
-        item(tools, QStringLiteral("TiemposEstimados1"), nullptr, &TVeramoForm::ToolButton61Click);
-    if (lapTimes->text().isEmpty()) {
-        lapTimes->setText(QStringLiteral("Tiempos Estimados..."));
-        lapTimes->setVisible(false);
-    }
-
-    auto button = [this](const QString& name, auto handler) {
-        QAction* a = control(name);
-        if (!a) {
-            a = addControl(name, ToolBar1);
-            a->setIcon(QIcon(QPixmap::fromImage(ToolFace(name))));
-            a->setText(name);
-            ToolBar1->addAction(a);
-        }
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    button(QStringLiteral("ToolButton53"), &TVeramoForm::ToolButton53Click);
-    button(QStringLiteral("ToolButton49"), &TVeramoForm::WorkingArea1Click);
-    button(QStringLiteral("ToolButton4"), &TVeramoForm::CircuitDimensions1Click);
 }
 
 void TVeramoForm::ShowOwnText(OwnText text) {

@@ -4,13 +4,9 @@
 #include "files/stock/stock_location.h"
 #include "model/track_list_compute.h"
 #include "texts/own_texts.h"
-#include "ui/pictures.h"
 #include "ui/stock_forms.h"
 
-#include <QAction>
 #include <QListWidget>
-#include <QMenu>
-#include <QToolBar>
 
 bool TVeramoForm::WriteStockFile() {
     // The counts read before a bad line are kept, but writing them would
@@ -30,22 +26,6 @@ void TVeramoForm::buildStockCommands() {
     Form1 = new TForm1(this);
     Form3 = new TForm3(this);
     Form8 = new TForm8(this);
-    QMenu* tools = menu(QStringLiteral("Tracks1"));
-    auto item = [this, tools](const char* name, void (TVeramoForm::*handler)()) {
-        return addMenuCommand(tools, name, handler);
-    };
-    auto button = [this](const char* name, void (TVeramoForm::*handler)()) {
-        return addToolCommand(ToolBar1, name, handler);
-    };
-    tools->addSeparator();
-    item("TracksList1", &TVeramoForm::TracksList1Click);
-    item("Stock1", &TVeramoForm::Stock1Click);
-    // Its caption is not in the text table: the same in both languages.
-    item("StockControl1", &TVeramoForm::StockControl1Click)
-        ->setText(QStringLiteral("Stock Control..."));
-    button("ToolButton47", &TVeramoForm::TracksList1Click);
-    button("ToolButton50", &TVeramoForm::Stock1Click)->setVisible(false);
-    button("ToolButton51", &TVeramoForm::ToolButton51Click);
 }
 
 void TVeramoForm::TracksList1Click() {

@@ -65,6 +65,13 @@ void TVeramoForm::setButtonDown(const QString& name, bool down) {
     a->setChecked(down);
 }
 
+namespace {
+
+// How a tool starts: shown or hidden, enabled or not, a check button or not.
+enum ToolStart : unsigned { Shown = 0, Hidden = 1, Disabled = 2, Checkable = 4 };
+
+} // namespace
+
 void TVeramoForm::buildToolBars() {
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
@@ -77,42 +84,51 @@ void TVeramoForm::buildToolBars() {
     ToolBar2->setIconSize(QSize(16, 16));
 
     using Handler = void (TVeramoForm::*)();
-    auto tool = [this](QToolBar* bar, const char* name, Handler handler) {
+    auto tool = [this](QToolBar* bar, const char* name, Handler handler, unsigned start = Shown) {
         QAction* a = addTool(bar, QLatin1String(name));
         if (handler)
             connect(a, &QAction::triggered, this, handler);
+        a->setCheckable(start & Checkable);
+        a->setEnabled(!(start & Disabled));
+        a->setVisible(!(start & Hidden));
         return a;
     };
     bindToAction(tool(ToolBar1, "ToolButton9", nullptr), QStringLiteral("FileNew1"));
     bindToAction(tool(ToolBar1, "ToolButton1", nullptr), QStringLiteral("FileOpen1"));
     bindToAction(tool(ToolBar1, "ToolButton2", nullptr), QStringLiteral("FileSave1"));
     ToolBar1->addSeparator();
-    // Print, settings and dimensions are bound with their dialogs.
-    tool(ToolBar1, "ToolButton53", nullptr);
+    tool(ToolBar1, "ToolButton53", &TVeramoForm::ToolButton53Click);
     tool(ToolBar1, "ToolButton56", &TVeramoForm::ToolButton56Click);
     tool(ToolBar1, "ToolButton55", &TVeramoForm::ToolButton55Click);
-    tool(ToolBar1, "ToolButton49", nullptr);
-    tool(ToolBar1, "ToolButton4", nullptr);
+    tool(ToolBar1, "ToolButton49", &TVeramoForm::WorkingArea1Click);
+    tool(ToolBar1, "ToolButton47", &TVeramoForm::TracksList1Click);
+    tool(ToolBar1, "ToolButton4", &TVeramoForm::CircuitDimensions1Click);
+    // Stock, closing, converting and lap times have their buttons hidden:
+    // the Tools menu reaches them.
+    tool(ToolBar1, "ToolButton50", &TVeramoForm::Stock1Click, Hidden);
+    tool(ToolBar1, "ToolButton51", &TVeramoForm::ToolButton51Click);
+    tool(ToolBar1, "ToolButton6", &TVeramoForm::Close1Click, Hidden | Disabled);
+    tool(ToolBar1, "ToolButton54", &TVeramoForm::ToolButton54Click);
+    tool(ToolBar1, "ToolButton58", &TVeramoForm::ToolButton58Click, Hidden);
+    tool(ToolBar1, "ToolButton61", &TVeramoForm::ToolButton61Click, Hidden | Disabled);
     ToolBar1->addSeparator();
-    QAction* lapTimes = tool(ToolBar1, "ToolButton61", &TVeramoForm::ToolButton61Click);
-    lapTimes->setVisible(false);
-    lapTimes->setEnabled(false);
     tool(ToolBar1, "ToolButton23", &TVeramoForm::ToolButton23Click);
     ToolBar1->addSeparator();
     // The zoom and rotate buttons run each other's numbered handlers.
     tool(ToolBar1, "ToolButton8", &TVeramoForm::ToolButton12Click);
     tool(ToolBar1, "ToolButton10", &TVeramoForm::ToolButton11Click);
     tool(ToolBar1, "ToolButton57", &TVeramoForm::ToolButton57Click);
-    tool(ToolBar1, "ToolButton18", &TVeramoForm::ToolButton18Click)->setCheckable(true);
+    tool(ToolBar1, "ToolButton18", &TVeramoForm::ToolButton18Click, Checkable);
     tool(ToolBar1, "ToolButton11", &TVeramoForm::ToolButton8Click);
     tool(ToolBar1, "ToolButton12", &TVeramoForm::ToolButton10Click);
     tool(ToolBar1, "ToolButton14", &TVeramoForm::ToolButton14Click);
     tool(ToolBar1, "ToolButton15", &TVeramoForm::ToolButton15Click);
     tool(ToolBar1, "ToolButton16", &TVeramoForm::ToolButton16Click);
     tool(ToolBar1, "ToolButton17", &TVeramoForm::ToolButton17Click);
+    ToolBar1->addSeparator();
     tool(ToolBar1, "ToolButton43", &TVeramoForm::ToolButton43Click);
-    tool(ToolBar1, "ToolButton5", &TVeramoForm::ToolButton5Click)->setCheckable(true);
-    tool(ToolBar1, "ToolButton42", &TVeramoForm::ToolButton42Click)->setCheckable(true);
+    tool(ToolBar1, "ToolButton5", &TVeramoForm::ToolButton5Click, Checkable);
+    tool(ToolBar1, "ToolButton42", &TVeramoForm::ToolButton42Click, Checkable);
 
     tool(ToolBar2, "ToolButton44", &TVeramoForm::ToolButton44Click);
     tool(ToolBar2, "ToolButton20", &TVeramoForm::ToolButton20Click);
@@ -137,8 +153,10 @@ void TVeramoForm::buildToolBars() {
         tool(ToolBar2, name, nullptr);
     insert("ToolButton34", {{AdaptationChicane, 1}, {AdaptationChicane, 1}});
     ToolBar2->addSeparator();
-    QAction* terrain = tool(ToolBar2, "ToolButton33", &TVeramoForm::ToolButton33Click);
-    terrain->setVisible(false);
+    tool(ToolBar2, "ToolButton59", &TVeramoForm::ToolButton59Click, Checkable);
+    ToolBar2->addSeparator();
+    // Shown by the Ctrl+2 chord.
+    tool(ToolBar2, "ToolButton33", &TVeramoForm::ToolButton33Click, Hidden);
     tool(ToolBar2, "ToolButton36", &TVeramoForm::ToolButton36Click);
     tool(ToolBar2, "ToolButton38", &TVeramoForm::ToolButton38Click);
     tool(ToolBar2, "ToolButton39", &TVeramoForm::ToolButton39Click);
@@ -146,6 +164,11 @@ void TVeramoForm::buildToolBars() {
     tool(ToolBar2, "ToolButton65", &TVeramoForm::ToolButton65Click);
     tool(ToolBar2, "ToolButton64", &TVeramoForm::ToolButton64Click);
     tool(ToolBar2, "ToolButton63", &TVeramoForm::ToolButton63Click);
+    // Never shown: the bar keeps their places and hints, but nothing
+    // reaches them.
+    tool(ToolBar2, "ToolButton52", &TVeramoForm::ToolButton52Click, Hidden);
+    tool(ToolBar2, "ToolButton40", nullptr, Hidden);
+    tool(ToolBar2, "ToolButton60", nullptr, Hidden);
 
     buildDropDowns();
     watchCurveButtons();
@@ -186,7 +209,7 @@ void TVeramoForm::buildDropDowns() {
           TerrainMenuItems, &TVeramoForm::TerrainItemClick);
 }
 
-void TVeramoForm::buildEditMenus(QMenu* file, QMenu* edit, QMenu* tools) {
+void TVeramoForm::buildEditMenus(QMenu* file, QMenu* edit) {
     auto item = [this](QMenu* menu, const char* name, void (TVeramoForm::*handler)(),
                        QKeySequence shortcut = {}) {
         QAction* a = addControl(QLatin1String(name), this);
@@ -195,11 +218,15 @@ void TVeramoForm::buildEditMenus(QMenu* file, QMenu* edit, QMenu* tools) {
         menu->addAction(a);
         return a;
     };
-    QAction* openTemplate = item(file, "OpenTemplate1", &TVeramoForm::OpenTemplate1Click);
     // Beside the other file items, before the separator above Exit.
-    file->removeAction(openTemplate);
     const QList<QAction*> fileItems = file->actions();
-    file->insertAction(fileItems.at(fileItems.size() - 2), openTemplate);
+    QAction* exitSeparator = fileItems.at(fileItems.size() - 2);
+    for (auto [name, handler] : {std::pair{"OpenTemplate1", &TVeramoForm::OpenTemplate1Click},
+                                 std::pair{"Print1", &TVeramoForm::Print1Click}}) {
+        QAction* a = item(file, name, handler);
+        file->removeAction(a);
+        file->insertAction(exitSeparator, a);
+    }
 
     QAction* copyText = control(QStringLiteral("CopyItem"));
     edit->removeAction(copyText);
@@ -210,12 +237,36 @@ void TVeramoForm::buildEditMenus(QMenu* file, QMenu* edit, QMenu* tools) {
     item(edit, "Delete1", &TVeramoForm::ToolButton19Click, Qt::CTRL | Qt::Key_Delete);
     item(edit, "SelectAll1", &TVeramoForm::SelectAll1Click);
     edit->addAction(copyText);
+}
 
-    // Its command comes with the lap-times window; it starts hidden.
-    QAction* lapTimes = addControl(QStringLiteral("TiemposEstimados1"), this);
-    tools->addAction(lapTimes);
+// The Tools menu, in its order. Equilibrate Lanes runs the command of its
+// tool button; Lap Times starts hidden until the Ctrl+2 chord.
+void TVeramoForm::buildToolsMenu(QMenu* tools) {
+    using Handler = void (TVeramoForm::*)();
+    const std::pair<const char*, Handler> items[] = {
+        {"WorkingArea1", &TVeramoForm::WorkingArea1Click},
+        {"TracksList1", &TVeramoForm::TracksList1Click},
+        {"CircuitDimensions1", &TVeramoForm::CircuitDimensions1Click},
+        {"Stock1", &TVeramoForm::Stock1Click},
+        {"StockControl1", &TVeramoForm::StockControl1Click},
+        {"Close1", &TVeramoForm::Close1Click},
+        {"Equilibrate1", &TVeramoForm::ToolButton54Click},
+        {"Convert1", &TVeramoForm::ToolButton58Click},
+        {"Notes1", &TVeramoForm::ToolButton55Click},
+        {"TiemposEstimados1", &TVeramoForm::ToolButton61Click},
+        {"Reglas1", &TVeramoForm::Reglas1Click},
+    };
+    for (const auto& [name, handler] : items) {
+        QAction* a = addControl(QLatin1String(name), this);
+        connect(a, &QAction::triggered, this, handler);
+        tools->addAction(a);
+    }
+    // Their captions are not in the text table: the same in both languages.
+    control(QStringLiteral("StockControl1"))->setText(QStringLiteral("Stock Control..."));
+    QAction* lapTimes = control(QStringLiteral("TiemposEstimados1"));
+    lapTimes->setText(QStringLiteral("Tiempos Estimados..."));
     lapTimes->setVisible(false);
-    item(tools, "Reglas1", &TVeramoForm::Reglas1Click)->setCheckable(true);
+    control(QStringLiteral("Reglas1"))->setCheckable(true);
 }
 
 void TVeramoForm::watchCurveButtons() {
