@@ -45,8 +45,13 @@ QString fromCp1252(QByteArrayView bytes) {
 QByteArray toCp1252(const QString& text) {
     QByteArray out;
     out.reserve(text.size());
-    for (QChar c : text)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // A character beyond 16 bits (two code units) is one '?' too.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
         out.append(encode(c.unicode()));
+    }
     return out;
 }
 

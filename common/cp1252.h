@@ -9,7 +9,7 @@
 // typographic characters of that code page (0x92 is ’), every other byte to
 // the same Latin-1 code point.
 QString fromCp1252(QByteArrayView bytes);
-// Characters the code page lacks become '?'.
+// Characters the code page lacks become '?', one for each character.
 QByteArray toCp1252(const QString& text);
 
 // A text that is UTF-8 when its bytes are valid UTF-8 and was written in the

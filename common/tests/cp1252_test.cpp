@@ -8,6 +8,7 @@ TEST(Cp1252, RoundTripsItsTable) {
     EXPECT_EQ(text, QString::fromUtf8("Curva € “x” ñá Š"));
     EXPECT_EQ(toCp1252(text), bytes);
     EXPECT_EQ(toCp1252(QString::fromUtf8("中")), QByteArray("?"));
+    EXPECT_EQ(toCp1252(QString::fromUtf8("a😀b")), QByteArray("a?b")) << "one ? a character";
     // Undefined bytes pass through unchanged.
     EXPECT_EQ(toCp1252(fromCp1252(QByteArray("\x81\x9D"))), QByteArray("\x81\x9D"));
 }

@@ -1,5 +1,6 @@
 #include "race/result_exports.h"
 
+#include "common/cp1252.h"
 #include "common/safe_save.h"
 #include "timing/timing_session.h"
 
@@ -14,16 +15,38 @@ QString quoted(const QString& text) {
     return '"' + doubled + '"';
 }
 
-// Printf-style "%-W.Ps" and "%W.Ps" on characters.
-QString leftField(const QString& text, int width) {
-    return text.left(width).leftJustified(width);
+// Printf-style "%-W.Ps" and "%W.Ps" on the bytes of the written text, so
+// that every column starts at its byte whatever the name holds.
+QByteArray leftField(const QString& text, int width) {
+    return toCp1252(text).left(width).leftJustified(width);
 }
-QString rightField(const QString& text, int width) {
-    return text.left(width).rightJustified(width);
+QByteArray rightField(const QString& text, int width) {
+    return toCp1252(text).left(width).rightJustified(width);
 }
 
-QString twoDigits(qint64 value) {
-    return QString::number(value).rightJustified(2, '0');
+QByteArray twoDigits(qint64 value) {
+    return QByteArray::number(value).rightJustified(2, '0');
+}
+
+QByteArray spaces(int count) {
+    return QByteArray(count, ' ');
+}
+
+// The exports are read by programs that take one byte for one character (in
+// the Windows code page): a name with accents keeps its columns, and one the
+// code page cannot hold shows '?' where such characters stand.
+QByteArray lines(const QStringList& rows) {
+    QByteArray bytes;
+    for (const QString& row : rows)
+        bytes += toCp1252(row) + "\r\n";
+    return bytes;
+}
+
+QString quotedRow(const QStringList& titles) {
+    QStringList cells;
+    for (const QString& title : titles)
+        cells << quoted(title);
+    return cells.join(',');
 }
 } // namespace
 
@@ -35,18 +58,14 @@ QString writeWholeFile(const QString& fileName, const QByteArray& bytes) {
 }
 
 QByteArray overallResultsCsv(const std::vector<TResultRow>& rows) {
-    QStringList titles;
-    for (const QString& title : overallHeaders())
-        titles << quoted(title);
-    QString text = titles.join(',') + "\r\n";
+    QStringList text{quotedRow(overallHeaders())};
     for (const TResultRow& row : rows) {
         const auto& c = row.cells;
-        text += QStringList{c[ColPosn],         quoted(c[ColName]), c[ColLaps],  quoted(c[ColTime]),
+        text << QStringList{c[ColPosn],         quoted(c[ColName]), c[ColLaps],  quoted(c[ColTime]),
                             quoted(c[ColFLap]), quoted(c[ColALap]), c[ColHeats], c[ColPoints]}
-                    .join(',') +
-                "\r\n";
+                    .join(',');
     }
-    return text.toUtf8();
+    return lines(text);
 }
 
 QString SaveOverallResults(const QString& fileName, const std::vector<TResultRow>& rows) {
@@ -54,24 +73,37 @@ QString SaveOverallResults(const QString& fileName, const std::vector<TResultRow
 }
 
 QByteArray lapTimesCsv(const std::vector<TLapRow>& rows) {
-    QStringList titles{quoted("Lap")};
+    QStringList titles{"Lap"};
     for (int lane = 1; lane <= MaxLanes; ++lane)
-        titles << quoted(QString("Lane %1").arg(lane));
-    QString text = titles.join(',') + "\r\n";
-    for (const TLapRow& row : rows) {
-        QStringList cells(row.begin(), row.end());
-        text += cells.join(',') + "\r\n";
-    }
-    return text.toUtf8();
+        titles << QString("Lane %1").arg(lane);
+    QStringList text{quotedRow(titles)};
+    for (const TLapRow& row : rows)
+        text << QStringList(row.begin(), row.end()).join(',');
+    return lines(text);
 }
 
 QString SaveLapTimes(const QString& fileName, const std::vector<TLapRow>& rows) {
     return writeWholeFile(fileName, lapTimesCsv(rows));
 }
 
+QByteArray eventLogCsv(const std::vector<TEventRow>& rows) {
+    QStringList text{quotedRow(eventHeaders())};
+    for (const TEventRow& row : rows) {
+        const auto& c = row.cells;
+        text << QStringList{c[0],         quoted(c[1]), quoted(c[2]), c[3],
+                            quoted(c[4]), quoted(c[5]), quoted(c[6]), c[7]}
+                    .join(',');
+    }
+    return lines(text);
+}
+
+QString SaveEventLog(const QString& fileName, const std::vector<TEventRow>& rows) {
+    return writeWholeFile(fileName, eventLogCsv(rows));
+}
+
 QString orsText(const QString& name, const QStringList& lapList, qint64 msSinceMidnight,
                 QByteArray& out) {
-    QString text;
+    QByteArray text;
     qint64 t = msSinceMidnight;
     for (qsizetype i = 1; i < lapList.size(); ++i) {
         const QString lap = lapList.at(i);
@@ -81,12 +113,12 @@ QString orsText(const QString& name, const QStringList& lapList, qint64 msSinceM
             return QString("'%1' is not a valid floating point value").arg(lap);
         t += qint64(std::nearbyint(seconds * 1000.0));
         const qint64 h = t / 3600000, m = (t % 3600000) / 60000, s = (t % 60000) / 1000;
-        text += leftField("XLQ 2001", 10) + QString(4, ' ') + twoDigits(h) + ':' + twoDigits(m) +
-                ':' + twoDigits(s) + QString(6, ' ') + leftField(name, 10) + QString(4, ' ') +
-                leftField("v1.03", 10) + QString(3, ' ') + rightField(QString::number(i), 4) +
-                QString(10, ' ') + rightField(lap, 8) + "0\r\n";
+        text += leftField("XLQ 2001", 10) + spaces(4) + twoDigits(h) + ':' + twoDigits(m) + ':' +
+                twoDigits(s) + spaces(6) + leftField(name, 10) + spaces(4) +
+                leftField("v1.03", 10) + spaces(3) + rightField(QString::number(i), 4) +
+                spaces(10) + rightField(lap, 8) + "0\r\n";
     }
-    out = text.toUtf8();
+    out = text;
     return {};
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "race/race_results.h"
 #include "race/result_tables.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// The three exports. Lines end in CR LF. The Save functions write through a
-// temporary file and return an error text, empty on success.
+// The exports. Lines end in CR LF; the texts are in the Windows code page
+// (one byte a character, '?' for a character it lacks). The Save functions
+// write through a temporary file and return an error text, empty on success.
 
 // Comma-separated overall results, rows in the order given (the view's).
 QByteArray overallResultsCsv(const std::vector<TResultRow>& rows);
@@ -16,6 +18,10 @@ QString SaveOverallResults(const QString& fileName, const std::vector<TResultRow
 // Comma-separated lap times, lap number and eight lane cells per row.
 QByteArray lapTimesCsv(const std::vector<TLapRow>& rows);
 QString SaveLapTimes(const QString& fileName, const std::vector<TLapRow>& rows);
+
+// Comma-separated event log, its rows as the results window shows them.
+QByteArray eventLogCsv(const std::vector<TEventRow>& rows);
+QString SaveEventLog(const QString& fileName, const std::vector<TEventRow>& rows);
 
 // Fixed-column lap lines of one lane: each lap stamped with the time of day
 // reached by adding the laps to msSinceMidnight. Returns an error text when a

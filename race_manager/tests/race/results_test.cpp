@@ -1,4 +1,6 @@
 #include "race/driver_results.h"
+
+#include "common/testing/file_size_limit.h"
 #include "race/race_test_support.h"
 #include "race/result_exports.h"
 #include "race/result_log.h"
@@ -285,6 +287,50 @@ TEST_F(Exports, OrsMatchesHandWrittenFileAndPassesMidnight) {
     // Fewer than two entries: an empty file.
     ASSERT_EQ(orsText("x", {" 0.000"}, 0, out), QString());
     EXPECT_TRUE(out.isEmpty());
+}
+
+TEST_F(Exports, ColumnsHoldByByteWhateverTheName) {
+    // Accents take one byte each in the Windows code page; a character it
+    // lacks is one '?'.
+    const QStringList laps{" 0.000", " 12.345"};
+    struct Case {
+        QString name;
+        QByteArray field;
+    };
+    const std::vector<Case> cases{
+        {QString::fromUtf8("Ñoño, Juan"), "\xD1o\xF1o, Juan"},
+        {QString::fromUtf8("Zoë 😀 Li"), "Zo\xEB ? Li  "},
+        {QString::fromUtf8("中村"), "??        "},
+    };
+    for (const Case& c : cases) {
+        QByteArray out;
+        ASSERT_EQ(orsText(c.name, laps, 0, out), QString());
+        EXPECT_EQ(out.size(), 80) << "78 columns and CR LF";
+        EXPECT_EQ(out.mid(28, 10), c.field);
+        EXPECT_EQ(out.mid(55, 4), "   1") << "the lap number in its place";
+        EXPECT_EQ(out.mid(69, 9), "  12.3450");
+    }
+
+    InitResults(s.results, {QString::fromUtf8("Ñoño \"el Rápido\""), QString::fromUtf8("Ивa")});
+    const QByteArray overall = overallResultsCsv(DisplayOverallResults(s.results, {true, false}));
+    EXPECT_TRUE(overall.contains(",\"\xD1o\xF1o \"\"el R\xE1pido\"\"\",")) << overall.toStdString();
+    EXPECT_TRUE(overall.contains(",\"??a\",")) << overall.toStdString();
+    const QByteArray events =
+        eventLogCsv({{{"1", "1st", QString::fromUtf8("Ñoño"), "", "", "", "", "5"}}});
+    EXPECT_TRUE(events.endsWith("1,\"1st\",\"\xD1o\xF1o\",,\"\",\"\",\"\",5\r\n"));
+}
+
+TEST_F(Exports, AFailedWriteKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("events.csv");
+    const std::vector<TEventRow> one{{{"1", "1st", "Bob", "5", "1.000", "1.000", "1.000", "5"}}};
+    ASSERT_EQ(SaveEventLog(fileName, one), QString());
+    std::vector<TEventRow> many(2000, one.front());
+    const QString error = underFileSizeLimit(4096, [&] { return SaveEventLog(fileName, many); });
+    EXPECT_TRUE(error.startsWith("Cannot write")) << error.toStdString();
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), eventLogCsv(one));
 }
 
 TEST_F(Exports, BadLapTextAndUnwritableFileAreReported) {

@@ -181,6 +181,8 @@ void TFrmResults::CmdSaveAsClick() {
     if (!fileName.isEmpty()) {
         if (PageControl->currentIndex() == OverallTab)
             error = SaveOverallResults(fileName, m_rows);
+        else if (PageControl->currentIndex() == EventTab)
+            error = SaveEventLog(fileName, m_session.results.ResultLog);
         else if (PageControl->currentIndex() == LapTab)
             error = SaveLapTimes(fileName, ::DisplayLapTimes(m_session.timing));
     }

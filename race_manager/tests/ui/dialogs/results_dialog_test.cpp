@@ -58,12 +58,26 @@ TEST_F(ResultsDialog, SaveAsWritesTheTabShown) {
     EXPECT_TRUE(readAll(chosenFile).startsWith("\"Posn\""));
     EXPECT_EQ(choices.back().defaultSuffix, "CSV");
 
+    // The event log is written too: the save dialog's answer is not lost.
+    s.results.ResultLog.push_back({{"1", "1st", "Bob", "5", "59.500", "5.000", "5.100", "5"}});
     dialog.show();
     dialog.PageControl->setCurrentIndex(1);
     chosenFile = path("events.csv");
     dialog.CmdSaveAsClick();
-    EXPECT_FALSE(QFile::exists(chosenFile));
+    EXPECT_EQ(readAll(chosenFile), "\"Event\",\"Posn\",\"Name\",\"Laps\",\"Time\",\"F.Lap\","
+                                   "\"A.Lap\",\"Points\"\r\n"
+                                   "1,\"1st\",\"Bob\",5,\"59.500\",\"5.000\",\"5.100\",5\r\n");
     EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(errors.isEmpty());
+
+    // A write that fails says so and the window stays.
+    dialog.show();
+    dialog.PageControl->setCurrentIndex(1);
+    chosenFile = path("no/folder/events.csv");
+    dialog.CmdSaveAsClick();
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.hide();
 
     dialog.show();
     dialog.PageControl->setCurrentIndex(2);
