@@ -1,6 +1,7 @@
 #include "platform/sdl_wave_device.h"
 
 #include "platform/tone_wave.h"
+#include "platform/wave_file_check.h"
 
 #include <QFile>
 #include <QMetaObject>
@@ -85,6 +86,10 @@ int SdlWaveDevice::openWave(const QString& fileName, QString* error) {
     }
     if (!m_open) {
         *error = m_failure;
+        return 0;
+    }
+    if (const QString refusal = waveFileRefusal(file); !refusal.isEmpty()) {
+        *error = refusal;
         return 0;
     }
     Mix_Chunk* chunk = chunkFromBytes(file.readAll());
