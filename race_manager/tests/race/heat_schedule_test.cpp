@@ -133,6 +133,19 @@ TEST_F(HeatSchedule, StartCaptions) {
     s.texts.HeatWord = "Manga";
     s.texts.OfWord = "de";
     EXPECT_EQ(startCaption(s.texts, true, true, 2, 6), "Manga 2 de 6");
-    s.texts.HeatWord.clear();
-    s.texts.OfWord.clear();
+    // The heat word alone still builds the title, with nothing between the
+    // numbers; words holding a place marker stay as they are.
+    struct Case {
+        QString heatWord, ofWord, title;
+    };
+    const std::vector<Case> cases{
+        {"Heat", "", "Heat 2  6"},
+        {"", "de", "Start Heat 2 of 6"},
+        {"%2", "%1", "%2 2 %1 6"},
+    };
+    for (const Case& c : cases) {
+        s.texts.HeatWord = c.heatWord;
+        s.texts.OfWord = c.ofWord;
+        EXPECT_EQ(startCaption(s.texts, true, true, 2, 6), c.title) << c.title.toStdString();
+    }
 }

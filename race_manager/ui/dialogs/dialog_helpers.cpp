@@ -1,5 +1,7 @@
 #include "ui/dialogs/dialog_helpers.h"
 
+#include "ui/main/lane_contrast.h"
+
 #include <QComboBox>
 #include <QWidget>
 
@@ -26,5 +28,7 @@ void setPanelColour(QWidget* panel, const QColor& colour) {
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, colour);
+    // The number on it stays readable whatever colour the user chose.
+    palette.setColor(QPalette::WindowText, contrastingColour(colour));
     panel->setPalette(palette);
 }

@@ -18,5 +18,6 @@ void centreOverParent(QWidget* dialog);
 // Fills a driver drop-down: the no-driver entry, then the roster.
 void fillDriverCombo(QComboBox* combo, const QString& noneText, const QStringList& roster);
 
-// Paints a lane-number panel's background.
+// Paints a lane-number panel's background; its number is drawn in black or
+// white, whichever reads on that colour.
 void setPanelColour(QWidget* panel, const QColor& colour);

@@ -1,9 +1,12 @@
 #include "ui/dialogs/dialog_test_support.h"
 
+#include "common/readable_text.h"
+
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/frm_finish.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 class FinishDialog : public DialogTest {
 protected:
@@ -92,4 +95,19 @@ TEST_F(FinishDialog, CancelAwardsNothing) {
     dialog.reject();
     EXPECT_EQ(s.results.ResultLog.size(), before);
     EXPECT_EQ(s.results.DriverResults[3].PointsTotal, 0);
+}
+
+TEST_F(FinishDialog, PositionNumbersReadOnTheLaneColours) {
+    s.DriverRoster << "Eve";
+    InitResults(s.results, s.DriverRoster);
+    s.timing.settings.LaneCount = 5;
+    s.timing.Lanes[5].Driver = 5;
+    s.results.SortList2 = {5, 3, 1, 4, 2}; // blue, red, grey, white, yellow
+    dialog.show();
+    for (int p = 1; p <= 5; ++p) {
+        QLabel* panel = dialog.PanelL[p];
+        EXPECT_GE(textContrastInside(panel, panel->contentsRect(), dialog.panelColour(p)),
+                  kReadableContrast)
+            << "position " << p;
+    }
 }

@@ -2,7 +2,11 @@
 
 #include "ui/dialogs/frm_start.h"
 
+#include "common/readable_text.h"
+#include "ui/dialogs/dialog_helpers.h"
+
 #include <QComboBox>
+#include <QLabel>
 #include <QSpinBox>
 
 class StartDialog : public DialogTest {
@@ -149,4 +153,31 @@ TEST_F(StartDialog, LanesAboveTheLaneCountAreEmptied) {
     s.timing.settings.LaneCount = 4;
     open(false);
     EXPECT_EQ(shown(), (std::array<int, 9>{0, 1, 2, 3, 4, 0, 0, 0, 0}));
+}
+
+TEST_F(StartDialog, TheHeatSelectorKeepsTheLanguagesWords) {
+    useDrivers(4);
+    s.texts.HeatWord = "Manga";
+    s.texts.OfWord = "de";
+    open(true);
+    EXPECT_EQ(dialog.windowTitle(), "Manga 1 de 4");
+    dialog.selHeat->setValue(3);
+    EXPECT_EQ(dialog.windowTitle(), "Manga 3 de 4");
+    dialog.cmdCancelClick();
+    s.texts.OfWord.clear();
+    open(true);
+    EXPECT_EQ(dialog.windowTitle(), "Manga 3  4") << "an empty \"of\" word leaves its place";
+}
+
+TEST_F(StartDialog, EveryLaneNumberReadsOnItsLaneColour) {
+    useDrivers(8);
+    s.timing.settings.LaneCount = 8;
+    open(false);
+    for (int lane = 1; lane <= 8; ++lane) {
+        QLabel* panel = dialog.PanelL[lane];
+        const QColor colour = colourFromBgr(s.settings.laneColours[lane - 1]);
+        ASSERT_EQ(panel->palette().color(QPalette::Window), colour);
+        EXPECT_GE(textContrastInside(panel, panel->contentsRect(), colour), kReadableContrast)
+            << "lane " << lane;
+    }
 }
