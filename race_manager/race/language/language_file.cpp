@@ -6,18 +6,47 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 LanguageFile LanguageFile::fromBytes(const QByteArray& bytes) {
     LanguageFile file;
     // Same line rules as the driver file: CR, LF or CR LF, nothing trimmed.
     file.m_lines = parseDriverLines(bytes);
+    // A tab or a stray control byte would show as a box in a caption.
+    for (QString& line : file.m_lines)
+        line.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     return file;
 }
 
-LanguageFile LanguageFile::load(const QString& path) {
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+LanguageFile LanguageFile::load(const QString& path, QString* message) {
+    auto say = [message](const QString& text) {
+        if (message)
+            *message = text;
+    };
+    say({});
+    if (path.isEmpty())
         return {};
-    return fromBytes(f.readAll());
+    const QString name = QFileInfo(path).fileName();
+    QFile f(path);
+    if (f.size() > MaxBytes) {
+        say(QString("The language file %1 is too large (%2 bytes) to be a language file; "
+                    "the built-in captions are used.")
+                .arg(name)
+                .arg(f.size()));
+        return {};
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        say(QString("The language file %1 cannot be read (%2); the built-in captions are used.")
+                .arg(name, f.errorString()));
+        return {};
+    }
+    LanguageFile file = fromBytes(f.read(MaxBytes));
+    if (file.lineCount() <= LastLine)
+        say(QString("The language file %1 ends before line %2; the captions from line %2 on "
+                    "keep their built-in texts.")
+                .arg(name)
+                .arg(std::max(file.lineCount(), 1)));
+    return file;
 }
 
 std::optional<QString> LanguageFile::line(int number) const {

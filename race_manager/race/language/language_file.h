@@ -6,14 +6,22 @@
 #include <optional>
 
 // Captions from a language file: a text file with one caption per line,
-// lines numbered from 0, each taken exactly as it stands. Without a file
-// (or past its end) every caption keeps its built-in text.
+// lines numbered from 0, each taken exactly as it stands (control characters
+// apart, which no caption can show). Without a file (or past its end) every
+// caption keeps its built-in text.
 class LanguageFile {
 public:
+    // The windows read lines 1 to this one.
+    static constexpr int LastLine = 100;
+    // Far more than any real language file: a larger file is refused unread.
+    static constexpr qint64 MaxBytes = 1024 * 1024;
+
     LanguageFile() = default;
     static LanguageFile fromBytes(const QByteArray& bytes);
-    // A file that cannot be read gives no captions.
-    static LanguageFile load(const QString& path);
+    // A file that cannot be read gives no captions. The message says what
+    // the user should know (a file too large or unreadable, a file that ends
+    // before the last line the windows read); empty when all is well.
+    static LanguageFile load(const QString& path, QString* message = nullptr);
 
     bool isEmpty() const { return m_lines.isEmpty(); }
     int lineCount() const { return int(m_lines.size()); }

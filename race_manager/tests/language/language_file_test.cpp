@@ -57,6 +57,9 @@ TEST(LanguageFileLines, NumberedFromZeroTakenAsTheyStand) {
     EXPECT_EQ(f.line(3), "");
     EXPECT_EQ(f.line(4), QString::fromUtf8("Cami\xC3\xB1n"));
     EXPECT_EQ(f.line(5), std::nullopt) << "the last line end starts no line";
+    // Control characters show as boxes in a caption: they are dropped.
+    const LanguageFile c = LanguageFile::fromBytes("\tUno\x01 \x7F&Dos\x1B\r\n");
+    EXPECT_EQ(c.line(0), "Uno &Dos");
     EXPECT_EQ(f.line(-1), std::nullopt);
     EXPECT_TRUE(LanguageFile::load("").isEmpty());
     EXPECT_TRUE(LanguageFile::load("/no/such/file.lng").isEmpty());

@@ -1,4 +1,6 @@
 // The windows' captions from a language file named on the command line.
+#include "common/form_row_label.h"
+#include "common/message_box_catcher.h"
 #include "common/program_folder.h"
 #include "race/driver_roster.h"
 #include "race/race_texts.h"
@@ -22,9 +24,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -38,17 +42,6 @@ QByteArray numberedLines(int count, const std::map<int, QString>& own = {}) {
     for (int i = 0; i < count; ++i)
         bytes += (own.count(i) ? own.at(i) : QString("L%1").arg(i)).toLatin1() + "\r\n";
     return bytes;
-}
-
-QString rowLabelText(QWidget* field) {
-    auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
-    for (int row = 0; form && row < form->rowCount(); ++row) {
-        QLayoutItem* f = form->itemAt(row, QFormLayout::FieldRole);
-        if (f && (f->widget() == field || (f->layout() && f->layout()->indexOf(field) >= 0)))
-            return qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget())
-                ->text();
-    }
-    return "?";
 }
 
 class LanguageWindows : public ::testing::Test {
@@ -89,25 +82,26 @@ TEST_F(LanguageWindows, EveryWindowTakesItsLines) {
         {s.Tabs->tabText(0), "L31"},
         {s.Tabs->tabText(3), "L96"},
         {s.Tabs->tabText(4), "L86"},
-        {rowLabelText(s.RaceLen), "L34"},
+        {formRowLabel(s.RaceLen), "L34"},
         {s.LapMode->text(), "L35"},
-        {rowLabelText(s.FalseDelay), "L74"},
+        {formRowLabel(s.FalseDelay), "L74"},
         {s.ShowSettings->text(), "L39"},
-        {rowLabelText(s.InvInput), "L42"},
+        {formRowLabel(s.InvInput), "L42"},
         {s.PortSel->itemText(1), "L60"},
-        {rowLabelText(s.chkIndPwr), "L84"},
+        {formRowLabel(s.chkIndPwr), "L84"},
         {s.QtyLanes->itemText(0), "L50"},
         {s.QtyLanes->itemText(7), "L57"},
-        {rowLabelText(s.ColourL[2]), "L47"},
-        {rowLabelText(s.ColourL[7]), "L48"},
-        {rowLabelText(s.ChkFullScreen), "L95"},
-        {rowLabelText(s.Sound[0]), "L100"},
-        {rowLabelText(s.Sound[1]), "L76"},
-        {rowLabelText(s.Sound[2]), "L71"},
-        {rowLabelText(s.Sound[6]), "L80"},
-        {rowLabelText(s.Sound[7]), "L75"},
-        {rowLabelText(s.Posn[7]), "L68"},
-        {rowLabelText(s.ChkRotation), "L69"},
+        {s.lblCol->text(), "L46"},
+        {formRowLabel(s.ColourL[2]), "L47"},
+        {formRowLabel(s.ColourL[7]), "L48"},
+        {formRowLabel(s.ChkFullScreen), "L95"},
+        {formRowLabel(s.Sound[0]), "L100"},
+        {formRowLabel(s.Sound[1]), "L76"},
+        {formRowLabel(s.Sound[2]), "L71"},
+        {formRowLabel(s.Sound[6]), "L80"},
+        {formRowLabel(s.Sound[7]), "L75"},
+        {formRowLabel(s.Posn[7]), "L68"},
+        {formRowLabel(s.ChkRotation), "L69"},
         {s.OKBtn->text(), "L20"},
         {s.CancelBtn->text(), "L21"},
         // Driver list and the driver edit dialog.
@@ -197,7 +191,9 @@ TEST_F(LanguageWindows, NoFileTwoArgumentsOrAPathKeepTheBuiltInCaptions) {
         const std::string why = arguments.join(" ").toStdString();
         EXPECT_EQ(w.main->windowTitle(), "XLQ 2001 v1.03") << why;
         EXPECT_EQ(w.main->lanes()->HP[2]->text(), " Name") << why;
-        EXPECT_EQ(w.settings->Tabs->tabText(0), "Track") << why;
+        EXPECT_EQ(w.settings->Tabs->tabText(0), "&Track") << why;
+        EXPECT_EQ(w.settings->lblCol->text(), "Lane Colours (Click to select)") << why;
+        EXPECT_EQ(w.main->languageMessage(), "") << why;
         EXPECT_EQ(w.results->LaneSel->itemText(0), "Lane 1") << why;
         EXPECT_EQ(w.pause->windowTitle(), "Race Paused") << why;
         EXPECT_EQ(w.session->texts.NoneText, "<None>") << why;
@@ -212,8 +208,8 @@ TEST_F(LanguageWindows, AShortFileKeepsTheBuiltInCaptionsOfTheMissingLines) {
     // The settings take lines 4 and 31 to 48 and keep the rest.
     EXPECT_EQ(w.settings->windowTitle(), "L4");
     EXPECT_EQ(w.settings->Tabs->tabText(2), "L33");
-    EXPECT_EQ(w.settings->Tabs->tabText(3), "Sound effects");
-    EXPECT_EQ(rowLabelText(w.settings->Posn[0]), "1st position :");
+    EXPECT_EQ(w.settings->Tabs->tabText(3), "&Sound effects");
+    EXPECT_EQ(formRowLabel(w.settings->Posn[0]), "1st position :");
     EXPECT_EQ(w.settings->QtyLanes->itemText(1), "2 Lanes");
     // The edit-driver dialog and the main window have all their lines.
     EXPECT_EQ(w.drivers->editDriver()->windowTitle(), "L24");
@@ -230,6 +226,76 @@ TEST_F(LanguageWindows, AShortFileKeepsTheBuiltInCaptionsOfTheMissingLines) {
     EXPECT_EQ(w.session->texts.NoneText, "<None>");
 }
 
+TEST_F(LanguageWindows, AShortFileIsReportedOnceAtStartUp) {
+    write("short.lng", numberedLines(50));
+    // No settings dialog at start-up, so that the first activation runs on
+    // its own and shows what it has to say.
+    write("XLQ.ini", "[Track]\r\nShow Settings=0\r\n");
+    const QString said = "The language file short.lng ends before line 50; the captions from "
+                         "line 50 on keep their built-in texts.";
+    windows = createXlqWindows({"short.lng"});
+    EXPECT_EQ(windows->main->languageMessage(), said);
+    MessageBoxCatcher boxes;
+    bool started = false;
+    QObject::connect(windows->main, &TFrmMain::startedUp, [&] { started = true; });
+    windows->main->show();
+    while (!started)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    ASSERT_FALSE(boxes.texts.isEmpty());
+    EXPECT_EQ(boxes.texts.first(), said) << "before anything else";
+    EXPECT_EQ(boxes.texts.count(said), 1) << "once for all the windows";
+
+    // A complete file says nothing; an empty one ends before line 1.
+    windows.reset();
+    write("full.lng", numberedLines(101));
+    EXPECT_EQ(createXlqWindows({"full.lng"})->main->languageMessage(), "");
+    write("empty.lng", "");
+    EXPECT_TRUE(
+        createXlqWindows({"empty.lng"})->main->languageMessage().contains("before line 1;"));
+}
+
+TEST_F(LanguageWindows, LongCaptionsKeepTheBarsInsideTheWindow) {
+    XlqWindows& plain = start({});
+    const int builtInWidth = plain.main->width();
+    windows.reset();
+
+    std::map<int, QString> own;
+    for (int line = 1; line <= 9; ++line)
+        own[line] = "&" + QString(300, QChar('A' + line));
+    own[3] = "&Pilotos"; // a short one stays whole
+    write("long.lng", numberedLines(101, own));
+    TFrmMain& m = *start({"long.lng"}).main;
+    EXPECT_EQ(m.width(), builtInWidth);
+    EXPECT_EQ(m.Drivers1->text(), "&Pilotos");
+    EXPECT_TRUE(m.Practice1->text().endsWith(QChar(0x2026))) << "shortened with an ellipsis";
+    EXPECT_TRUE(m.Practice1->text().startsWith("&B")) << "the accelerator stays";
+    for (QAction* a : m.menuBar()->actions())
+        EXPECT_LE(m.menuBar()->actionGeometry(a).right(), m.width()) << a->text().toStdString();
+    auto* tools = m.findChild<QToolBar*>("ToolBar");
+    for (QAction* a : tools->actions()) {
+        const QWidget* button = tools->widgetForAction(a);
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_LE(button->mapTo(&m, QPoint(button->width(), 0)).x(), m.width());
+    }
+    EXPECT_LE(m.Reset1->sizeHint().width(), m.width()) << "the drop-down too";
+}
+
+TEST_F(LanguageWindows, AFileTooLargeIsRefusedUnread) {
+    // Sparse: it takes no room on the disk, and reading it would take long.
+    QFile big(dir.filePath("big.lng"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(qint64(16) * 1024 * 1024));
+    big.close();
+    QString message;
+    EXPECT_TRUE(LanguageFile::load(big.fileName(), &message).isEmpty());
+    EXPECT_EQ(message, "The language file big.lng is too large (16777216 bytes) to be a "
+                       "language file; the built-in captions are used.");
+    XlqWindows& w = start({"big.lng"});
+    EXPECT_EQ(w.main->languageMessage(), message);
+    EXPECT_EQ(w.main->windowTitle(), "XLQ 2001 v1.03");
+}
+
 TEST_F(LanguageWindows, TheShippedFilesAreComplete) {
     for (const char* name : {"english.lng", "espanol.lng"}) {
         QFile f(QString(DATA_DIR) + "/" + name);
@@ -237,6 +303,7 @@ TEST_F(LanguageWindows, TheShippedFilesAreComplete) {
         write(name, f.readAll());
     }
     XlqWindows& en = start({"english.lng"});
+    EXPECT_EQ(en.main->languageMessage(), "");
     EXPECT_EQ(en.main->windowTitle(), "XLQ Lite v1.03 English");
     EXPECT_EQ(en.settings->Tabs->tabText(3), "&Sound effects");
     EXPECT_EQ(startCaption(en.session->texts, true, true, 2, 6), "Start Heat 2 of 6");
@@ -244,7 +311,7 @@ TEST_F(LanguageWindows, TheShippedFilesAreComplete) {
 
     XlqWindows& es = start({"espanol.lng"});
     EXPECT_EQ(es.main->windowTitle(), QString::fromUtf8("XLQ Lite v1.03 Espa\xC3\xB1ol"));
-    EXPECT_EQ(rowLabelText(es.settings->Sound[0]), "Sonido de salida :");
+    EXPECT_EQ(formRowLabel(es.settings->Sound[0]), "Sonido de salida :");
     EXPECT_EQ(startCaption(es.session->texts, true, true, 2, 6), "Manga 2 de 6");
     EXPECT_EQ(es.session->texts.NoneText, "<Ninguno>");
 }

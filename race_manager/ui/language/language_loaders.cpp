@@ -114,6 +114,7 @@ void LoadSettingsLanguage(TFrmSettings& f, const LanguageFile& l) {
     rowCaption(l, 43, f.QtyLanes);
     rowCaption(l, 44, f.FontSel);
     rowCaption(l, 45, f.ColourSel);
+    caption(l, 46, f.lblCol);
     rowCaption(l, 47, f.ColourL[0]);
     rowCaption(l, 48, f.ColourL[4]);
     for (int i = 0; i < 8; ++i)

@@ -8,6 +8,7 @@
 #include "timing/poll_thread.h"
 #include "ui/dialogs/dialog_prompts.h"
 #include "ui/language/language_loaders.h"
+#include "ui/main/caption_fit.h"
 #include "ui/main/frm_pause.h"
 #include "ui/main/lane_rows.h"
 #include "ui/main/race_keys.h"
@@ -117,7 +118,7 @@ void TFrmMain::buildMenuAndToolbar() {
     bar->addAction(Results1);
     bar->addAction(Exit1);
 
-    QToolBar* tools = addToolBar("XLQ 2001 Toolbar");
+    QToolBar* tools = m_toolBar = addToolBar("XLQ 2001 Toolbar");
     tools->setObjectName("ToolBar");
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -151,6 +152,7 @@ void TFrmMain::showEvent(QShowEvent* event) {
         return;
     FormShowFirst();
     LoadMainLanguage(*this, m_language);
+    fitCaptionsToWindow();
     // The start-up block opens modal dialogs: run it once the window is up.
     QTimer::singleShot(0, this, [this] {
         if (FirstActivation)
@@ -181,6 +183,9 @@ void TFrmMain::FormShowFirst() {
 
 void TFrmMain::FormActivateFirst() {
     FirstActivation = false;
+    // Said once for all windows, before anything else asks the user.
+    if (!m_languageMessage.isEmpty() && !m_quietStart)
+        QMessageBox::information(this, "Language file", m_languageMessage);
     TFrmSettings* settings = m_dialogs.settings;
     if (settings) {
         settings->FormShow();
@@ -213,6 +218,55 @@ void TFrmMain::FormActivateFirst() {
     if (m_dialogs.firstDrivers)
         m_dialogs.firstDrivers();
     emit startedUp();
+}
+
+namespace {
+
+// A caption on a bar and how to put a shorter one in its place.
+struct BarCaption {
+    QString text;
+    std::function<void(const QString&)> set;
+};
+
+// Shortens the longest captions until the bar, now `barWidth` wide, takes
+// no more than `width`.
+void fitBar(const std::vector<BarCaption>& captions, const QFontMetrics& metrics, int barWidth,
+            int width) {
+    std::vector<int> widths;
+    int total = 0;
+    for (const BarCaption& c : captions) {
+        widths.push_back(captionWidth(c.text, metrics));
+        total += widths.back();
+    }
+    const int cap = captionCap(widths, width - (barWidth - total));
+    for (const BarCaption& c : captions)
+        if (captionWidth(c.text, metrics) > cap)
+            c.set(elideCaption(c.text, metrics, cap));
+}
+
+BarCaption actionCaption(QAction* action) {
+    return {action->text(), [action](const QString& t) { action->setText(t); }};
+}
+
+} // namespace
+
+// A language file may hold captions of any length: the menu bar and the
+// toolbar keep to the window's width, and a drop-down to about as much.
+void TFrmMain::fitCaptionsToWindow() {
+    const int width = m_panel->width();
+    std::vector<BarCaption> menu;
+    for (QAction* a : menuBar()->actions())
+        menu.push_back(actionCaption(a));
+    fitBar(menu, menuBar()->fontMetrics(), menuBar()->sizeHint().width(), width);
+
+    std::vector<BarCaption> tools;
+    for (QAction* a : {cmdPractice, cmdRace, CmdDrivers, cmdSettings, CmdResults, cmdExit})
+        tools.push_back(actionCaption(a));
+    tools.push_back({cmdReset->text(), [this](const QString& t) { cmdReset->setText(t); }});
+    fitBar(tools, m_toolBar->fontMetrics(), m_toolBar->sizeHint().width(), width);
+
+    for (QAction* a : {CurrentHeat1, AllResults1})
+        a->setText(elideCaption(a->text(), Reset1->fontMetrics(), width - 2 * 40));
 }
 
 QString TFrmMain::portFailureDetails() const {

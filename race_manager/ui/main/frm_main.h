@@ -17,6 +17,7 @@ class TFrmPause;
 class QAction;
 class QMenu;
 class QTimer;
+class QToolBar;
 class QToolButton;
 
 // The dialogs the main window opens. They belong to other parts of the
@@ -55,8 +56,13 @@ public:
     void setDialogs(const MainDialogs& dialogs) { m_dialogs = dialogs; }
     // Skips the modal start-up dialogs (smoke runs).
     void setQuietStart(bool quiet) { m_quietStart = quiet; }
-    // The captions the main window takes at its first showing.
-    void setLanguage(const LanguageFile& language) { m_language = language; }
+    // The captions the main window takes at its first showing, and what the
+    // first activation says about the file (empty: nothing to say).
+    void setLanguage(const LanguageFile& language, const QString& message = {}) {
+        m_language = language;
+        m_languageMessage = message;
+    }
+    QString languageMessage() const { return m_languageMessage; }
 
     LanePanel* lanes() const { return m_panel; }
     SoundEffects& sounds() const { return *m_sounds; }
@@ -138,9 +144,11 @@ private:
     void FormShowFirst();
     void FormActivateFirst();
     void buildMenuAndToolbar();
+    void fitCaptionsToWindow();
 
     RaceSession& m_session;
     LanePanel* m_panel = nullptr;
+    QToolBar* m_toolBar = nullptr;
     std::unique_ptr<WaveDevice> m_waveDevice;
     std::unique_ptr<SoundEffects> m_sounds;
     TFrmPause* m_pause = nullptr;
@@ -150,4 +158,5 @@ private:
     QString m_portError;
     bool m_quietStart = false;
     LanguageFile m_language;
+    QString m_languageMessage;
 };

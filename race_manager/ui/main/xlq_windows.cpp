@@ -12,10 +12,9 @@
 #include "ui/main/frm_pause.h"
 #include "ui/settings/frm_settings.h"
 #include "ui/sim/frm_sim_track.h"
+#include "ui/sim/side_placement.h"
 
 #include <QScreen>
-
-#include <algorithm>
 
 XlqWindows::XlqWindows(Clock* clock) : session(std::make_unique<RaceSession>(clock)) {}
 
@@ -42,16 +41,13 @@ void wireSimulatedTrack(XlqWindows* w) {
                      [w] { w->simTrack->followSettings(); });
     QObject::connect(w->main, &TFrmMain::startedUp, w->simTrack, [w] {
         w->simTrack->followSettings();
-        // Beside the main window, where it covers none of the lanes.
+        // Its frame is not known before it is shown: take the main window's.
         const QRect main = w->main->frameGeometry();
-        const QRect screen = w->main->screen()->availableGeometry();
-        const QSize size = w->simTrack->sizeHint();
-        if (main.right() + 8 + size.width() <= screen.right())
-            w->simTrack->move(main.right() + 8, main.top());
-        else if (main.bottom() + 8 + size.height() <= screen.bottom())
-            w->simTrack->move(main.left(), main.bottom() + 8);
-        else
-            w->simTrack->move(std::max(screen.left(), screen.right() - size.width()), main.top());
+        const QSize frame = main.size() - w->main->size();
+        const SidePlacement place = placeBeside(main, w->simTrack->sizeHint() + frame,
+                                                w->main->screen()->availableGeometry());
+        w->main->move(place.main);
+        w->simTrack->move(place.sim);
         w->simTrack->show();
     });
 }
@@ -64,8 +60,9 @@ std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments, Clock
     w->main = new TFrmMain(session);
     if (!w->main->portOpened())
         return w;
-    const LanguageFile language = LanguageFile::load(languageFilePath(arguments));
-    w->main->setLanguage(language);
+    QString languageMessage;
+    const LanguageFile language = LanguageFile::load(languageFilePath(arguments), &languageMessage);
+    w->main->setLanguage(language, languageMessage);
 
     w->settings = new TFrmSettings(session, w->main);
     w->settings->setLayoutTarget(w->main);

@@ -7,6 +7,7 @@
 #include "race/settings/settings_store.h"
 #include "race/sound/sound_effects.h"
 #include "ui/dialogs/dialog_prompts.h"
+#include "ui/main/lane_contrast.h"
 #include "ui/settings/settings_widgets.h"
 
 #include <QApplication>
@@ -50,11 +51,11 @@ TFrmSettings::TFrmSettings(RaceSession& session, QWidget* parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     Tabs = new QTabWidget(this);
-    Tabs->addTab(buildTrackTab(), "Track");
-    Tabs->addTab(buildInterfaceTab(), "Interface");
-    Tabs->addTab(buildDisplayTab(), "Display");
-    Tabs->addTab(buildSoundTab(), "Sound effects");
-    Tabs->addTab(buildPointsTab(), "Points");
+    Tabs->addTab(buildTrackTab(), "&Track");
+    Tabs->addTab(buildInterfaceTab(), "&Interface");
+    Tabs->addTab(buildDisplayTab(), "&Display");
+    Tabs->addTab(buildSoundTab(), "&Sound effects");
+    Tabs->addTab(buildPointsTab(), "&Points");
 
     ShowSettings = new QCheckBox("Show settings on startup", this);
     OKBtn = new QPushButton("&OK", this);
@@ -82,7 +83,9 @@ QWidget* TFrmSettings::buildTrackTab() {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     RaceLen = new QSpinBox(page);
-    RaceLen->setRange(1, 9999);
+    // 0 gets through to the check, which says why it is refused; a spin box
+    // would only put the old value back without a word.
+    RaceLen->setRange(0, 9999);
     LapMode = new QCheckBox("Time limited mode", page);
     TrackLen = new QLineEdit(page);
     TrackScale = new QComboBox(page);
@@ -90,10 +93,10 @@ QWidget* TFrmSettings::buildTrackTab() {
         TrackScale->addItem(name);
     ResetDelay = new QLineEdit(page);
     FalseDelay = new QLineEdit(page);
-    form->addRow("Race length (laps, or minutes) :", RaceLen);
+    form->addRow("Race/Practice length (Laps) :", RaceLen);
     form->addRow("", LapMode);
     form->addRow("Avg. track length (metres) :", TrackLen);
-    form->addRow("Scale :", TrackScale);
+    form->addRow("Track scale :", TrackScale);
     form->addRow("Sensor reset delay (secs) :", ResetDelay);
     form->addRow("False Start penalty (secs/laps) :", FalseDelay);
     return page;
@@ -119,7 +122,7 @@ QWidget* TFrmSettings::buildInterfaceTab() {
         const QString kind = BackendSel->currentData().toString();
         BackendDevice->setEnabled(kind == "ppdev" || kind == "evdev");
     });
-    form->addRow("Port :", PortSel);
+    form->addRow("Interface port :", PortSel);
     form->addRow("Port address :", PortAddr);
     form->addRow("Invert Input :", InvInput);
     form->addRow("Output Multiple : Power signals  ", chkIndPwr);
@@ -151,9 +154,11 @@ QWidget* TFrmSettings::buildDisplayTab() {
     for (QHBoxLayout* row : rows)
         row->addStretch();
     ChkFullScreen = new QCheckBox(page);
-    form->addRow("Lanes :", QtyLanes);
+    form->addRow("Qty lanes :", QtyLanes);
     form->addRow("Display font :", FontSel);
     form->addRow("Font colour :", ColourSel);
+    lblCol = new QLabel("Lane Colours (Click to select)", page);
+    form->addRow(lblCol);
     form->addRow("Lanes 1-4 :", rows[0]);
     form->addRow("Lanes 5-8 :", rows[1]);
     form->addRow("  Size to full screen :", ChkFullScreen);
@@ -294,11 +299,9 @@ void TFrmSettings::selectColour(quint32 colour) {
 void TFrmSettings::setPanelColour(int lane, quint32 colour) {
     m_laneColours[lane] = colour;
     const QColor c = colourFromBgr(colour);
-    // The number stays readable: white on colours that look dark (blue, red).
-    const int brightness = (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
     ColourL[lane]->setStyleSheet(
         QString("background-color: %1; color: %2; border: 1px solid black;")
-            .arg(c.name(), brightness < 140 ? "white" : "black"));
+            .arg(c.name(), contrastingColour(c).name()));
 }
 
 void TFrmSettings::PortSelChange(int index) {

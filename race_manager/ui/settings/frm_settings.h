@@ -75,6 +75,7 @@ public:
     QComboBox* QtyLanes = nullptr;
     QFontComboBox* FontSel = nullptr;
     QComboBox* ColourSel = nullptr;
+    QLabel* lblCol = nullptr; // "Lane Colours (Click to select)"
     std::array<QPushButton*, 8> ColourL{};
     QCheckBox* ChkFullScreen = nullptr;
     std::array<QLineEdit*, 8> Sound{};

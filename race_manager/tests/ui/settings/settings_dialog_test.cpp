@@ -5,17 +5,25 @@
 #include "timing/outputs.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/lane_rows.h"
+#include "ui/settings/settings_widgets.h"
+
+#include "common/form_row_label.h"
+#include "common/message_box_catcher.h"
+#include "common/readable_text.h"
+#include "ui/real_input.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,6 +48,73 @@ protected:
 };
 
 } // namespace
+
+TEST_F(SettingsDialog, BuiltInCaptions) {
+    TFrmSettings dlg(session);
+    struct Case {
+        QString shown, expected;
+    };
+    const std::vector<Case> cases{
+        {dlg.windowTitle(), "Settings"},
+        {dlg.Tabs->tabText(0), "&Track"},
+        {dlg.Tabs->tabText(1), "&Interface"},
+        {dlg.Tabs->tabText(2), "&Display"},
+        {dlg.Tabs->tabText(3), "&Sound effects"},
+        {dlg.Tabs->tabText(4), "&Points"},
+        {formRowLabel(dlg.RaceLen), "Race/Practice length (Laps) :"},
+        {dlg.LapMode->text(), "Time limited mode"},
+        {formRowLabel(dlg.TrackLen), "Avg. track length (metres) :"},
+        {formRowLabel(dlg.TrackScale), "Track scale :"},
+        {formRowLabel(dlg.ResetDelay), "Sensor reset delay (secs) :"},
+        {formRowLabel(dlg.FalseDelay), "False Start penalty (secs/laps) :"},
+        {formRowLabel(dlg.PortSel), "Interface port :"},
+        {formRowLabel(dlg.PortAddr), "Port address :"},
+        {formRowLabel(dlg.InvInput), "Invert Input :"},
+        {formRowLabel(dlg.chkIndPwr), "Output Multiple : Power signals  "},
+        {formRowLabel(dlg.QtyLanes), "Qty lanes :"},
+        {formRowLabel(dlg.FontSel), "Display font :"},
+        {formRowLabel(dlg.ColourSel), "Font colour :"},
+        {dlg.lblCol->text(), "Lane Colours (Click to select)"},
+        {formRowLabel(dlg.ColourL[0]), "Lanes 1-4 :"},
+        {formRowLabel(dlg.ColourL[4]), "Lanes 5-8 :"},
+        {formRowLabel(dlg.ChkFullScreen), "  Size to full screen :"},
+        {formRowLabel(dlg.Sound[0]), "Start sound :"},
+        {formRowLabel(dlg.Sound[7]), "Fastest  lap :"},
+        {formRowLabel(dlg.Posn[1]), "2nd position :"},
+        {formRowLabel(dlg.ChkRotation), "Automatic lane : rotation  "},
+        {dlg.ShowSettings->text(), "Show settings on startup"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.shown, c.expected);
+    EXPECT_TRUE(dlg.lblCol->isVisibleTo(dlg.Tabs->widget(2))) << "on the Display tab";
+}
+
+TEST_F(SettingsDialog, ARaceLengthOfZeroIsRefusedWithAMessage) {
+    TFrmSettings dlg(session);
+    ASSERT_TRUE(realinput::showWindow(&dlg));
+    realinput::click(dlg.RaceLen, {4, dlg.RaceLen->height() / 2}); // into its text
+    realinput::key(&dlg, Qt::Key_A, Qt::ControlModifier);
+    realinput::key(&dlg, Qt::Key_0);
+    MessageBoxCatcher boxes;
+    realinput::click(dlg.OKBtn);
+    EXPECT_EQ(boxes.texts, QStringList{"The race length must be a whole number from 1 to 9999."});
+    EXPECT_TRUE(dlg.isVisible()) << "the dialog stays open to correct it";
+    EXPECT_FALSE(QFile::exists(iniPath)) << "nothing stored";
+}
+
+TEST_F(SettingsDialog, LaneNumbersReadOnTheirColours) {
+    TFrmSettings dlg(session);
+    dlg.FormShow();
+    dlg.Tabs->setCurrentIndex(2);
+    dlg.show();
+    for (int i = 0; i < 8; ++i) {
+        QPushButton* panel = dlg.ColourL[i];
+        const QColor colour = settingsui::colourFromBgr(XlqSettings{}.laneColours[i]);
+        EXPECT_GE(textContrastInside(panel, panel->rect().adjusted(3, 3, -3, -3), colour),
+                  kReadableContrast)
+            << "lane " << i + 1;
+    }
+}
 
 TEST_F(SettingsDialog, FirstShowingHoldsTheDefaults) {
     TFrmSettings dlg(session);
