@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -26,12 +27,72 @@ QLabel* makeLed(QWidget* parent) {
     return l;
 }
 
-// A field of this window takes the keys only once it is clicked into, and
-// gives them back when its edit is done: the race keys (Space, '1'..'8',
-// F1..F8) belong to the race otherwise.
+// A number box of this window takes the keys only once its text is clicked
+// into, and gives them back on Enter, Escape or a click anywhere else: the
+// race keys (Space, '1'..'8', F1..F8) belong to the race otherwise. Its
+// arrows work without taking the keys, and Space pauses even while typing.
+class TypingOnClick : public QObject {
+public:
+    explicit TypingOnClick(QAbstractSpinBox* box) : QObject(box), m_box(box) {
+        box->setFocusPolicy(Qt::NoFocus);
+        box->installEventFilter(this);
+        if (QLineEdit* text = box->findChild<QLineEdit*>())
+            text->installEventFilter(this);
+        connect(box, &QAbstractSpinBox::editingFinished, this, [this] { giveBack(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            // Clicks anywhere come here while the box has the keys.
+            auto* clicked = qobject_cast<QWidget*>(watched);
+            if (!clicked || (clicked != m_box && !m_box->isAncestorOf(clicked)))
+                giveBack();
+            else if (clicked != m_box && !m_box->hasFocus())
+                m_box->setFocus(Qt::MouseFocusReason); // into the text, not the arrows
+            break;
+        }
+        case QEvent::FocusIn:
+            if (watched == m_box)
+                qApp->installEventFilter(this);
+            break;
+        case QEvent::FocusOut:
+            if (watched == m_box)
+                qApp->removeEventFilter(this);
+            break;
+        case QEvent::KeyPress:
+            if (watched == m_box)
+                return keyPressed(static_cast<QKeyEvent*>(event));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool keyPressed(QKeyEvent* key) {
+        if (key->key() == Qt::Key_Escape) {
+            giveBack();
+            return true;
+        }
+        if (key->key() == Qt::Key_Space) {
+            QApplication::sendEvent(m_box->window(), key);
+            return true;
+        }
+        return false;
+    }
+    void giveBack() {
+        if (m_box->hasFocus())
+            m_box->clearFocus();
+    }
+
+    QAbstractSpinBox* m_box;
+};
+
 void takeTypingOnlyWhenClicked(QAbstractSpinBox* box) {
-    box->setFocusPolicy(Qt::ClickFocus);
-    QObject::connect(box, &QAbstractSpinBox::editingFinished, box, [box] { box->clearFocus(); });
+    new TypingOnClick(box);
 }
 
 void setLed(QLabel* led, bool on, const char* colour) {

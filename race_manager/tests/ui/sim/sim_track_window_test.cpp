@@ -3,6 +3,7 @@
 #include "platform/simulated_track.h"
 #include "race/session/race_session.h"
 #include "timing/clock.h"
+#include "ui/real_input.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,8 +13,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -63,13 +69,85 @@ TEST(SimTrackWindow, ShowsDecodedOutputsAndDrivesTheCars) {
     }
     EXPECT_EQ(sink.keys, (std::vector<int>{Qt::Key_Space, Qt::Key_3, Qt::Key_F2}));
 
-    // The fields take typing only when clicked into, and give it back when
-    // their edit is done; the jitter is set here too.
-    for (QAbstractSpinBox* box :
-         {static_cast<QAbstractSpinBox*>(w.lapTime[1]), static_cast<QAbstractSpinBox*>(w.jitter)})
-        EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
+    // The jitter is set here too.
     w.jitter->setValue(0);
     EXPECT_EQ(track.jitterMs(), 0);
     w.jitter->setValue(120);
     EXPECT_EQ(track.jitterMs(), 120);
+}
+
+namespace {
+
+class SimTrackKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.setKeyTarget(&sink);
+        ASSERT_TRUE(realinput::showWindow(&w));
+    }
+    // A point of the box's up arrow, and one of its text.
+    static QPoint upArrow(QAbstractSpinBox* box) {
+        QStyleOptionSpinBox option;
+        option.initFrom(box);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        option.buttonSymbols = box->buttonSymbols();
+        return box->style()
+            ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, box)
+            .center();
+    }
+    static QPoint text(QAbstractSpinBox* box) { return {6, box->height() / 2}; }
+    void type(const std::vector<Qt::Key>& keys) {
+        for (Qt::Key k : keys)
+            realinput::key(&w, k);
+    }
+    std::vector<int> take() { return std::exchange(sink.keys, {}); }
+
+    ManualClock clock{100000};
+    SimulatedTrack track{clock};
+    RaceSession session{&clock};
+    TFrmSimTrack w{&track, session};
+    KeySink sink;
+};
+
+} // namespace
+
+TEST_F(SimTrackKeys, TheArrowsNeverTakeTheKeys) {
+    QDoubleSpinBox* box = w.lapTime[1];
+    const double before = box->value();
+    realinput::click(box, upArrow(box));
+    EXPECT_NEAR(box->value(), before + 0.1, 1e-9) << "the arrow works";
+    type({Qt::Key_3, Qt::Key_F2, Qt::Key_Space});
+    EXPECT_EQ(take(), (std::vector<int>{Qt::Key_3, Qt::Key_F2, Qt::Key_Space}));
+    EXPECT_NEAR(box->value(), before + 0.1, 1e-9) << "no digit went into the box";
+    realinput::click(w.jitter, upArrow(w.jitter));
+    type({Qt::Key_8});
+    EXPECT_EQ(take(), std::vector<int>{Qt::Key_8});
+}
+
+TEST_F(SimTrackKeys, TypingTakesTheKeysUntilEnterEscapeOrAClickElsewhere) {
+    QDoubleSpinBox* box = w.lapTime[2];
+    struct Case {
+        const char* how;
+        std::function<void()> giveBack;
+    };
+    const std::vector<Case> cases{
+        {"Enter", [this] { type({Qt::Key_Return}); }},
+        {"Escape", [this] { type({Qt::Key_Escape}); }},
+        {"a click elsewhere", [this] { realinput::click(w.dataByte); }},
+        {"a click on another box's arrows",
+         [this] { realinput::click(w.lapTime[3], upArrow(w.lapTime[3])); }},
+    };
+    for (const Case& c : cases) {
+        realinput::click(box, text(box));
+        realinput::key(&w, Qt::Key_A, Qt::ControlModifier);
+        type({Qt::Key_7, Qt::Key_Space, Qt::Key_F1});
+        EXPECT_EQ(take(), (std::vector<int>{Qt::Key_Space, Qt::Key_F1}))
+            << c.how << ": the digit is typing, Space still pauses";
+        EXPECT_EQ(box->text(), "7") << c.how;
+        c.giveBack();
+        type({Qt::Key_5});
+        EXPECT_EQ(take(), std::vector<int>{Qt::Key_5}) << "keys back after " << c.how;
+        EXPECT_EQ(box->text(), "7.0") << c.how;
+        EXPECT_FALSE(box->hasFocus()) << c.how;
+    }
+    EXPECT_EQ(track.lapTimeMs(2), 7000);
 }
