@@ -118,6 +118,33 @@ private:
     QTimer m_timer;
 };
 
+// The simulated track, with the clock time of every status-register read
+// kept: a pulse that no read fell into was lost to the machine (the polling
+// thread was not run in time), not to the timing.
+class LoggedPort : public PortIO {
+public:
+    LoggedPort(std::unique_ptr<SimulatedTrack> track, Clock& clock)
+        : m_track(std::move(track)), m_clock(clock) {
+        reads.reserve(1 << 16);
+    }
+    SimulatedTrack& track() { return *m_track; }
+    quint8 in8(quint16 address) override {
+        if ((address & 3) == 1)
+            reads.push_back(m_clock.nowMs());
+        return m_track->in8(address);
+    }
+    void out8(quint16 address, quint8 value) override { m_track->out8(address, value); }
+    QString description() const override { return m_track->description(); }
+    void setSensorsActiveLow(bool activeLow) override { m_track->setSensorsActiveLow(activeLow); }
+
+    // Only the polling thread reads; look after it was suspended.
+    std::vector<qint64> reads;
+
+private:
+    std::unique_ptr<SimulatedTrack> m_track;
+    Clock& m_clock;
+};
+
 // Records the stamp of every crossing the display tick processes.
 class StampHost : public TimingHost {
 public:
@@ -164,8 +191,10 @@ void BM_CrossingStamps(benchmark::State& state) {
     t.settings.PortAddress = 0x378;
     t.settings.OutputPort = 0x378;
     SetOutputSettings(t);
-    auto owned = std::make_unique<SimulatedTrack>(t.clock());
-    SimulatedTrack* sim = owned.get();
+    auto owned =
+        std::make_unique<LoggedPort>(std::make_unique<SimulatedTrack>(t.clock()), t.clock());
+    LoggedPort* logged = owned.get();
+    SimulatedTrack* sim = &logged->track();
     t.setPort(std::move(owned));
     for (int lane = 1; lane <= 8; ++lane)
         sim->setCarStopped(lane, true);
@@ -216,6 +245,8 @@ void BM_CrossingStamps(benchmark::State& state) {
 
         std::vector<qint64> errors;
         int missed = 0;
+        int unread = 0;
+        const std::vector<qint64>& reads = logged->reads;
         for (int lane = 1; lane <= 8; ++lane) {
             size_t s = 0;
             for (qint64 at : truth[lane]) {
@@ -225,12 +256,18 @@ void BM_CrossingStamps(benchmark::State& state) {
                     errors.push_back(stamps[lane][s++] - at);
                 else
                     ++missed;
+                // A read during the 2 ms pulse? (milliseconds: at or at + 1)
+                const auto r = std::lower_bound(reads.begin(), reads.end(), at);
+                if (r == reads.end() || *r > at + 1)
+                    ++unread;
             }
         }
         state.counters["reads_per_s"] = double(t.PollPortThread().readCount()) / seconds;
         state.counters["cpu_percent"] = 100.0 * cpu / seconds;
         state.counters["crossings"] = double(errors.size());
         state.counters["missed"] = missed;
+        // Pulses no read fell into (the machine held the polling thread back).
+        state.counters["unread"] = unread;
         state.counters["err_median_ms"] = percentile(errors, 0.5);
         state.counters["err_p99_ms"] = percentile(errors, 0.99);
         state.counters["err_max_ms"] = percentile(errors, 1.0);

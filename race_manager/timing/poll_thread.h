@@ -61,7 +61,9 @@ public:
     quint64 readCount() const { return m_reads.load(); }
     quint64 sweepCount() const { return m_sweeps.load(); }
 
-    static constexpr int PeriodMicroseconds = 400; // at least every half millisecond
+    // Every half millisecond: a 2 ms pulse is read several times, and each
+    // wake-up costs processor time even when nothing changed.
+    static constexpr int PeriodMicroseconds = 500;
 
 private:
     void run();
