@@ -36,8 +36,15 @@ public:
     explicit TypingOnClick(QAbstractSpinBox* box) : QObject(box), m_box(box) {
         box->setFocusPolicy(Qt::NoFocus);
         box->installEventFilter(this);
-        if (QLineEdit* text = box->findChild<QLineEdit*>())
+        if (QLineEdit* text = box->findChild<QLineEdit*>()) {
             text->installEventFilter(this);
+            // A step by the arrows selects the text, which would look as if
+            // the box had the keys.
+            connect(text, &QLineEdit::selectionChanged, this, [this, text] {
+                if (!m_box->hasFocus() && text->hasSelectedText())
+                    text->deselect();
+            });
+        }
         connect(box, &QAbstractSpinBox::editingFinished, this, [this] { giveBack(); });
     }
 
