@@ -15,6 +15,8 @@ constexpr int ScreenDotsPerMetre = 3780;
 // How far beyond the device drawing is kept: wider than any pen, small
 // enough for the rasteriser's fixed-point coordinates.
 constexpr int FarMargin = 2048;
+// Beyond any device: what a drawing's reach is cut to.
+constexpr int FarReach = 1 << 24;
 
 QImage maskedCopy(const QImage& picture, TColor transparent) {
     QImage out = picture.convertToFormat(QImage::Format_ARGB32);
@@ -134,9 +136,10 @@ QRect reachOf(const QPoint* points, int count, int penWidth) {
         top = std::min(top, points[i].y());
         bottom = std::max(bottom, points[i].y());
     }
-    const int m = std::max(penWidth, 1) + 2;
-    // Far coordinates only need to reach beyond the device.
-    auto near = [](int v) { return std::clamp(v, -(1 << 24), 1 << 24); };
+    // Far coordinates and wide pens only need to reach beyond the device;
+    // a pen width from a file may be as large as an int holds.
+    const int m = std::clamp(penWidth, 1, FarReach) + 2;
+    auto near = [](int v) { return std::clamp(v, -FarReach, FarReach); };
     return QRect(QPoint(near(left) - m, near(top) - m), QPoint(near(right) + m, near(bottom) + m));
 }
 
@@ -452,16 +455,12 @@ void TCanvas::moveTo(int x, int y) {
 
 void TCanvas::lineTo(int x, int y) {
     const QPoint to(x, y);
+    const QPoint path[2] = {m_penPos, to};
     if (penVisible() && thinSolid() && writesDirectly()) {
         // Straight into the image: the painter's pen is not needed.
-        const QPoint path[2] = {m_penPos, to};
         plotPath(path, 2);
     } else if (penVisible()) {
-        const QRect reach =
-            QRect(m_penPos, to)
-                .normalized()
-                .adjusted(-pen.width - 2, -pen.width - 2, pen.width + 2, pen.width + 2);
-        if (layersPainting(reach, [&] { lineTo(x, y); }))
+        if (layersPainting(reachOf(path, 2, pen.width), [&] { lineTo(x, y); }))
             return;
         QPainter& p = painter();
         applyPen(p, false);

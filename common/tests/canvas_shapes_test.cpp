@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 using Colour = TColor;
@@ -75,6 +77,27 @@ TEST(TCanvas, WidePenCoversItsWidth) {
         EXPECT_EQ(at(image, 15, y), clBlack) << y;
     EXPECT_EQ(at(image, 15, 11), clWhite);
     EXPECT_EQ(at(image, 15, 19), clWhite);
+}
+
+// Pen widths come from files, the largest and smallest an int holds too:
+// every shape draws without overflow, a huge pen as a thin one or covering
+// what it passes over.
+TEST(TCanvas, PensOfAnyWidthDraw) {
+    for (const int width : {INT_MAX, INT_MIN, 1 << 24}) {
+        QImage image = TCanvas::createImage(30, 30);
+        {
+            TCanvas canvas(&image);
+            canvas.pen.width = width;
+            canvas.brush.color = clNone;
+            const QPoint path[] = {{5, 15}, {25, 15}, {25, 25}};
+            canvas.line(path[0], path[1]);
+            canvas.polyline(path, 3);
+            canvas.polygon(path, 3);
+            canvas.rectangle(2, 2, 12, 12);
+            canvas.ellipse(16, 2, 28, 12);
+        }
+        EXPECT_EQ(at(image, 15, 15), clBlack) << width;
+    }
 }
 
 TEST(TCanvas, RectangleAndEllipseLeaveOutRightAndBottomEdge) {
