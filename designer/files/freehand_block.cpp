@@ -1,16 +1,28 @@
 #include "files/value_lines.h"
 #include "model/f_freehand.h"
 
+#include <algorithm>
+
 namespace {
 
-// Reads one shape's values; points beyond the shape's capacity are read and
-// counted so that the values after them stay in step. The count is wide:
+// What a block held beyond the drawing's limits. The point count is wide:
 // several shapes of a damaged file may each claim billions of points.
-void readShape(ValueLineReader& f, F_SHAPE& s, qint64& droppedPoints) {
+struct Beyond {
+    int shapes = 0;
+    qint64 points = 0;
+    int penWidths = 0;
+};
+
+// Reads one shape's values; points beyond the shape's capacity are read and
+// counted so that the values after them stay in step.
+void readShape(ValueLineReader& f, F_SHAPE& s, Beyond& beyond) {
     s.Reset();
     s.Type = f.readInt();
     s.Colour = TColor(f.readInt());
-    s.PenWidth = f.readInt();
+    const int width = f.readInt();
+    s.PenWidth = std::clamp(width, F_SHAPE::MinPenWidth, F_SHAPE::MaxPenWidth);
+    if (s.PenWidth != width)
+        ++beyond.penWidths;
     if (s.Type == SHAPE_TEXT) {
         s.Text = f.readString();
         s.TextSize = f.readInt();
@@ -18,13 +30,13 @@ void readShape(ValueLineReader& f, F_SHAPE& s, qint64& droppedPoints) {
     const int count = f.readInt();
     for (int j = 0; j < count; ++j) {
         if (j >= F_SHAPE::MaxPoints && f.atEnd()) {
-            droppedPoints += count - j;
+            beyond.points += count - j;
             break;
         }
         const float x = f.readFloat();
         const float y = f.readFloat();
         if (!s.AddPoint(x, y))
-            ++droppedPoints;
+            ++beyond.points;
     }
 }
 
@@ -33,31 +45,37 @@ void readShape(ValueLineReader& f, F_SHAPE& s, qint64& droppedPoints) {
 QString F_FREEHAND::Load(ValueLineReader& f) {
     ShapeCount = 0;
     const int count = f.readInt();
-    int droppedShapes = 0;
-    qint64 droppedPoints = 0;
+    Beyond beyond;
     F_SHAPE surplus;
     for (int i = 0; i < count; ++i) {
         F_SHAPE* s = AddShape();
         if (!s) {
             if (f.atEnd()) {
-                droppedShapes += count - i;
+                beyond.shapes += count - i;
                 break;
             }
-            readShape(f, surplus, droppedPoints);
-            ++droppedShapes;
+            readShape(f, surplus, beyond);
+            ++beyond.shapes;
             continue;
         }
-        readShape(f, *s, droppedPoints);
+        readShape(f, *s, beyond);
     }
     QString error;
-    if (droppedShapes > 0)
+    if (beyond.shapes > 0)
         error += QStringLiteral("Too many shapes in a drawing (max %1): %2 dropped! ")
                      .arg(MaxShapes)
-                     .arg(droppedShapes);
-    if (droppedPoints > 0)
+                     .arg(beyond.shapes);
+    if (beyond.points > 0)
         error += QStringLiteral("Too many points in a shape (max %1): %2 dropped! ")
                      .arg(F_SHAPE::MaxPoints)
-                     .arg(droppedPoints);
+                     .arg(beyond.points);
+    if (beyond.penWidths > 0)
+        error += QStringLiteral("Pen width out of range (%1 to %2) in file %3: %4 shape(s) set "
+                                "to the nearest width! ")
+                     .arg(F_SHAPE::MinPenWidth)
+                     .arg(F_SHAPE::MaxPenWidth)
+                     .arg(f.fileName())
+                     .arg(beyond.penWidths);
     return error.trimmed();
 }
 

@@ -42,6 +42,7 @@ bool ValueLineReader::open(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return false;
     m_data = file.readAll();
+    m_fileName = path;
     m_pos = 0;
     m_line.clear();
     return true;

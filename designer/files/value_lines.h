@@ -14,6 +14,8 @@ public:
 
     // Reads the whole file; false when it cannot be opened.
     bool open(const QString& path);
+    // The file opened, for messages; empty for data given in memory.
+    const QString& fileName() const { return m_fileName; }
 
     // The next value line into line(). Returns false when the file ended
     // before a value line was found; line() then keeps the last line read
@@ -37,6 +39,7 @@ private:
     bool readLine();
 
     QByteArray m_data;
+    QString m_fileName;
     qsizetype m_pos = 0;
     QByteArray m_line;
 };

@@ -27,6 +27,10 @@ struct F_POINT {
 class F_SHAPE {
 public:
     static constexpr int MaxPoints = 32;
+    // The pen widths the pen-width dialog's four characters can give; the
+    // readers keep a shape from a file within them.
+    static constexpr int MinPenWidth = -999;
+    static constexpr int MaxPenWidth = 9999;
 
     F_SHAPE() { Reset(); }
     void Reset();

@@ -207,7 +207,9 @@ bool TMainForm::FormCreate() {
 
     if (!remembered.Room.isEmpty() && remembered.Room != UntitledRoomName) {
         App.RoomView.RoomFileName = remembered.Room;
-        LoadRoom(App.RoomView);
+        const QString roomError = LoadRoom(App.RoomView);
+        if (!roomError.isEmpty())
+            ShowError(roomError);
     }
     FormResize();
     App.RedrawActivePanel();

@@ -105,7 +105,9 @@ void TMainForm::OpenRoomMenuClick() {
     App.LastUsedPath = folderOf(name);
     C_ROOM& room = App.RoomView;
     room.RoomFileName = name;
-    LoadRoom(room);
+    const QString error = LoadRoom(room);
+    if (!error.isEmpty())
+        ShowError(error);
     SetEditMode(1);
     room.SelectedShape = nullptr;
     room.SelectedPoint = 0;

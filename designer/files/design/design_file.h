@@ -22,7 +22,8 @@ QString SaveDesign(C_PLANDOR& view);
 QString ImportTr2(C_PLANDOR& view, L_DEFINITIONS& library, const QString& path);
 
 // Room files (".rm3"): the room view's pan offset and the outline.
-// Reading a file that cannot be opened leaves an empty room, silently.
-void LoadRoom(C_ROOM& room);
+// Reading a file that cannot be opened leaves an empty room, silently; the
+// result is the outline's error text, empty when it was read as it stands.
+QString LoadRoom(C_ROOM& room);
 // An error text when the file cannot be written (the old file is kept).
 QString SaveRoom(C_ROOM& room);

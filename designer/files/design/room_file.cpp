@@ -3,17 +3,18 @@
 #include "files/value_lines.h"
 #include "model/views/c_room.h"
 
-void LoadRoom(C_ROOM& room) {
+QString LoadRoom(C_ROOM& room) {
     const QString name = room.RoomFileName;
     room.Reset();
     room.RoomFileName = name;
     ValueLineReader file;
     if (!file.open(name))
-        return;
+        return QString();
     room.OffsetX = file.readFloat();
     room.OffsetY = file.readFloat();
     if (file.readInt() != 0)
-        room.Outline.Load(file);
+        return room.Outline.Load(file);
+    return QString();
 }
 
 QString SaveRoom(C_ROOM& room) {

@@ -5,7 +5,10 @@
 
 #include <QFileInfo>
 
+#include <climits>
+#include <functional>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -327,4 +330,52 @@ TEST_F(DesignFileTest, FailedRoomSaveIsReportedAndKeepsTheOldFile) {
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(contents(target), "old room\n");
+}
+
+// Pen widths beyond what the pen-width dialog can give (four characters)
+// would reach the canvas as they stand: each file that holds a drawing
+// brings them within its limits and names itself in the message.
+TEST_F(DesignFileTest, PenWidthsBeyondTheDialogsLimitsAreBroughtWithin) {
+    const std::vector<int> widths = {INT_MAX, INT_MIN, 9999, -999, 10000, 3};
+    const std::vector<int> kept = {9999, -999, 9999, -999, 9999, 3};
+    auto fill = [&](F_FREEHAND& drawing) {
+        drawing.ShapeCount = 0;
+        for (const int w : widths) {
+            F_SHAPE* s = drawing.AddShape();
+            s->Type = SHAPE_POLYLINE;
+            s->PenWidth = w;
+            s->AddPoint(0, 0);
+            s->AddPoint(10, 10);
+        }
+    };
+    struct Holder {
+        const char* name;
+        std::function<F_FREEHAND&()> drawing;
+        std::function<QString()> save;
+        std::function<QString()> load;
+    };
+    C_ROOM& room = app->RoomView;
+    room.RoomFileName = path("room.rm3");
+    design().FileName = path("sketch.tr3");
+    part("S30")->Silkscreen = std::make_unique<F_FREEHAND>();
+    const Holder holders[] = {
+        {"sketch.tr3", [&]() -> F_FREEHAND& { return view().Sketch; },
+         [&] { return SaveDesign(view()); }, [&] { return load(path("sketch.tr3")); }},
+        {"room.rm3", [&]() -> F_FREEHAND& { return room.Outline; }, [&] { return SaveRoom(room); },
+         [&] { return LoadRoom(room); }},
+        {"Plandor.df3", [&]() -> F_FREEHAND& { return *part("S30")->Silkscreen; },
+         [&] { return app->Library.SaveDefinitions(dir.path()); },
+         [&] { return app->Library.LoadDefinitions(dir.path()); }},
+    };
+    for (const Holder& h : holders) {
+        fill(h.drawing());
+        ASSERT_EQ(h.save(), "") << h.name;
+        EXPECT_EQ(h.load(), "Pen width out of range (-999 to 9999) in file " + path(h.name) +
+                                ": 3 shape(s) set to the nearest width!")
+            << h.name;
+        const F_FREEHAND& back = h.drawing();
+        ASSERT_EQ(back.ShapeCount, int(kept.size())) << h.name;
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(back.ShapeList[i].PenWidth, kept[i]) << h.name << " " << i;
+    }
 }

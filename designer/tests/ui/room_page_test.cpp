@@ -2,6 +2,7 @@
 
 #include "ui/new_room_wizard.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,24 @@ TEST_F(RoomPageTest, RoomThatCannotBeSavedShowsAnError) {
     chosenFile = file("Plandor.df3") + "/room.rm3"; // a folder that is a file
     form->SaveAsRoomMenuClick();
     EXPECT_EQ(errors, QStringList{"Cannot create file " + chosenFile + " !"});
+}
+
+TEST_F(RoomPageTest, RoomWithAPenWidthBeyondTheDialogsOpensWithAMessage) {
+    chosenFile = file("wide.rm3");
+    {
+        QFile f(chosenFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // Offsets, a drawing of one polyline whose pen is as wide as an int holds.
+        f.write("0\n0\n1\n1\n2\n0\n2147483647\n2\n-300\n0\n300\n0\n");
+    }
+    form->findChild<QAction*>("RoomOpenButton")->trigger();
+    EXPECT_EQ(errors, QStringList{"Pen width out of range (-999 to 9999) in file " + chosenFile +
+                                  ": 1 shape(s) set to the nearest width!"});
+    ASSERT_EQ(room().Outline.ShapeCount, 1);
+    EXPECT_EQ(room().Outline.ShapeList[0].PenWidth, 9999);
+    // Drawn as the widest pen the dialog gives: it covers the canvas.
+    const TCanvas& canvas = form->RoomCanvas->Canvas;
+    EXPECT_EQ(canvas.pixel(canvas.width() / 2, 5), clBlack);
 }
 
 TEST_F(RoomPageTest, ZoomAndPan) {
