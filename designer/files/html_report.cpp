@@ -1,8 +1,8 @@
 #include "files/html_report.h"
 
 #include "common/number_text.h"
-#include "common/safe_save.h"
 
+#include "files/file_save.h"
 #include "files/value_lines.h"
 #include "model/l_brand.h"
 #include "model/placeholder_part.h"
@@ -158,8 +158,5 @@ QByteArray HtmlReportPage(C_PLANDOR& view) {
 }
 
 QString WriteHtmlReport(C_PLANDOR& view, const QString& path) {
-    const QByteArray data = HtmlReportPage(view);
-    if (!saveFileSafely(path, data).isEmpty())
-        return QStringLiteral("Cannot create file ") + path + QStringLiteral(" !");
-    return QString();
+    return SaveWholeFile(path, HtmlReportPage(view));
 }

@@ -2,8 +2,8 @@
 
 #include "common/cp1252.h"
 #include "common/number_text.h"
-#include "common/safe_save.h"
 
+#include "files/file_save.h"
 #include "model/numeric.h"
 
 #include <QFile>
@@ -194,9 +194,7 @@ void ValueLineWriter::writeReal(double value) {
 }
 
 QString ValueLineWriter::saveTo(const QString& path) const {
-    if (!saveFileSafely(path, m_data).isEmpty())
-        return QStringLiteral("Cannot create file ") + path + QStringLiteral(" !");
-    return QString();
+    return SaveWholeFile(path, m_data);
 }
 
 QString fileInFolder(const QString& folder, const QString& name) {

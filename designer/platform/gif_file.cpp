@@ -82,7 +82,7 @@ bool encode(const QImage& rgb, const Indexed& picture, QByteArray& data) {
 
 } // namespace
 
-int SaveToFileSingle(const QImage& picture, const QString& path) {
+int SaveToFileSingle(const QImage& picture, const QString& path, QString* reason) {
     if (picture.isNull())
         return GIF_ENCODING_FAILED;
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
@@ -92,7 +92,11 @@ int SaveToFileSingle(const QImage& picture, const QString& path) {
     QByteArray data;
     if (!encode(rgb, indexed, data))
         return GIF_ENCODING_FAILED;
-    if (!saveFileSafely(path, data).isEmpty())
+    const QString failure = saveFileSafely(path, data);
+    if (!failure.isEmpty()) {
+        if (reason)
+            *reason = failure;
         return GIF_CANNOT_CREATE;
+    }
     return GIF_WRITTEN;
 }

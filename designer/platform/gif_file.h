@@ -14,5 +14,6 @@ enum GifWriteError {
 
 // Writes the picture as a GIF file holding that one image, its colours
 // exactly (a GIF palette holds at most 256). The file is replaced only when
-// the whole picture was encoded. Returns a GifWriteError.
-int SaveToFileSingle(const QImage& picture, const QString& path);
+// the whole picture was encoded and written. Returns a GifWriteError; with
+// GIF_CANNOT_CREATE, reason (when given) receives the system's reason.
+int SaveToFileSingle(const QImage& picture, const QString& path, QString* reason = nullptr);

@@ -22,12 +22,16 @@ void TMainForm::ShowTracklistMenuClick() {
 
     TrackCanvas->Canvas.flush();
     const QImage* shown = TrackCanvas->Canvas.image();
-    const int error = shown ? SaveToFileSingle(*shown, screenshot) : int(GIF_ENCODING_FAILED);
+    QString reason;
+    const int error =
+        shown ? SaveToFileSingle(*shown, screenshot, &reason) : int(GIF_ENCODING_FAILED);
     if (error != GIF_WRITTEN) {
-        const QString text =
+        QString text =
             error == GIF_TOO_MANY_COLOURS
                 ? QString("Screenshot has too many colors > 256, reduce colors to save as .GIF")
                 : QString("GIF error %1").arg(error);
+        if (!reason.isEmpty())
+            text += ": " + reason;
         if (Dialogs.ShowMessage)
             Dialogs.ShowMessage(this, text);
         return;

@@ -141,7 +141,8 @@ TEST_F(DesignFileTest, FailedSaveKeepsOldFileAndFlags) {
     T_TRACK* t = design().NewTrack();
     append(t, "S30");
     design().FileName = path("missing-folder/x.tr3");
-    EXPECT_EQ(SaveDesign(view()), "Cannot create file " + path("missing-folder/x.tr3") + " !");
+    EXPECT_EQ(SaveDesign(view()), "Cannot create file " + path("missing-folder/x.tr3") +
+                                      ": No such file or directory !");
     EXPECT_TRUE(design().IsChanged());
     if (geteuid() == 0)
         return; // permissions do not hold back root
@@ -172,7 +173,7 @@ TEST_F(DesignFileTest, SaveOnAFullDiskKeepsTheOldFile) {
     }
     design().FileName = target;
     EXPECT_EQ(underFileSizeLimit(300, [&] { return SaveDesign(view()); }),
-              "Cannot create file " + target + " !");
+              "Cannot create file " + target + ": File too large !");
     EXPECT_EQ(contents(target), "old contents\n");
 }
 
@@ -315,7 +316,8 @@ TEST_F(DesignFileTest, FailedRoomSaveIsReportedAndKeepsTheOldFile) {
     C_ROOM& room = app->RoomView;
     room.OffsetX = 3;
     room.RoomFileName = path("missing-folder/room.rm3");
-    EXPECT_EQ(SaveRoom(room), "Cannot create file " + path("missing-folder/room.rm3") + " !");
+    EXPECT_EQ(SaveRoom(room), "Cannot create file " + path("missing-folder/room.rm3") +
+                                  ": No such file or directory !");
     if (geteuid() == 0)
         return; // permissions do not hold back root
     const QString target = path("keep.rm3");

@@ -67,5 +67,6 @@ TEST_F(HtmlReportTest, LengthsInFeetWithoutMetric) {
 TEST_F(HtmlReportTest, PageThatCannotBeWrittenIsReported) {
     // A folder that is a file cannot take the page, whatever the user's rights.
     const QString page = path("Plandor.df3") + "/diy.html";
-    EXPECT_EQ(WriteHtmlReport(app->DesignView, page), "Cannot create file " + page + " !");
+    EXPECT_EQ(WriteHtmlReport(app->DesignView, page),
+              "Cannot create file " + page + ": Not a directory !");
 }

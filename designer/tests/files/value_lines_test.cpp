@@ -109,8 +109,9 @@ TEST(ValueLines, FailedSaveKeepsTheOldFile) {
     }
     ValueLineWriter w;
     w.writeString("new");
-    EXPECT_EQ(w.saveTo(dir.filePath("missing/sub/x.txt")),
-              "Cannot create file " + dir.filePath("missing/sub/x.txt") + " !");
+    EXPECT_EQ(w.saveTo(dir.filePath("missing/sub/x.txt")), "Cannot create file " +
+                                                               dir.filePath("missing/sub/x.txt") +
+                                                               ": No such file or directory !");
     EXPECT_EQ(w.saveTo(path), "");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

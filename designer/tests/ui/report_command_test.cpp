@@ -1,5 +1,6 @@
 #include "main_form_fixture.h"
 
+#include <QAction>
 #include <QImage>
 
 namespace {
@@ -53,6 +54,16 @@ TEST_F(ReportCommandTest, PageThatCannotBeWrittenOpensNothing) {
     // A folder in the way of the page.
     ASSERT_TRUE(QDir(programDir.path()).mkdir("diy.html"));
     form->ShowTracklistMenuClick();
-    EXPECT_EQ(errors, QStringList{"Cannot create file " + file("diy.html") + " !"});
+    EXPECT_EQ(errors, QStringList{"Cannot create file " + file("diy.html") +
+                                  ": Filename refers to a directory !"});
     EXPECT_TRUE(urls.isEmpty());
+}
+
+TEST_F(ReportCommandTest, ScreenshotThatCannotBeWrittenSaysWhy) {
+    // A folder in the way of the screenshot.
+    ASSERT_TRUE(QDir(programDir.path()).mkdir("screen.gif"));
+    form->ShowTracklistMenu->trigger();
+    EXPECT_EQ(messages, QStringList{"GIF error 1: Filename refers to a directory"});
+    EXPECT_TRUE(urls.isEmpty());
+    EXPECT_FALSE(QFile::exists(file("diy.html")));
 }

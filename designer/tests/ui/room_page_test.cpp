@@ -124,7 +124,7 @@ TEST_F(RoomPageTest, RoomThatCannotBeSavedShowsAnError) {
     newRoom(&TNewRoomWizard::RectangleButton, {"4", "3"}, false);
     chosenFile = file("Plandor.df3") + "/room.rm3"; // a folder that is a file
     form->SaveAsRoomMenuClick();
-    EXPECT_EQ(errors, QStringList{"Cannot create file " + chosenFile + " !"});
+    EXPECT_EQ(errors, QStringList{"Cannot create file " + chosenFile + ": Not a directory !"});
 }
 
 TEST_F(RoomPageTest, RoomWithAPenWidthBeyondTheDialogsOpensWithAMessage) {
