@@ -1,6 +1,8 @@
 #include "ui/main_form.h"
 
+#include "common/pdf_printout.h"
 #include "files/design/design_file.h"
+#include "files/file_save.h"
 #include "model/app/a_appl.h"
 #include "model/edit/edit_controller.h"
 #include "model/edit/freehand_tools.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
@@ -29,6 +32,21 @@ const char* const kTr2Filter = "Plandor V2 designs (*.tr2 *.TR2);;All files (*.*
 QString folderOf(const QString& path) {
     const qsizetype slash = path.lastIndexOf('/');
     return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+// Prints the design view on the printer. A printer set to write a PDF file
+// gets the page drawn in memory first, so that a file that cannot be written
+// keeps the old one and is reported with the system's reason.
+QString printDesign(C_PLANDOR& view, QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return view.Print(&printer);
+    PdfPrintout pdf(printer.pageLayout(), printer.resolution(), printer.docName(),
+                    printer.creator());
+    const QString error = view.Print(&pdf.device());
+    if (!error.isEmpty())
+        return error;
+    const QString reason = pdf.saveTo(printer.outputFileName());
+    return reason.isEmpty() ? QString() : CannotCreateFileText(printer.outputFileName(), reason);
 }
 
 } // namespace
@@ -194,7 +212,7 @@ void TMainForm::PrintMenuClick() {
         return;
     Printer.setDocName(windowTitle());
     Printer.setCreator("Plandor 2000");
-    const QString error = App.DesignView.Print(&Printer);
+    const QString error = printDesign(App.DesignView, Printer);
     if (!error.isEmpty())
         ShowError(error);
     // The display list now holds page positions: rebuild it for the screen.

@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "common/pdf_printout.h"
 #include "model/circuit_dimensions.h"
 #include "model/lanes.h"
 #include "model/track_list_compute.h"
@@ -75,19 +76,33 @@ void TVeramoForm::ToolButton53Click() {
         return;
     Printer->setCopyCount(1);
     Printer->setDocName(Document.Circuit.CircuitName);
-    bool printed = false;
-    if (Form10->choice() == TForm10::Drawing) {
-        m_pictures.templateBitmap = Document.TemplateBitmap;
-        printed = PrintCircuitDrawing(Document.Circuit, *Printer, Document.WorkWidth,
-                                      Document.WorkHeight, m_pictures);
-    } else {
+    const int language = Document.Language;
+    auto print = [&](QPagedPaintDevice& device) {
+        if (Form10->choice() == TForm10::Drawing) {
+            m_pictures.templateBitmap = Document.TemplateBitmap;
+            return PrintCircuitDrawing(Document.Circuit, device, Document.WorkWidth,
+                                       Document.WorkHeight, m_pictures);
+        }
         TTrackList required;
         Compute(required, Document.Circuit);
-        const int language = Document.Language;
-        printed = PrintTrackList(*Printer, Document.Circuit.CircuitName, Text(language, 152),
-                                 TrackListLines(required, Document.StockList, language));
+        return PrintTrackList(device, Document.Circuit.CircuitName, Text(language, 152),
+                              TrackListLines(required, Document.StockList, language));
+    };
+    // A printout to a PDF file is drawn in memory first: a file that cannot
+    // be written keeps the old one and is reported with the system's reason.
+    const QString file =
+        Printer->outputFormat() == QPrinter::PdfFormat ? Printer->outputFileName() : QString();
+    if (file.isEmpty()) {
+        if (!print(*Printer))
+            ShowOwnText(OwnText::CannotPrint);
+    } else {
+        PdfPrintout pdf(Printer->pageLayout(), Printer->resolution(), Printer->docName(),
+                        Printer->creator());
+        if (!print(pdf.device())) {
+            ShowOwnText(OwnText::CannotPrint);
+        } else if (const QString reason = pdf.saveTo(file); !reason.isEmpty()) {
+            Form7->ShowText(OwnTextIn(language, OwnText::CannotWriteFile).arg(file, reason));
+        }
     }
-    if (!printed)
-        ShowOwnText(OwnText::CannotPrint);
     FormActualize();
 }

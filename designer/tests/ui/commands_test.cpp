@@ -1,5 +1,6 @@
 #include "main_form_fixture.h"
 
+#include "common/testing/file_size_limit.h"
 #include "model/edit/edit_controller.h"
 #include "ui/new_design_wizard.h"
 
@@ -229,6 +230,28 @@ TEST_F(CommandsTest, PrintsThroughThePrintDialog) {
     EXPECT_GT(QFileInfo(pdf).size(), 500);
     EXPECT_EQ(form->Printer.docName(), "design.tr3 - Plandor 2000 V2.0a - TST");
     EXPECT_EQ(view().Render.Canvas, &form->TrackCanvas->Canvas);
+}
+
+// Qt's PDF writer does not report a failed write: the page is drawn in
+// memory and the file written whole or not at all.
+TEST_F(CommandsTest, PrintToAFileOnAFullDiskKeepsTheOldFileAndSaysWhy) {
+    form->OpenDesign(file("design.tr3"));
+    const QString pdf = file("kept.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old printout");
+    }
+    form->Printer.setOutputFormat(QPrinter::PdfFormat);
+    form->Printer.setOutputFileName(pdf);
+    const QString shown = underFileSizeLimit(100, [&] {
+        form->PrintMenu->trigger();
+        return errors.join('|');
+    });
+    EXPECT_EQ(shown, "Cannot create file " + pdf + ": File too large !");
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old printout");
 }
 
 TEST_F(CommandsTest, OptionsToggleTheViewSwitches) {

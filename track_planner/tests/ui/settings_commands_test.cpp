@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "common/testing/file_size_limit.h"
 #include "ui/about_box.h"
 #include "ui/dimensions_form.h"
 #include "ui/lap_times_form.h"
@@ -182,12 +183,13 @@ TEST_F(SettingsCommands, PrintedDrawingGoesToThePrinterAndTheZoomComesBack) {
     EXPECT_GT(inkIn(page, QRect(w / 10, 0, w * 8 / 10, w * 6 / 10)), 0.02);
     EXPECT_EQ(inkIn(page, QRect(0, w * 3 / 4, w, page.height() - w * 3 / 4)), 0);
 
-    // A printer that cannot start is reported; the zoom is still restored.
-    form->Printer->setOutputFileName(inFolder("no/such/folder/x.pdf"));
+    // A file that cannot be written is reported; the zoom is still restored.
+    const QString nowhere = inFolder("no/such/folder/x.pdf");
+    form->Printer->setOutputFileName(nowhere);
     form->ToolButton53Click();
     EXPECT_EQ(doc().Circuit.Zoom, zoom);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.constFirst(), "The printer could not be started.");
+    EXPECT_EQ(messages.constFirst(), "Cannot write \"" + nowhere + "\": No such file or directory");
 }
 
 TEST_F(SettingsCommands, CancelledPrintPrintsNothing) {
@@ -197,6 +199,37 @@ TEST_F(SettingsCommands, CancelledPrintPrintsNothing) {
     answerNext([](QDialog&) {}, false);
     form->ToolButton53Click();
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Qt's PDF writer does not report a failed write: both printouts are drawn
+// in memory and written whole or not at all.
+TEST_F(SettingsCommands, PrintoutToAFileOnAFullDiskKeepsTheOldFileAndSaysWhy) {
+    doc().Circuit.AppendPiece(StandardStraight, 0, BrandNinco);
+    doc().Circuit.Relayout(0);
+    const QString pdf = inFolder("kept.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old printout");
+    }
+    form->Printer->setOutputFormat(QPrinter::PdfFormat);
+    form->Printer->setOutputFileName(pdf);
+    for (const int item : {0, 1}) { // the drawing, the track list
+        answerNext([item](QDialog& d) {
+            static_cast<TForm10&>(d)
+                .RadioGroup1->findChildren<QRadioButton*>()
+                .at(item)
+                ->setChecked(true);
+        });
+        const QString shown = underFileSizeLimit(100, [&] {
+            form->control(QStringLiteral("Print1"))->trigger();
+            return messages.join('|');
+        });
+        EXPECT_EQ(shown, "Cannot write \"" + pdf + "\": File too large") << item;
+        QFile kept(pdf);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "old printout") << item;
+    }
 }
 
 TEST_F(SettingsCommands, OwnMessagesAndTheAboutTextFollowTheLanguage) {
