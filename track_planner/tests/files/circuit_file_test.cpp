@@ -366,13 +366,20 @@ TEST(CircuitFile, UnreadableFileReportsAndKeeps) {
 TEST(CircuitFile, FailedSaveKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = writeTemp(dir, "keep.VMC", "old contents");
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     TCircuit c;
+    c.CircuitName = QStringLiteral("before");
+    c.Modified = 1;
     CircuitFileSide side;
-    const QString error = SaveToFile(c, path, side);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (error.isEmpty())
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    // Not one byte can be written, whatever the rights the tests run with;
+    // the circuit keeps its name and stays modified (seen in the saving
+    // process, where the save ran).
+    const QString outcome = underFileSizeLimit(0, [&] {
+        const QString error = SaveToFile(c, path, side);
+        return QStringLiteral("%1|%2|%3")
+            .arg(error.isEmpty() ? "saved" : "failed", c.CircuitName)
+            .arg(int(c.Modified));
+    });
+    EXPECT_EQ(outcome, "failed|before|1");
     EXPECT_EQ(readAllOf(path), QByteArray("old contents"));
 }
 
