@@ -3,7 +3,7 @@
 // and the sweep that takes it (a loop over the lanes).
 #include <benchmark/benchmark.h>
 
-#include "timing/clock.h"
+#include "platform/clock.h"
 #include "timing/lane_data.h"
 #include "timing/lane_timing.h"
 #include "timing/poll_thread.h"

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/simulated_track.h"
-#include "timing/clock.h"
 #include "timing/lane_data.h"
 #include "timing/lane_timing.h"
 #include "timing/outputs.h"

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "timing/clock.h"
+#include "platform/clock.h"
 
 namespace {
 constexpr int kLanes = 8;

@@ -1,6 +1,6 @@
 #include "timing/poll_thread.h"
 
-#include "timing/clock.h"
+#include "platform/clock.h"
 
 #include <ctime>
 #include <pthread.h>

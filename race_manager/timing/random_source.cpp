@@ -1,6 +1,6 @@
 #include "timing/random_source.h"
 
-#include "timing/clock.h"
+#include "platform/clock.h"
 
 void StdRandomSource::randomize() {
     m_engine.seed(quint32(m_clock.nowMs()));

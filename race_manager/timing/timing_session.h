@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/clock.h"
 #include "platform/port_io.h"
-#include "timing/clock.h"
 #include "timing/lane_data.h"
 #include "timing/outputs.h"
 #include "timing/random_source.h"

@@ -1,9 +1,9 @@
 #include "model/closing.h"
 
-#include "files/stock/track_list.h"
 #include "model/circuit.h"
 #include "model/lanes.h"
 #include "model/rounding.h"
+#include "model/track_list.h"
 
 #include <algorithm>
 #include <cmath>

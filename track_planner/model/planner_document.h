@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "files/stock/track_list.h"
 #include "model/circuit.h"
+#include "model/track_list.h"
 #include "texts/text_table.h"
 
 // The work area's limits in millimetres.

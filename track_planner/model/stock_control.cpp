@@ -1,8 +1,8 @@
 #include "model/stock_control.h"
 
-#include "files/stock/track_list.h"
 #include "model/circuit.h"
 #include "model/lanes.h"
+#include "model/track_list.h"
 #include "model/track_list_compute.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "model/track_list_compute.h"
 
-#include "files/stock/track_list.h"
 #include "model/circuit.h"
+#include "model/track_list.h"
 #include "texts/text_table.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "files/stock/track_list.h"
+#include "model/track_list.h"
 
 class QGridLayout;
 class QLabel;

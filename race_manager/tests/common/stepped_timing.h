@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timing/clock.h"
+#include "platform/clock.h"
 #include "timing/lane_timing.h"
 #include "timing/poll_thread.h"
 #include "timing/timing_session.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "race/session/race_session.h"
-#include "timing/clock.h"
 
 // One race session on a manual clock.
 class RaceFixture : public ::testing::Test {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "files/stock/track_list.h"
+#include "model/track_list.h"
 
 // The stock file: 55 lines, each a decimal integer ending in CR LF. Line 1 is
 // the language, then SCX piece counts (types 0-14), NINCO piece counts, SCX

@@ -1,6 +1,6 @@
 #include "circuit_test_support.h"
-#include "files/stock/track_list.h"
 #include "model/closing.h"
+#include "model/track_list.h"
 #include "reference/literal_closing.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "circuit_test_support.h"
-#include "files/stock/track_list.h"
 #include "model/stock_control.h"
+#include "model/track_list.h"
 #include "model/track_list_compute.h"
 #include "texts/text_table.h"
 

@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "files/stock/track_list.h"
 #include "model/rounding.h"
+#include "model/track_list.h"
 #include "texts/text_table.h"
 #include "ui/info_form.h"
 #include "ui/save_question.h"

@@ -1,10 +1,10 @@
 #include "race/session/session_flow.h"
 
+#include "platform/clock.h"
 #include "platform/port_backend.h"
 #include "race/driver_results.h"
 #include "race/driver_roster.h"
 #include "race/heat_schedule.h"
-#include "timing/clock.h"
 #include "timing/lane_data.h"
 #include "timing/outputs.h"
 #include "timing/poll_thread.h"

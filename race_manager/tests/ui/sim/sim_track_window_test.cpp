@@ -1,8 +1,8 @@
 #include "ui/sim/frm_sim_track.h"
 
+#include "platform/clock.h"
 #include "platform/simulated_track.h"
 #include "race/session/race_session.h"
-#include "timing/clock.h"
 #include "ui/real_input.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "files/stock/track_list.h"
+#include "model/track_list.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "timing/clock.h"
+#include "platform/clock.h"
 
 #include <chrono>
 
