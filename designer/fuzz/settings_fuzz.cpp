@@ -18,20 +18,23 @@
 
 namespace {
 
-bool usable(const P_PANEL& view) {
-    for (const float spacing : {view.GridX, view.GridY})
+// What a run starts from: the application object's values, taken once.
+DesignerSettings startValues;
+
+bool usable(const GridSettings& grid) {
+    for (const float spacing : {grid.GridX, grid.GridY})
         if (!std::isfinite(spacing) || spacing <= 0 || spacing >= 1e6f)
             return false;
     return true;
 }
 
 // The settings file the end of a run writes, as bytes.
-QByteArray written(const A_APPL& app, int windowState, const QString& path) {
+QByteArray written(const DesignerSettings& settings, const QString& path) {
     QFile::remove(path);
     {
         SettingsStore store(path);
         store.writeInt("FreshInstall", 0);
-        WriteRegistrySettings(app, store, windowState);
+        WriteDesignerSettings(settings, store);
         if (!store.sync())
             __builtin_trap();
     }
@@ -46,6 +49,7 @@ QByteArray written(const A_APPL& app, int windowState, const QString& path) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    startValues = SettingsOf(*std::make_unique<A_APPL>());
     return 0;
 }
 
@@ -53,28 +57,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString input = writeFuzzInput("input.ini", data, size);
     if (input.isEmpty())
         return 0;
-    auto app = std::make_unique<A_APPL>();
-    RememberedSettings remembered;
+    DesignerSettings read = startValues;
     {
         SettingsStore store(input);
-        ReadRegistrySettings(*app, store, remembered);
+        ReadDesignerSettings(store, read);
     }
-    if (remembered.WindowState < 0 || remembered.WindowState > 2 || !usable(app->DesignView) ||
-        !usable(app->RoomView) || !usable(app->DefineView))
+    const int state = read.Remembered.WindowState;
+    if (state < 0 || state > 2 || !usable(read.DesignGrid) || !usable(read.RoomGrid) ||
+        !usable(read.DefineGrid))
         __builtin_trap();
 
-    // The brand and the room are remembered for the window to apply; the
-    // application object here has neither, so both write what it holds.
+    // The zoom is written but never read: the end of a run writes the one
+    // its view holds.
     const QString output = fuzzFilePath("output.ini");
-    const QByteArray first = written(*app, remembered.WindowState, output);
-    auto again = std::make_unique<A_APPL>();
-    RememberedSettings rereadRemembered;
+    const QByteArray first = written(read, output);
+    DesignerSettings again = startValues;
     {
         SettingsStore store(output);
-        if (!ReadRegistrySettings(*again, store, rereadRemembered))
+        if (!ReadDesignerSettings(store, again))
             __builtin_trap();
     }
-    if (written(*again, rereadRemembered.WindowState, output) != first)
+    if (written(again, output) != first)
         __builtin_trap();
     return 0;
 }

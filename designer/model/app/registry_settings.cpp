@@ -16,68 +16,130 @@ void readSpacing(const SettingsStore& store, const QString& key, float& value) {
         value = static_cast<float>(v);
 }
 
+void readGrid(const SettingsStore& store, const QString& view, GridSettings& grid) {
+    store.readBool(view + "Grid", grid.Grid);
+    readSpacing(store, view + "XGrid", grid.GridX);
+    readSpacing(store, view + "YGrid", grid.GridY);
+}
+
+void writeGrid(SettingsStore& store, const QString& view, const GridSettings& grid) {
+    store.writeBool(view + "Grid", grid.Grid);
+    store.writeReal(view + "XGrid", grid.GridX);
+    store.writeReal(view + "YGrid", grid.GridY);
+}
+
+GridSettings gridOf(const P_PANEL& view) {
+    return {view.Grid, view.GridX, view.GridY};
+}
+
+void applyGrid(const GridSettings& grid, P_PANEL& view) {
+    view.Grid = grid.Grid;
+    view.GridX = grid.GridX;
+    view.GridY = grid.GridY;
+}
+
 } // namespace
 
-bool ReadRegistrySettings(A_APPL& app, SettingsStore& store, RememberedSettings& remembered) {
+DesignerSettings SettingsOf(const A_APPL& app) {
+    const C_PLANDOR& design = app.DesignView;
+    DesignerSettings s;
+    s.WizardStartup = app.WizardStartup;
+    s.PrintMono = app.PrintMono;
+    s.Metric = app.Metric;
+    s.Ruler = design.Ruler;
+    s.Filled = design.Filled;
+    s.ShowPoints = design.ShowPoints;
+    s.ShowPartCodes = design.ShowPartCodes;
+    s.OutOfStock = design.OutOfStock;
+    s.LastUsedPath = app.LastUsedPath;
+    s.LastFiles = app.LastFiles;
+    s.DesignZoom = design.Zoom;
+    s.DesignGrid = gridOf(design);
+    s.RoomGrid = gridOf(app.RoomView);
+    s.DefineGrid = gridOf(app.DefineView);
+    return s;
+}
+
+void ApplySettings(const DesignerSettings& s, A_APPL& app) {
+    C_PLANDOR& design = app.DesignView;
+    app.WizardStartup = s.WizardStartup;
+    app.PrintMono = s.PrintMono;
+    app.Metric = s.Metric;
+    design.Ruler = s.Ruler;
+    design.Filled = s.Filled;
+    design.ShowPoints = s.ShowPoints;
+    design.ShowPartCodes = s.ShowPartCodes;
+    design.OutOfStock = s.OutOfStock;
+    app.LastUsedPath = s.LastUsedPath;
+    app.LastFiles = s.LastFiles;
+    applyGrid(s.DesignGrid, design);
+    applyGrid(s.RoomGrid, app.RoomView);
+    applyGrid(s.DefineGrid, app.DefineView);
+}
+
+bool ReadDesignerSettings(SettingsStore& store, DesignerSettings& s) {
     int freshInstall = 1;
     store.readInt("FreshInstall", freshInstall);
     store.writeInt("FreshInstall", 0);
     if (freshInstall != 0)
         return false;
 
-    C_PLANDOR& design = app.DesignView;
-    store.readBool("WizardStartup", app.WizardStartup);
-    store.readBool("PrintMono", app.PrintMono);
-    store.readBool("Metric", app.Metric);
+    store.readBool("WizardStartup", s.WizardStartup);
+    store.readBool("PrintMono", s.PrintMono);
+    store.readBool("Metric", s.Metric);
     int state = 0;
     if (store.readInt("WindowState", state) && state >= 0 && state <= 2)
-        remembered.WindowState = state;
-    store.readString("Brand", remembered.Brand);
-    store.readString("Room", remembered.Room);
-    store.readBool("Ruler", design.Ruler);
-    store.readBool("Filled", design.Filled);
-    store.readBool("ShowPoints", design.ShowPoints);
-    store.readBool("ShowPartCodes", design.ShowPartCodes);
-    store.readBool("OutOfStock", design.OutOfStock);
-    store.readString("LastUsedPath", app.LastUsedPath);
+        s.Remembered.WindowState = state;
+    store.readString("Brand", s.Remembered.Brand);
+    store.readString("Room", s.Remembered.Room);
+    store.readBool("Ruler", s.Ruler);
+    store.readBool("Filled", s.Filled);
+    store.readBool("ShowPoints", s.ShowPoints);
+    store.readBool("ShowPartCodes", s.ShowPartCodes);
+    store.readBool("OutOfStock", s.OutOfStock);
+    store.readString("LastUsedPath", s.LastUsedPath);
     for (int i = 0; i < 4; ++i)
-        store.readString(QString("LastFile%1").arg(i + 1), app.LastFiles[i]);
-    store.readBool("DesignGrid", design.Grid);
-    readSpacing(store, "DesignXGrid", design.GridX);
-    readSpacing(store, "DesignYGrid", design.GridY);
-    store.readBool("RoomGrid", app.RoomView.Grid);
-    readSpacing(store, "RoomXGrid", app.RoomView.GridX);
-    readSpacing(store, "RoomYGrid", app.RoomView.GridY);
-    store.readBool("DefineGrid", app.DefineView.Grid);
-    readSpacing(store, "DefineXGrid", app.DefineView.GridX);
-    readSpacing(store, "DefineYGrid", app.DefineView.GridY);
+        store.readString(QString("LastFile%1").arg(i + 1), s.LastFiles[i]);
+    readGrid(store, "Design", s.DesignGrid);
+    readGrid(store, "Room", s.RoomGrid);
+    readGrid(store, "Define", s.DefineGrid);
+    return true;
+}
+
+void WriteDesignerSettings(const DesignerSettings& s, SettingsStore& store) {
+    store.writeBool("PrintMono", s.PrintMono);
+    store.writeBool("Metric", s.Metric);
+    store.writeString("Brand", s.Remembered.Brand);
+    store.writeString("Room", s.Remembered.Room);
+    store.writeInt("WindowState", s.Remembered.WindowState);
+    store.writeBool("Ruler", s.Ruler);
+    store.writeBool("Filled", s.Filled);
+    store.writeBool("ShowPoints", s.ShowPoints);
+    store.writeBool("ShowPartCodes", s.ShowPartCodes);
+    store.writeBool("OutOfStock", s.OutOfStock);
+    store.writeString("LastUsedPath", s.LastUsedPath);
+    for (int i = 0; i < 4; ++i)
+        store.writeString(QString("LastFile%1").arg(i + 1), s.LastFiles[i]);
+    store.writeReal("DesignZoom", s.DesignZoom);
+    store.writeBool("WizardStartup", s.WizardStartup);
+    writeGrid(store, "Design", s.DesignGrid);
+    writeGrid(store, "Room", s.RoomGrid);
+    writeGrid(store, "Define", s.DefineGrid);
+}
+
+bool ReadRegistrySettings(A_APPL& app, SettingsStore& store, RememberedSettings& remembered) {
+    DesignerSettings s = SettingsOf(app);
+    s.Remembered = remembered;
+    if (!ReadDesignerSettings(store, s))
+        return false;
+    ApplySettings(s, app);
+    remembered = s.Remembered;
     return true;
 }
 
 void WriteRegistrySettings(const A_APPL& app, SettingsStore& store, int windowState) {
-    const C_PLANDOR& design = app.DesignView;
-    store.writeBool("PrintMono", app.PrintMono);
-    store.writeBool("Metric", app.Metric);
-    store.writeString("Brand", design.Design.ActiveBrand ? design.Design.ActiveBrand->Code : "");
-    store.writeString("Room", app.RoomView.RoomFileName);
-    store.writeInt("WindowState", windowState);
-    store.writeBool("Ruler", design.Ruler);
-    store.writeBool("Filled", design.Filled);
-    store.writeBool("ShowPoints", design.ShowPoints);
-    store.writeBool("ShowPartCodes", design.ShowPartCodes);
-    store.writeBool("OutOfStock", design.OutOfStock);
-    store.writeString("LastUsedPath", app.LastUsedPath);
-    for (int i = 0; i < 4; ++i)
-        store.writeString(QString("LastFile%1").arg(i + 1), app.LastFiles[i]);
-    store.writeReal("DesignZoom", design.Zoom);
-    store.writeBool("WizardStartup", app.WizardStartup);
-    store.writeBool("DesignGrid", design.Grid);
-    store.writeReal("DesignXGrid", design.GridX);
-    store.writeReal("DesignYGrid", design.GridY);
-    store.writeBool("RoomGrid", app.RoomView.Grid);
-    store.writeReal("RoomXGrid", app.RoomView.GridX);
-    store.writeReal("RoomYGrid", app.RoomView.GridY);
-    store.writeBool("DefineGrid", app.DefineView.Grid);
-    store.writeReal("DefineXGrid", app.DefineView.GridX);
-    store.writeReal("DefineYGrid", app.DefineView.GridY);
+    DesignerSettings s = SettingsOf(app);
+    const L_BRAND* brand = app.DesignView.Design.ActiveBrand;
+    s.Remembered = {brand ? brand->Code : QString(), app.RoomView.RoomFileName, windowState};
+    WriteDesignerSettings(s, store);
 }
