@@ -46,9 +46,15 @@ ClosingAnswer CloseWithStock(TCircuit& circuit, const std::array<StockKinds, 2>&
                              const ClosingProgress& progress) {
     PrepareClosing(circuit);
     const ClosingStart start = ClosingStartOf(circuit, toleranceCm);
-    const bool ninco = circuit.LastPiece().IsNinco(circuit.LaneFactor);
-    const StockKinds& limit = available[ninco ? 1 : 0];
-    return fromOutcome(SearchWithStock(start, excluded, &limit, circuit.LaneFactor, progress));
+    // A NINCO default brand limits by the NINCO stock. An SCX one limits by
+    // the SCX stock when the closing pieces are SCX too; NINCO closing
+    // pieces are then not limited at all.
+    const StockKinds* limit = nullptr;
+    if (circuit.DefaultBrand == BrandNinco)
+        limit = &available[1];
+    else if (!circuit.LastPiece().IsNinco(circuit.LaneFactor))
+        limit = &available[0];
+    return fromOutcome(SearchWithStock(start, excluded, limit, circuit.LaneFactor, progress));
 }
 
 ClosingAnswer CloseRandom(TCircuit& circuit, ExcludedCodes excluded, double toleranceCm,

@@ -25,8 +25,9 @@ struct ClosingAnswer {
 // the headings differ by other than a multiple of 45 degrees (text 207).
 ClosingAnswer CloseSimple(TCircuit& circuit, ExcludedCodes excluded, double toleranceCm,
                           const ClosingProgress& progress = {});
-// `available` rows: SCX then NINCO; the row of the brand the closing pieces
-// will have limits the search.
+// `available` rows: SCX then NINCO. The circuit's default brand picks the
+// row: NINCO always limits by the NINCO row; SCX limits by the SCX row when
+// the closing pieces are SCX, and not at all when they are NINCO.
 ClosingAnswer CloseWithStock(TCircuit& circuit, const std::array<StockKinds, 2>& available,
                              ExcludedCodes excluded, double toleranceCm,
                              const ClosingProgress& progress = {});

@@ -127,8 +127,10 @@ QString rightAligned(const QString& text) {
     return text.rightJustified(3, u' ');
 }
 
+// Only an empty stock shows as "-": a negative count from a hand-edited
+// stock file is shown as it is.
 QString countOrDash(int n) {
-    return n > 0 ? QString::number(n) : QStringLiteral("-");
+    return n != 0 ? QString::number(n) : QStringLiteral("-");
 }
 
 QString line(const QString& brandName, const QString& name, int required, int stock) {

@@ -214,6 +214,35 @@ TEST(CloseWithStock, NoStandardCurvesInStockNoneInTheAnswer) {
               std::vector<std::uint8_t>{8});
 }
 
+// The default brand picks the stock row that limits the search, whatever
+// the brand of the closing pieces; an SCX default brand never limits by the
+// NINCO row.
+TEST(CloseWithStock, TheDefaultBrandPicksTheLimitingRow) {
+    struct Case {
+        int pieces, defaultBrand;
+        bool scxStock, nincoStock; // plenty of every kind, or nothing
+        bool closes;
+    };
+    const Case cases[] = {
+        {BrandNinco, BrandNinco, true, false, false}, {BrandNinco, BrandNinco, false, true, true},
+        {BrandNinco, BrandScx, false, false, true},   {BrandScx, BrandScx, false, true, false},
+        {BrandScx, BrandScx, true, false, true},      {BrandScx, BrandNinco, true, false, false},
+        {BrandScx, BrandNinco, false, true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "pieces " << k.pieces << ", default " << k.defaultBrand
+                                          << ", SCX " << k.scxStock << ", NINCO " << k.nincoStock);
+        TCircuit c = chain(join({{S}, rightCurves(4), {S}, rightCurves(3)}), k.pieces);
+        c.DefaultBrand = std::uint8_t(k.defaultBrand);
+        std::array<StockKinds, 2> available{};
+        available[0].fill(k.scxStock ? 100 : 0);
+        available[1].fill(k.nincoStock ? 100 : 0);
+        const std::vector<std::uint8_t> codes =
+            nonZero(CloseWithStock(c, available, NoneExcluded, 1).codes);
+        EXPECT_EQ(codes, k.closes ? std::vector<std::uint8_t>{8} : std::vector<std::uint8_t>{});
+    }
+}
+
 TEST(CloseWithStock, WideCurvesCountTheirCataloguePieces) {
     // At two lane pairs a Standard Curve needs two Outer Curves besides.
     const StockKinds need = ClosingPiecesNeeded(8, 2);

@@ -58,6 +58,26 @@ TEST(TrackList, LinesByteForByteInBothLanguages) {
               QStringLiteral("NINCO Borde Externo de Curva Superexterior 12      3      9"));
 }
 
+// The stock column shows "-" only for 0; a negative count (a hand-edited
+// stock file) shows as it is and adds to the shortfall.
+TEST(TrackList, StockAndShortfallColumnsAgainstANeedOfFour) {
+    struct Case {
+        int stock;
+        const char* columns; // required, stock and shortfall
+    };
+    const Case cases[] = {{-2, "  4     -2      6"}, {-1000, "  4    -1000    1004"},
+                          {0, "  4      -      4"},  {3, "  4      3      1"},
+                          {4, "  4      4      -"},  {10, "  4     10      -"}};
+    for (const Case& c : cases) {
+        TTrackList required, stock;
+        required.Counts[BrandSCX][HalfStraight] = 4;
+        stock.Counts[BrandSCX][HalfStraight] = c.stock;
+        const QStringList lines = TrackListLines(required, stock, LangEnglish);
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0].mid(42).toStdString(), c.columns) << c.stock;
+    }
+}
+
 TEST(TrackList, NincoFirstThenScxPiecesBeforeBorders) {
     TCircuit c = ovalOfFour(1, BrandScx);
     c.AppendPiece(StandardStraight, 0, BrandNinco);
