@@ -81,6 +81,15 @@ Pair pairOf(OwnText text) {
     case OwnText::StockCannotWrite:
         return {"No se pudo escribir el archivo de stock \"%1\": %2",
                 "The stock file \"%1\" could not be written: %2"};
+    case OwnText::TemplateUnreadable:
+        return {"No se pudo leer la plantilla \"%1\"; el circuito se muestra sin ella.",
+                "The template picture \"%1\" could not be read; the circuit is shown without "
+                "it."};
+    case OwnText::TemplateTooLarge:
+        return {"La plantilla \"%1\" es demasiado grande para mostrarla (%2 x %3 píxeles); el "
+                "circuito se muestra sin ella.",
+                "The template picture \"%1\" is too large to show (%2 x %3 pixels); the circuit "
+                "is shown without it."};
     }
     return {"", ""};
 }

@@ -38,6 +38,9 @@ enum class OwnText {
     StockLineMissing,
     StockCannotOpen,
     StockCannotWrite,
+    // Template pictures
+    TemplateUnreadable, // file
+    TemplateTooLarge,   // file, width, height
 };
 
 QString OwnTextIn(int language, OwnText text);

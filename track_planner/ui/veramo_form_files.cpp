@@ -101,15 +101,8 @@ void TVeramoForm::FileOpen1Execute() {
     Document.WorkHeight = side.WorkHeight;
     Form11->setNotesText(side.Notes);
     Document.TemplateBitmap = QImage();
-    if (!side.TemplateToLoad.isEmpty()) {
-        QImage picture;
-        if (picture.load(side.TemplateToLoad))
-            Document.TemplateBitmap = picture;
-        else
-            reportError(QStringLiteral("The template picture \"%1\" could not be read; the "
-                                       "circuit is shown without it.")
-                            .arg(QDir::toNativeSeparators(side.TemplateToLoad)));
-    }
+    if (!side.TemplateToLoad.isEmpty())
+        loadTemplatePicture(side.TemplateToLoad);
     Document.UndoCircuit = Document.Circuit;
     ScrollBox1->verticalScrollBar()->setValue(0);
     ScrollBox1->horizontalScrollBar()->setValue(0);

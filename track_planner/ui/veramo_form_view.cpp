@@ -2,13 +2,13 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "files/template_picture.h"
 #include "model/drawing_mapping.h"
 #include "model/view_commands.h"
 #include "paint/ruler_paint.h"
@@ -81,15 +81,10 @@ void TVeramoForm::ToolButton5Click() {
 }
 
 bool TVeramoForm::loadTemplatePicture(const QString& path) {
-    QImage picture;
-    if (picture.load(path)) {
-        Document.TemplateBitmap = picture;
-        return true;
-    }
-    reportError(QStringLiteral("The template picture \"%1\" could not be read; the "
-                               "circuit is shown without it.")
-                    .arg(QDir::toNativeSeparators(path)));
-    return false;
+    const QString error = ReadTemplatePicture(path, Document.Language, Document.TemplateBitmap);
+    if (!error.isEmpty())
+        reportError(error);
+    return error.isEmpty();
 }
 
 void TVeramoForm::OpenTemplate1Click() {

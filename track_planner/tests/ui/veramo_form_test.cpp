@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -225,6 +226,46 @@ TEST_F(FormTest, ATemplateThatCannotBeReadIsReported) {
     EXPECT_TRUE(doc().TemplateBitmap.isNull());
     EXPECT_EQ(doc().Circuit.Count(), 1);
     EXPECT_EQ(form->Image1->size(), QSize(600, 400));
+}
+
+// A bitmap whose header promises more than can be shown is refused as too
+// large, in the language of the interface, before it is decoded: also one
+// so large that the image reader will not read its header.
+TEST_F(FormTest, ATemplateTooLargeToShowIsRefusedInTheProgramsLanguage) {
+    struct Case {
+        int language, width, height;
+        const char* words;
+    };
+    const Case cases[] = {{LangSpanish, 16000, 16000, "es demasiado grande"},
+                          {LangEnglish, 16000, 16000, "is too large to show"},
+                          {LangSpanish, 40000, 30000, "es demasiado grande"},
+                          {LangEnglish, -40000, -30000, "could not be read"}};
+    const QString picture = inFolder("huge.BMP");
+    form->dialogs.chooseTemplateFile = [&] { return picture; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        {
+            QFile f(picture);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            QDataStream out(&f);
+            out.setByteOrder(QDataStream::LittleEndian);
+            out.writeRawData("BM", 2);
+            out << quint32(54) << quint32(0) << quint32(54); // file header, then 24 bits a pixel
+            out << quint32(40) << qint32(c.width) << qint32(c.height) << quint16(1) << quint16(24);
+            out << quint32(0) << quint32(0) << qint32(2835) << qint32(2835) << quint32(0)
+                << quint32(0);
+        }
+        messages.clear();
+        doc().Language = c.language;
+        form->control(QStringLiteral("OpenTemplate1"))->trigger();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QLatin1String(c.words))) << messages[0].toStdString();
+        if (c.width > 0) {
+            EXPECT_TRUE(messages[0].contains(QStringLiteral("%1 x %2").arg(c.width).arg(c.height)));
+        }
+        EXPECT_TRUE(doc().TemplateBitmap.isNull());
+        EXPECT_TRUE(doc().Circuit.TemplateFile.isEmpty());
+    }
 }
 
 TEST_F(FormTest, CloseQueryAnswers) {
