@@ -116,6 +116,10 @@ void TForm5::Button1Click() {
     done(2);
 }
 
+void TForm5::reject() {
+    Button1Click();
+}
+
 void TForm5::CheckBox1Exit() {
     bool any = false;
     for (QCheckBox* b : pieceBoxes())

@@ -50,6 +50,9 @@ public:
     QPushButton* Button2; // OK
     QPushButton* Button1; // Cancel
 
+    // Escape and the window's close button answer as Cancel does.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "ui/stock_forms.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -201,6 +202,31 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTo
     m_grid = new QGridLayout(this);
     m_grid->addWidget(new QLabel(QStringLiteral("NINCO"), this), 0, NincoColumn, Qt::AlignRight);
     m_grid->addWidget(new QLabel(QStringLiteral("SCX"), this), 0, ScxColumn, Qt::AlignRight);
+    qApp->installEventFilter(this);
+}
+
+bool TForm8::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Hide)
+        return false;
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || window == this || !window->isWindow() || !window->isModal())
+        return false;
+    if (type == QEvent::Show && isVisible()) {
+        m_steppedAside = true;
+        hide();
+    } else if (type == QEvent::Hide && m_steppedAside && !questionOpenBesides(window)) {
+        m_steppedAside = false;
+        show();
+    }
+    return false;
+}
+
+bool TForm8::questionOpenBesides(const QWidget* window) const {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != window && w != this && w->isVisible() && w->isModal())
+            return true;
+    return false;
 }
 
 QLabel* TForm8::at(int row, int column) const {

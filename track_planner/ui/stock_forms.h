@@ -63,8 +63,15 @@ public:
     QLabel* cell(int row, int column) const; // column 0 NINCO, 1 SCX
     QLabel* picture(int row) const;          // the piece of the row
 
+protected:
+    // It stays on top of every window: while a window that waits for an
+    // answer is open it steps aside, and comes back when that is answered.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLabel* at(int row, int gridColumn) const;
     void addRow(int row, int pieceType);
+    bool questionOpenBesides(const QWidget* window) const;
     QGridLayout* m_grid;
+    bool m_steppedAside = false;
 };

@@ -225,9 +225,11 @@ void TVeramoForm::buildStatusBar() {
 void TVeramoForm::installDefaultDialogs() {
     dialogs.askSave = [this] { return Form9->exec(); };
     dialogs.askOverwriteStock = [this] {
+        // Enter must never write over the user's file: No is the default.
         return QMessageBox::question(this, Text(Document.Language, InfoTexts::Attention),
-                                     OwnTextIn(Document.Language, OwnText::OverwriteUnreadStock)) ==
-               QMessageBox::Yes;
+                                     OwnTextIn(Document.Language, OwnText::OverwriteUnreadStock),
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
     };
     dialogs.chooseSaveFile = [this](const QString& proposed) {
         QFileDialog dialog(this);

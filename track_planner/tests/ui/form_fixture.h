@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QLabel>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -71,6 +72,17 @@ protected:
     }
 
     QString inFolder(const QString& name) const { return folder.filePath(name); }
+
+    // A stock file with a bad third line, which start-up could not read; its
+    // bytes.
+    QByteArray writeUnreadStock() {
+        const QByteArray broken = "2\r\n4\r\nfour\r\n";
+        QFile f(inFolder(QStringLiteral("Veramo Stock.VMs")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(broken);
+        doc().StockUnread = true;
+        return broken;
+    }
 
     QTemporaryDir folder;
     std::unique_ptr<TVeramoForm> form;

@@ -426,13 +426,7 @@ TEST_F(FormTest, RefreshAppliesTheEnablingTableToTheControlsPresent) {
 // unless the user says so.
 TEST_F(FormTest, UnreadStockIsWrittenOnlyWhenTheUserAgrees) {
     const QString stock = inFolder("Veramo Stock.VMs");
-    const QByteArray broken = "2\r\n4\r\nfour\r\n";
-    {
-        QFile f(stock);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(broken);
-    }
-    doc().StockUnread = true;
+    const QByteArray broken = writeUnreadStock();
     int asked = 0;
     bool agree = false;
     form->dialogs.askOverwriteStock = [&] {

@@ -7,16 +7,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <deque>
+#include <functional>
 #include <span>
 
+#include "ui/close_forms.h"
 #include "ui/image_view.h"
+#include "ui/stock_forms.h"
 
 class WindowInputTest : public FormTest {
 protected:
@@ -60,6 +68,52 @@ protected:
         ASSERT_EQ(doc().Circuit.Count(), 1);
         clickDrawing(pixelOf(doc().Circuit, 1));
         ASSERT_EQ(doc().Circuit.SelFirst, 1);
+    }
+
+    // A click on a widget of any shown window, at that point of its window:
+    // in its middle, or for a check box on its box.
+    static void clickOn(QWidget* w) {
+        QWidget* window = w->window();
+        const QPoint local =
+            qobject_cast<QCheckBox*>(w) ? QPoint(6, w->height() / 2) : w->rect().center();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, local));
+    }
+
+    // Answers the windows that wait for an answer, in turn, as each shows:
+    // the next answer runs once the window's own loop has started.
+    class Answers : public QObject {
+    public:
+        Answers() { qApp->installEventFilter(this); }
+        void add(std::function<void(QWidget*)> answer) { m_answers.push_back(std::move(answer)); }
+        bool allGiven() const { return m_answers.empty(); }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show && w && w->isWindow() && w->isModal() &&
+                !m_answers.empty()) {
+                auto answer = std::move(m_answers.front());
+                m_answers.pop_front();
+                QTimer::singleShot(0, w, [w, answer] {
+                    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+                    answer(w);
+                });
+            }
+            return false;
+        }
+
+    private:
+        std::deque<std::function<void(QWidget*)>> m_answers;
+    };
+
+    // Nine NINCO pieces of an oval that one Standard Curve closes.
+    void openOval() {
+        TCircuit& c = doc().Circuit;
+        for (int type : {0, 3, 3, 3, 3, 0, 3, 3, 3})
+            c.AppendPiece(std::uint8_t(type), 0, BrandNinco);
+        c.Piece(1).Fixed = 1;
+        c.Relayout(0);
+        form->FormActualize();
     }
 
     int popups = 0;
@@ -171,4 +225,75 @@ TEST_F(WindowInputTest, IconItemsPlaceTheIconTheyName) {
         EXPECT_EQ(doc().Circuit.Icons[size_t(placed)].Kind, 0);
     });
     EXPECT_EQ(placed, 10);
+}
+
+// Escape in the Close Circuit dialog puts the piece boxes back as Cancel
+// does, and closes nothing.
+TEST_F(WindowInputTest, EscapeInTheCloseDialogPutsThePieceBoxesBack) {
+    openOval();
+    TForm5* dialog = form->Form5;
+    Answers answers;
+    answers.add([dialog](QWidget* w) {
+        clickOn(dialog->CheckBox1);
+        clickOn(dialog->CheckBox5);
+        EXPECT_FALSE(dialog->CheckBox1->isChecked());
+        EXPECT_FALSE(dialog->CheckBox5->isChecked());
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    });
+    form->control(QStringLiteral("Close1"))->trigger();
+    EXPECT_TRUE(answers.allGiven());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->CheckBox1->isChecked());
+    EXPECT_TRUE(dialog->CheckBox5->isChecked());
+    EXPECT_EQ(doc().Circuit.Count(), 9);
+}
+
+// Stock Control stays on top of everything, so it steps aside for every
+// window that waits for an answer and comes back after.
+TEST_F(WindowInputTest, StockControlNeverCoversAQuestion) {
+    openOval();
+    click(centreOf(toolButton("ToolButton51")));
+    TForm8* stock = form->Form8;
+    ASSERT_TRUE(stock->isVisible());
+    std::vector<bool> shownDuring;
+    TForm5* close = form->Form5;
+    Answers answers;
+    answers.add([&](QWidget*) { // Close Circuit: a random search, widest tolerance
+        shownDuring.push_back(stock->isVisible());
+        clickOn(close->CheckBox9);
+        close->TrackBar1->setFocus();
+        QTest::keyClick(close->windowHandle(), Qt::Key_End);
+        clickOn(close->Button2);
+    });
+    answers.add([&](QWidget*) { // another solution? No
+        shownDuring.push_back(stock->isVisible());
+        clickOn(form->Form15->Button1);
+    });
+    form->control(QStringLiteral("Close1"))->trigger();
+    EXPECT_TRUE(answers.allGiven());
+    EXPECT_GT(doc().Circuit.Count(), 9);
+    EXPECT_EQ(shownDuring, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(stock->isVisible());
+    clickOn(close->CheckBox9); // the dialog keeps it: leave it as it was
+    ASSERT_FALSE(close->CheckBox9->isChecked());
+}
+
+// Enter on the question about a stock file that could not be read answers
+// No: the file stays as it is.
+TEST_F(WindowInputTest, EnterNeverOverwritesTheUnreadStockFile) {
+    const QByteArray broken = writeUnreadStock();
+    click(centreOf(toolButton("ToolButton51")));
+    bool stockShown = true;
+    Answers answers;
+    answers.add([&](QWidget* w) {
+        stockShown = form->Form8->isVisible();
+        QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+    });
+    EXPECT_FALSE(form->WriteStockFile());
+    EXPECT_TRUE(answers.allGiven());
+    EXPECT_FALSE(stockShown);
+    QFile f(inFolder("Veramo Stock.VMs"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), broken);
+    EXPECT_TRUE(doc().StockUnread);
 }
