@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QSettings>
-#include <QString>
+#include "common/settings_file.h"
 
-#include <memory>
+#include <QByteArray>
+#include <QString>
 
 // The key "SOFTWARE\Plandor 2000" of the registry, kept in an INI file in
 // the user's config folder. Values keep their kinds: integers and booleans
@@ -15,7 +15,6 @@ public:
     // The default file: <config>/plandor2000/Plandor 2000.ini.
     SettingsStore();
     explicit SettingsStore(const QString& fileName);
-    ~SettingsStore();
 
     static QString defaultFileName();
     QString fileName() const;
@@ -39,5 +38,5 @@ public:
     bool sync();
 
 private:
-    std::unique_ptr<QSettings> m_settings;
+    SettingsFile m_file;
 };

@@ -233,6 +233,18 @@ TEST_F(MainFormTest, SettingsThatCannotBeWrittenAreReported) {
     EXPECT_EQ(errors[0], "Cannot write settings file " + settingsFile() + " !");
 }
 
+TEST_F(MainFormTest, ASettingsFileOfJunkIsReplacedAtExitWithoutAnError) {
+    QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
+    QFile junk(settingsFile());
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("\x01\x7f no key here\n[unclosed\n");
+    junk.close();
+    ASSERT_TRUE(create());
+    form->FormDestroy();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(setting("FreshInstall"), "0") << "the settings were written";
+}
+
 TEST_F(MainFormTest, WheelPansAndZoomsTheDesignView) {
     ASSERT_TRUE(create());
     auto wheel = [this](int delta, Qt::KeyboardModifiers keys) {

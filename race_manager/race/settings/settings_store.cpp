@@ -1,11 +1,7 @@
 #include "race/settings/settings_store.h"
 
-#include "common/settings_text.h"
+#include "common/settings_file.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <algorithm>
@@ -127,8 +123,7 @@ QString settingsFilePath() {
     const QString over = qEnvironmentVariable("XLQ_SETTINGS");
     if (!over.isEmpty())
         return over;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath("XLQ.ini");
+    return userConfigFile("XLQ.ini");
 }
 
 namespace {
@@ -138,23 +133,17 @@ QString key(const QString& section, const QString& name) {
 } // namespace
 
 XlqSettings loadSettingsFile(const QString& path) {
-    const QSettings ini(path, QSettings::IniFormat);
-    return readSettings([&](const QString& section, const QString& name) -> std::optional<QString> {
-        const QVariant value = ini.value(key(section, name));
-        if (!value.isValid())
-            return std::nullopt;
-        return settingsText(value);
-    });
+    const SettingsFile ini(path);
+    return readSettings(
+        [&](const QString& section, const QString& name) { return ini.text(key(section, name)); });
 }
 
 QString saveSettingsFile(const XlqSettings& settings, const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings ini(path, QSettings::IniFormat);
+    SettingsFile ini(path);
     writeSettings(settings, [&](const QString& section, const QString& name, const QString& value) {
-        ini.setValue(key(section, name), value);
+        ini.setText(key(section, name), value);
     });
-    ini.sync();
-    if (ini.status() != QSettings::NoError || !QFileInfo(path).isFile())
+    if (!ini.save())
         return QString("The settings could not be saved in %1.").arg(path);
     return {};
 }

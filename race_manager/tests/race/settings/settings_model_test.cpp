@@ -182,6 +182,20 @@ TEST(SettingsStore, AFileThatCannotBeWrittenIsReported) {
               QString("The settings could not be saved in %1.").arg(path));
 }
 
+TEST(SettingsStore, AFileOfJunkIsWrittenOverWithoutAnError) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("XLQ.ini");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x01\x7f no key here\n[unclosed\n");
+    }
+    XlqSettings s;
+    s.raceLength = 12;
+    EXPECT_EQ(saveSettingsFile(s, path), QString());
+    EXPECT_EQ(loadSettingsFile(path), s);
+}
+
 TEST(SettingsValues, IntegerAndDecimalTexts) {
     EXPECT_EQ(parseInteger("888"), 888);
     EXPECT_EQ(parseInteger(" $378 "), 0x378);

@@ -226,6 +226,25 @@ TEST_F(MainWindow, SettingsFileThatCannotBeWrittenAtStartUpIsReported) {
     EXPECT_EQ(f.readAll(), stored) << "the old file keeps its bytes";
 }
 
+TEST_F(MainWindow, ASettingsFileWithJunkIsRewrittenAtStartUpWithoutAnError) {
+    const QString ini = dir.filePath("XLQ.ini");
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Track]\nShow%20Settings=0\nLapMode=0\nRace%20Length=7\n\x01 no key "
+                "here\n[unclosed\n");
+    }
+    std::unique_ptr<XlqWindows> w;
+    const QStringList shown = startUpAnswering(w);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+    EXPECT_EQ(w->session->timing.settings.RaceLength, 7) << "the readable values run";
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray written = f.readAll();
+    EXPECT_FALSE(written.contains("no key here")) << "the file was written";
+    EXPECT_TRUE(written.contains("Race%20Length=7"));
+}
+
 TEST_F(MainWindow, SizeFullScreenFillsTheScreenAtTheFirstShowing) {
     {
         QFile f(dir.filePath("XLQ.ini"));
