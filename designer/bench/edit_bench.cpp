@@ -57,7 +57,7 @@ void BM_DragStep(benchmark::State& state) {
     view.SelectFirst = view.SelectLast = 0;
     edit.State.DragStart = QPoint(960, 540);
     edit.State.DragOrigin = QPointF(view.SelectedTrack->X, view.SelectedTrack->Y);
-    edit.SetEditMode(emDragTrack);
+    edit.SetEditMode(EditMode::emDragTrack);
     MouseEvent e;
     e.Shift = ssLeft;
     int step = 0;
@@ -102,7 +102,7 @@ void BM_PartDragStep(benchmark::State& state) {
     app->RedrawActivePanel();
     EditHost host;
     EditController edit(*app, host);
-    edit.SetEditMode(emDragPart);
+    edit.SetEditMode(EditMode::emDragPart);
     edit.State.GhostSection = app->DesignView.Design.Tracks[0].Sections[0];
     edit.State.PartGhost = T_DISPLAYITEM{0, 0, 0, clBlack, &edit.State.GhostSection};
     MouseEvent e;

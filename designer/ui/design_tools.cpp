@@ -40,22 +40,22 @@ void TMainForm::buildEditTools() {
         return a;
     };
     EditController& edit = *Edit;
-    SelecteerButton =
-        button("SelecteerButton", "Select", "Select mode", [&edit] { edit.SetEditMode(emSelect); });
+    SelecteerButton = button("SelecteerButton", "Select", "Select mode",
+                             [&edit] { edit.SetEditMode(EditMode::emSelect); });
     MoverButtton = button("MoverButtton", "Move", "Move around the board",
-                          [&edit] { edit.SetEditMode(emMoveStart); });
+                          [&edit] { edit.SetEditMode(EditMode::emMoveStart); });
     TrackDock->addSeparator();
     InsertTrackButton = button("InsertTrackButton", "Insert", "Insert new track",
-                               [&edit] { edit.SetEditMode(emInsertTrack); });
+                               [&edit] { edit.SetEditMode(EditMode::emInsertTrack); });
     RotateTrackButton = button("RotateTrackButton", "Rotate", "Rotate selected track",
-                               [&edit] { edit.ArmForSelection(emRotateStart); });
+                               [&edit] { edit.ArmForSelection(EditMode::emRotateStart); });
     CopyTrackButton = button("CopyTrackButton", "Copy", "Copy selected track",
-                             [&edit] { edit.ArmForSelection(emCopyTrack); });
+                             [&edit] { edit.ArmForSelection(EditMode::emCopyTrack); });
     SplitTrackButton =
         button("SplitTrackButton", "Split", "Split selected track into two seperate tracks",
-               [&edit] { edit.ArmForSelection(emSplitTrack); });
+               [&edit] { edit.ArmForSelection(EditMode::emSplitTrack); });
     JoinTrackButton = button("JoinTrackButton", "Join", "Join two tracks",
-                             [&edit] { edit.SetEditMode(emJoinTrackStart); });
+                             [&edit] { edit.SetEditMode(EditMode::emJoinTrackStart); });
     button("FreeMeasureDistanceButton", "Measure", "Measure Distance",
            [this] { FreeMeasureDistanceButtonClick(); });
 
@@ -70,7 +70,7 @@ void TMainForm::buildEditTools() {
         button("DeleteSectionButton", "Del sections", "Delete selected track sections",
                [&edit] { edit.DeleteSectionButtonClick(); });
     DeleteTrackButton = button("DeleteTrackButton", "Del track", "Delete selected track",
-                               [&edit] { edit.DeleteTrackButtonClick(); });
+                               [this, &edit] { ShowResult(edit.DeleteTrackButtonClick()); });
 
     OverwriteToggle = new QCheckBox("&Overwrite");
     OverwriteToggle->setObjectName("OverwriteToggle");
@@ -94,10 +94,12 @@ void TMainForm::buildEditTools() {
         return a;
     };
     EditMenu->addSeparator();
-    InsertTrackMenu = menu("I&nsert Track", "Ctrl+T", [&edit] { edit.SetEditMode(emInsertTrack); });
+    InsertTrackMenu =
+        menu("I&nsert Track", "Ctrl+T", [&edit] { edit.SetEditMode(EditMode::emInsertTrack); });
     DeleteSectionMenu =
         menu("&Delete Track Selection", "Del", [&edit] { edit.DeleteSectionButtonClick(); });
-    DeleteTrackMenu = menu("D&elete Track", "Ctrl+X", [&edit] { edit.DeleteTrackButtonClick(); });
+    DeleteTrackMenu = menu("D&elete Track", "Ctrl+X",
+                           [this, &edit] { ShowResult(edit.DeleteTrackButtonClick()); });
     ToggleOverwriteMenu =
         menu("Toggle &Overwrite", "Ctrl+O", [this] { ToggleOverwriteMenuClick(); });
     UpdateTrackButtons();
@@ -109,16 +111,16 @@ void TMainForm::buildEditTools() {
 void TMainForm::wireTrackCanvas() {
     TrackCanvas->OnMouseDown = [this](QMouseEvent* e) {
         if (m_created)
-            Edit->TrackCanvasMouseDown(ToMouseEvent(e));
+            ShowResult(Edit->TrackCanvasMouseDown(ToMouseEvent(e)));
     };
     TrackCanvas->OnDblClick = TrackCanvas->OnMouseDown;
     TrackCanvas->OnMouseMove = [this](QMouseEvent* e) {
         if (m_created)
-            Edit->TrackCanvasMouseMove(ToMouseEvent(e));
+            ShowResult(Edit->TrackCanvasMouseMove(ToMouseEvent(e)));
     };
     TrackCanvas->OnMouseUp = [this](QMouseEvent* e) {
         if (m_created)
-            Edit->TrackCanvasMouseUp(ToMouseEvent(e));
+            ShowResult(Edit->TrackCanvasMouseUp(ToMouseEvent(e)));
     };
     // The wheel pans (with Shift sideways) and with Ctrl steps the zoom bar,
     // so that every part of a large design can be reached quickly.

@@ -25,8 +25,7 @@ namespace {
 class WindowFreehandHost : public FreehandHost {
 public:
     explicit WindowFreehandHost(TMainForm& form) : m_form(form) {}
-    void SetEditMode(int mode) override { m_form.SetEditMode(mode); }
-    void ShowError(const QString& text) override { m_form.ShowError(text); }
+    void SetEditMode(EditMode mode) override { m_form.SetEditMode(mode); }
     void UpdateToolButtons() override { m_form.UpdateToolButtons(); }
     void SnapToGrid(float& x, float& y) const override { m_form.SnapToGrid(x, y); }
     void StartMeasure(QPoint from) override {
@@ -170,7 +169,7 @@ void TMainForm::buildFreehandTools() {
 
 void TMainForm::FreehandMouseDown(Qt::MouseButton button, int x, int y) {
     if (button == Qt::LeftButton || button == Qt::RightButton)
-        Freehand->MouseDown(button == Qt::RightButton, x, y);
+        ShowResult(Freehand->MouseDown(button == Qt::RightButton, x, y));
 }
 
 void TMainForm::FreehandMouseMove(int x, int y) {
@@ -182,25 +181,25 @@ void TMainForm::FreehandMouseUp() {
 }
 
 void TMainForm::FreeInsertPolylineClick() {
-    SetEditMode(FREE_POLYLINE);
+    SetEditMode(EditMode::emStartPolyline);
 }
 void TMainForm::FreeInsertPolygonButtonClick() {
-    SetEditMode(FREE_POLYGON);
+    SetEditMode(EditMode::emStartPolygon);
 }
 void TMainForm::FreeInsertRectangleButtonClick() {
-    SetEditMode(FREE_RECTANGLE);
+    SetEditMode(EditMode::emStartRectangle);
 }
 void TMainForm::FreeInsertRectangleFilledButtonClick() {
-    SetEditMode(FREE_FILLED_RECTANGLE);
+    SetEditMode(EditMode::emStartRectangleFill);
 }
 void TMainForm::FreeInsertTextButtonClick() {
-    SetEditMode(FREE_TEXT);
+    SetEditMode(EditMode::emText);
 }
 void TMainForm::FreeMovePointButtonClick() {
-    SetEditMode(FREE_START_MOVE_POINT);
+    SetEditMode(EditMode::emStartMovePoint);
 }
 void TMainForm::FreeMeasureDistanceButtonClick() {
-    SetEditMode(FREE_START_MEASURE);
+    SetEditMode(EditMode::emStartMeasurement);
 }
 
 void TMainForm::FreeEditTextButtonClick() {

@@ -66,7 +66,7 @@ void TMainForm::ActivateBrand(L_BRAND* brand) {
 }
 
 void TMainForm::RefreshAfterNewDesign(bool withRecentFiles) {
-    SetEditMode(1);
+    SetEditMode(EditMode::emSelect);
     FillStockGrid();
     FillTrackLengthGrid();
     FillSectionListGrid();
@@ -133,7 +133,7 @@ void TMainForm::NewMenuClick() {
         if (row >= 0 && row < App.Library.BrandCount)
             ActivateBrand(&App.Library.Brands[row]);
         view.SelectedTrack = MakeNewDesignTracks(view.Design, wizard.TrackCount());
-        SetEditMode(1);
+        SetEditMode(EditMode::emSelect);
         UpdateCaption(UntitledDesignName);
         view.Design.SetChanged(false);
         view.SelectedShape = nullptr;
@@ -227,13 +227,13 @@ void TMainForm::PrintMonochromeMenuClick() {
 // Select mode, no shape selected.
 void TMainForm::endFreehandDrawing() {
     switch (App.EditMode) {
-    case FREE_MOVE_POINT:
-    case FREE_DRAG_SHAPE:
-    case FREE_NEXT_POINT:
-    case FREE_RECTANGLE_CORNER:
-    case FREE_FILLED_RECTANGLE_CORNER:
+    case EditMode::emMovePoint:
+    case EditMode::emDragShape:
+    case EditMode::emNextPoint:
+    case EditMode::emRectangle:
+    case EditMode::emRectangleFill:
         Freehand->ClearSelection();
-        SetEditMode(FREE_SELECT);
+        SetEditMode(EditMode::emSelect);
         UpdateToolButtons();
         break;
     default:

@@ -88,10 +88,6 @@ void MainEditHost::UpdateToolButtons() {
     m_form.UpdateToolButtons();
 }
 
-void MainEditHost::ShowError(const QString& text) {
-    m_form.ShowError(text);
-}
-
 void MainEditHost::SetCanvasHint(const QString& text) {
     setHint(m_form.TrackCanvas, text);
 }

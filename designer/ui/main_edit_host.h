@@ -15,7 +15,6 @@ public:
     void ApplyModeCursor(const ModeInfo& info) override;
     void ShowCursorPosition(int x, int y) override;
     void UpdateToolButtons() override;
-    void ShowError(const QString& text) override;
     void SetCanvasHint(const QString& text) override;
     void SetSelectorHint(const QString& text) override;
     void ShowTrackPopup(const QString& travel1, const QString& travel2) override;

@@ -202,7 +202,7 @@ bool TMainForm::FormCreate() {
     else
         UpdateCaption(UntitledDesignName);
     view.Design.SetChanged(false);
-    SetEditMode(1);
+    SetEditMode(EditMode::emSelect);
     view.ResetUndo();
 
     if (!remembered.Room.isEmpty() && remembered.Room != UntitledRoomName) {
@@ -364,6 +364,11 @@ void TMainForm::ShowError(const QString& text) {
         Dialogs.ShowError(this, text);
 }
 
+void TMainForm::ShowResult(const EditResult& result) {
+    if (!result.Message.isEmpty())
+        ShowError(result.Message);
+}
+
 void TMainForm::FormResize() {
     App.DesignView.SetClientSize(TrackCanvas->width(), TrackCanvas->height());
     App.RoomView.SetClientSize(RoomCanvas->width(), RoomCanvas->height());
@@ -375,7 +380,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm::MainTabChanging() {
-    SetEditMode(1);
+    SetEditMode(EditMode::emSelect);
     Edit->State.PreviewShown = false;
     if (App.CurrentPanel) {
         App.CurrentPanel->SelectedShape = nullptr;

@@ -12,6 +12,8 @@
 
 class A_APPL;
 class EditController;
+enum class EditMode : int;
+struct EditResult;
 class EditHost;
 class L_BRAND;
 class QAction;
@@ -65,6 +67,8 @@ public:
     void ShowCursorPosition(int x, int y);
     void UpdateToolButtons();
     void ShowError(const QString& text);
+    // The message of an edit, when it has one.
+    void ShowResult(const EditResult& result);
     void FormResize();
     void MainTabChanging();
     void MainTabChange();
@@ -107,7 +111,7 @@ public:
 
     // Calls into the edit modes, the part selector and the Info tab, whose
     // own pages fill them in.
-    void SetEditMode(int mode);
+    void SetEditMode(EditMode mode);
     void PaintPartSelector(L_BRAND* brand);
     void FillStockGrid();
     void FillTrackLengthGrid();

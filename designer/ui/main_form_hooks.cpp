@@ -7,7 +7,7 @@
 // Calls into the pages that are filled in by their own parts of the
 // program: the edit modes, the part selector and the Info tab.
 
-void TMainForm::SetEditMode(int mode) {
+void TMainForm::SetEditMode(EditMode mode) {
     Edit->SetEditMode(mode);
 }
 

@@ -60,8 +60,8 @@ void TMainForm::wirePartSelector() {
         if (!m_created)
             return;
         MouseEvent mapped;
-        if (App.EditMode == emDragPart && onTrackCanvas(e, mapped))
-            Edit->TrackCanvasMouseMove(mapped);
+        if (App.EditMode == EditMode::emDragPart && onTrackCanvas(e, mapped))
+            ShowResult(Edit->TrackCanvasMouseMove(mapped));
         else
             Edit->PartSelectorMouseMove(ToMouseEvent(e));
     };
@@ -73,21 +73,21 @@ void TMainForm::wirePartSelector() {
         if (!m_created)
             return;
         MouseEvent mapped;
-        if (App.EditMode == emDragPart && onTrackCanvas(e, mapped))
-            Edit->TrackCanvasMouseUp(mapped);
+        if (App.EditMode == EditMode::emDragPart && onTrackCanvas(e, mapped))
+            ShowResult(Edit->TrackCanvasMouseUp(mapped));
         else
-            Edit->PartSelectorMouseUp(ToMouseEvent(e));
+            ShowResult(Edit->PartSelectorMouseUp(ToMouseEvent(e)));
     };
     PartSelector->OnDblClick = [this](QMouseEvent*) {
         if (m_created)
-            Edit->PartSelectorDblClick();
+            ShowResult(Edit->PartSelectorDblClick());
     };
     // The wheel over the column scrolls it. Other parts now stand under the
     // pointer, which has not moved: the highlight, hint and preview follow,
     // so that a double-click adds the part that is shown there.
     PartSelector->OnWheel = [this](QWheelEvent* e) {
         QCoreApplication::sendEvent(PartSelectorScrollBar, e);
-        if (!m_created || App.EditMode == emDragPart)
+        if (!m_created || App.EditMode == EditMode::emDragPart)
             return;
         MouseEvent at;
         at.X = e->position().toPoint().x();

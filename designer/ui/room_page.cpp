@@ -21,6 +21,15 @@ namespace {
 
 const char* const kRoomFilter = "Room Template (*.rm3 *.RM3);;All Files (*)";
 
+// A room canvas event as the edit modes see it.
+MouseEvent canvasEvent(Qt::MouseButton button, int x, int y) {
+    MouseEvent e;
+    e.Button = button == Qt::RightButton ? mbRight : button == Qt::MiddleButton ? mbMiddle : mbLeft;
+    e.X = x;
+    e.Y = y;
+    return e;
+}
+
 // The folder of a chosen file, with its trailing separator.
 QString folderOf(const QString& path) {
     return QFileInfo(path).path() + "/";
@@ -108,7 +117,7 @@ void TMainForm::OpenRoomMenuClick() {
     const QString error = LoadRoom(room);
     if (!error.isEmpty())
         ShowError(error);
-    SetEditMode(1);
+    SetEditMode(EditMode::emSelect);
     room.SelectedShape = nullptr;
     room.SelectedPoint = 0;
     App.RedrawActivePanel();
@@ -149,40 +158,26 @@ void TMainForm::RoomZoomBarChange() {
 }
 
 void TMainForm::RoomSelecteerButtonClick() {
-    SetEditMode(1);
+    SetEditMode(EditMode::emSelect);
 }
 
 void TMainForm::RoomMoverButttonClick() {
-    SetEditMode(2);
+    SetEditMode(EditMode::emMoveStart);
 }
 
+// The freehand tools see each event first, then the pan tool.
 void TMainForm::RoomCanvasMouseDown(Qt::MouseButton button, int x, int y) {
     FreehandMouseDown(button, x, y);
-    if (button == Qt::LeftButton && App.EditMode == 2) {
-        SetEditMode(3);
-        Edit->State.DragStart = QPoint(x, y);
-        Edit->State.DragOrigin = QPointF(App.RoomView.OffsetX, App.RoomView.OffsetY);
-        App.RedrawActivePanelOutline();
-    } else if (button == Qt::RightButton && (App.EditMode == 2 || App.EditMode == 3)) {
-        SetEditMode(1);
-    }
+    Edit->RoomCanvasMouseDown(canvasEvent(button, x, y));
 }
 
 void TMainForm::RoomCanvasMouseMove(int x, int y) {
     ShowCursorPosition(x, y);
     FreehandMouseMove(x, y);
-    if (App.EditMode != 3)
-        return;
-    const EditState& drag = Edit->State;
-    App.RoomView.OffsetX = float(drag.DragOrigin.x() - (drag.DragStart.x() - x));
-    App.RoomView.OffsetY = float(drag.DragOrigin.y() - (drag.DragStart.y() - y));
-    App.RedrawActivePanelOutline();
+    Edit->RoomCanvasMouseMove(canvasEvent(Qt::LeftButton, x, y));
 }
 
 void TMainForm::RoomCanvasMouseUp() {
     FreehandMouseUp();
-    if (App.EditMode != 3)
-        return;
-    SetEditMode(2);
-    App.RedrawActivePanel();
+    Edit->RoomCanvasMouseUp(canvasEvent(Qt::LeftButton, 0, 0));
 }

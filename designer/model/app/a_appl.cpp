@@ -22,7 +22,7 @@ void A_APPL::Reset() {
     LastFiles = RecentFiles{};
     WizardStartup = true;
     PrintMono = false;
-    EditMode = emSelect;
+    EditMode = ::EditMode::emSelect;
     CurrentTab = 0;
     CurrentPanel = nullptr;
 }

@@ -13,9 +13,21 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The freehand tools and the mode's group both see an event; the window
+// shows the first refusal.
+EditResult combined(EditResult first, EditResult second) {
+    return first ? std::move(second) : std::move(first);
+}
+
+} // namespace
+
 EditController::EditController(A_APPL& app, EditHost& host) : App(app), Host(host) {
     m_groups.push_back(std::make_unique<SelectGroup>(*this));
-    m_groups.push_back(std::make_unique<PanGroup>(*this));
+    auto pan = std::make_unique<PanGroup>(*this);
+    m_pan = pan.get();
+    m_groups.push_back(std::move(pan));
     m_groups.push_back(std::make_unique<PlaceGroup>(*this));
     m_groups.push_back(std::make_unique<RotateGroup>(*this));
     m_groups.push_back(std::make_unique<JoinGroup>(*this));
@@ -37,12 +49,12 @@ void EditController::PartSelectorMouseDown(const MouseEvent& e) {
     m_parts->SelectorDown(e);
 }
 
-void EditController::PartSelectorMouseUp(const MouseEvent& e) {
-    m_parts->SelectorUp(e);
+EditResult EditController::PartSelectorMouseUp(const MouseEvent& e) {
+    return m_parts->SelectorUp(e);
 }
 
-void EditController::PartSelectorDblClick() {
-    m_parts->SelectorDblClick();
+EditResult EditController::PartSelectorDblClick() {
+    return m_parts->SelectorDblClick();
 }
 
 void EditController::PartSelectorMouseLeave() {
@@ -59,28 +71,28 @@ T_DESIGN& EditController::Design() const {
     return App.DesignView.Design;
 }
 
-int EditController::Mode() const {
+EditMode EditController::Mode() const {
     return App.EditMode;
 }
 
-void EditController::SetEditMode(int mode) {
-    App.EditMode = static_cast<EditMode>(mode);
+void EditController::SetEditMode(EditMode mode) {
+    App.EditMode = mode;
     Host.SetModeTexts(QString(), QString());
     const ModeInfo info = ModeInfoOf(mode);
     if (!info.Known)
         return;
     Host.SetModeTexts(info.Word, info.Help);
     Host.ApplyModeCursor(info);
-    if (mode == emSelect)
+    if (mode == EditMode::emSelect)
         State.MeasureActive = false;
 }
 
-void EditController::ArmForSelection(int mode) {
+void EditController::ArmForSelection(EditMode mode) {
     if (View().SelectedTrack)
         SetEditMode(mode);
 }
 
-ModeGroup* EditController::GroupOf(int mode) const {
+ModeGroup* EditController::GroupOf(EditMode mode) const {
     for (const auto& group : m_groups)
         if (group->Handles(mode))
             return group.get();
@@ -209,45 +221,68 @@ void EditController::TrackCanvasPaint() {
     App.RedrawActivePanel();
 }
 
-void EditController::TrackCanvasMouseDown(const MouseEvent& e) {
+EditResult EditController::TrackCanvasMouseDown(const MouseEvent& e) {
+    EditResult result;
     if (m_freehand)
-        m_freehand->Press(e);
+        result = m_freehand->Press(e);
     if (e.Button == mbMiddle)
-        return;
+        return result;
     if (ModeGroup* group = GroupOf(Mode()))
-        group->Press(e);
+        result = combined(std::move(result), group->Press(e));
     if (e.Button != mbRight)
-        return;
+        return result;
     // The right button leaves every armed tool.
     switch (Mode()) {
-    case emMoveStart:
-    case emMove:
-    case emInsertTrack:
-    case emRotateStart:
-    case emCopyTrack:
-    case emSplitTrack:
-    case emJoinTrackStart:
+    case EditMode::emMoveStart:
+    case EditMode::emMove:
+    case EditMode::emInsertTrack:
+    case EditMode::emRotateStart:
+    case EditMode::emCopyTrack:
+    case EditMode::emSplitTrack:
+    case EditMode::emJoinTrackStart:
         if (ModeGroup* group = GroupOf(Mode()))
             group->Cancel();
-        SetEditMode(emSelect);
+        SetEditMode(EditMode::emSelect);
         break;
     default:
         break;
     }
+    return result;
 }
 
-void EditController::TrackCanvasMouseMove(const MouseEvent& e) {
+EditResult EditController::TrackCanvasMouseMove(const MouseEvent& e) {
     Host.ShowCursorPosition(e.X, e.Y);
+    EditResult result;
     if (m_freehand)
-        m_freehand->Move(e);
+        result = m_freehand->Move(e);
     ErasePreview();
     if (ModeGroup* group = GroupOf(Mode()))
-        group->Move(e);
+        result = combined(std::move(result), group->Move(e));
+    return result;
 }
 
-void EditController::TrackCanvasMouseUp(const MouseEvent& e) {
+EditResult EditController::TrackCanvasMouseUp(const MouseEvent& e) {
+    EditResult result;
     if (m_freehand)
-        m_freehand->Release(e);
+        result = m_freehand->Release(e);
     if (ModeGroup* group = GroupOf(Mode()))
-        group->Release(e);
+        result = combined(std::move(result), group->Release(e));
+    return result;
+}
+
+void EditController::RoomCanvasMouseDown(const MouseEvent& e) {
+    if (e.Button == mbLeft)
+        m_pan->PressOn(App.RoomView, e);
+    else if (e.Button == mbRight && m_pan->Handles(Mode()))
+        SetEditMode(EditMode::emSelect);
+}
+
+void EditController::RoomCanvasMouseMove(const MouseEvent& e) {
+    if (m_pan->Handles(Mode()))
+        (void)m_pan->Move(e);
+}
+
+void EditController::RoomCanvasMouseUp(const MouseEvent& e) {
+    if (m_pan->Handles(Mode()))
+        (void)m_pan->Release(e);
 }

@@ -13,6 +13,7 @@
 class A_APPL;
 class C_PLANDOR;
 class P_RENDER;
+class PanGroup;
 class PartDragGroup;
 class T_DESIGN;
 class T_TRACK;
@@ -30,24 +31,28 @@ public:
     EditController& operator=(const EditController&) = delete;
 
     // Sets the mode with its status texts and cursors.
-    void SetEditMode(int mode);
-    int Mode() const;
+    void SetEditMode(EditMode mode);
+    EditMode Mode() const;
     // The buttons of tools that work on the selected track arm their mode
     // only when there is one.
-    void ArmForSelection(int mode);
+    void ArmForSelection(EditMode mode);
 
-    // The design canvas's events.
+    // The design canvas's events; each returns what the window shows.
     void TrackCanvasPaint();
-    void TrackCanvasMouseDown(const MouseEvent& e);
-    void TrackCanvasMouseMove(const MouseEvent& e);
-    void TrackCanvasMouseUp(const MouseEvent& e);
+    EditResult TrackCanvasMouseDown(const MouseEvent& e);
+    EditResult TrackCanvasMouseMove(const MouseEvent& e);
+    EditResult TrackCanvasMouseUp(const MouseEvent& e);
+    // The room canvas's events after the freehand tools': the pan tool.
+    void RoomCanvasMouseDown(const MouseEvent& e);
+    void RoomCanvasMouseMove(const MouseEvent& e);
+    void RoomCanvasMouseUp(const MouseEvent& e);
 
     // The freehand tools, run first on every event of the design canvas.
     void SetFreehand(std::unique_ptr<ModeGroup> group) { m_freehand = std::move(group); }
     ModeGroup* Freehand() const { return m_freehand.get(); }
 
     // The group of a mode, or none (freehand modes and 22).
-    ModeGroup* GroupOf(int mode) const;
+    [[nodiscard]] ModeGroup* GroupOf(EditMode mode) const;
 
     A_APPL& App;
     EditHost& Host;
@@ -57,8 +62,8 @@ public:
     void PaintPartSelector();
     void PartSelectorMouseMove(const MouseEvent& e);
     void PartSelectorMouseDown(const MouseEvent& e);
-    void PartSelectorMouseUp(const MouseEvent& e);
-    void PartSelectorDblClick();
+    EditResult PartSelectorMouseUp(const MouseEvent& e);
+    EditResult PartSelectorDblClick();
     void PartSelectorMouseLeave();
 
     // Shared by the groups.
@@ -97,19 +102,20 @@ public:
 
     // Track commands on the design view's selection; each that changes the
     // design redraws and pushes one undo step.
-    void InsertTrackAt(int x, int y);
-    void CopyTrackAt(int x, int y);
-    void SplitTrackAt(int x, int y);
+    EditResult InsertTrackAt(int x, int y);
+    EditResult CopyTrackAt(int x, int y);
+    EditResult SplitTrackAt(int x, int y);
     void MirrorButtonClick();
     void RaiseTrackButtonClick();
     void LowerTrackButtonClick();
     void DeleteSectionButtonClick();
-    void DeleteTrackButtonClick();
+    EditResult DeleteTrackButtonClick();
 
 private:
     void raise(int step);
 
     std::vector<std::unique_ptr<ModeGroup>> m_groups;
     PartDragGroup* m_parts = nullptr;
+    PanGroup* m_pan = nullptr;
     std::unique_ptr<ModeGroup> m_freehand;
 };

@@ -18,7 +18,6 @@ public:
     // Status panels 1 and 2: the pointer position or the measured distance.
     virtual void ShowCursorPosition(int /*x*/, int /*y*/) {}
     virtual void UpdateToolButtons() {}
-    virtual void ShowError(const QString& /*text*/) {}
     // The design canvas's hint; empty switches hints off.
     virtual void SetCanvasHint(const QString& /*text*/) {}
     // The part selector's hint; empty switches hints off.

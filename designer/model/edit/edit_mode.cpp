@@ -22,23 +22,23 @@ const char* const kPolylineHelp =
 
 } // namespace
 
-ModeInfo ModeInfoOf(int mode) {
+ModeInfo ModeInfoOf(EditMode mode) {
     switch (mode) {
-    case emSelect:
+    case EditMode::emSelect:
         return row(
             "Select", "Click the left mouse button on an item to select or drag the item around",
             ModeCursor::Default, mcTrackCanvas | mcPartSelector | mcRoomCanvas | mcDefineCanvas);
-    case emMoveStart:
+    case EditMode::emMoveStart:
         return row("Move Start",
                    "Click and hold the left mouse button to change the offset or click right "
                    "mouse button to stop moving",
                    ModeCursor::Mover, mcTrackCanvas | mcRoomCanvas);
-    case emMove:
+    case EditMode::emMove:
         return row("Move",
                    "Hold the left mouse button to change the offset or click right mouse button "
                    "to stop moving",
                    ModeCursor::Mover, mcTrackCanvas | mcRoomCanvas);
-    case emDragTrack: {
+    case EditMode::emDragTrack: {
         ModeInfo info = row("Drag Track",
                             "Move the mouse while holding the left mouse button to move the track",
                             ModeCursor::DragTrack, mcTrackCanvas);
@@ -46,79 +46,79 @@ ModeInfo ModeInfoOf(int mode) {
         info.CaptureTo = mcTrackCanvas;
         return info;
     }
-    case emInsertTrack:
+    case EditMode::emInsertTrack:
         return row("Insert Track", "Left click on the spot where to insert the new track",
                    ModeCursor::Cross, mcTrackCanvas);
-    case emDragPart: {
+    case EditMode::emDragPart: {
         ModeInfo info = row("Drag Part",
                             "Move the mouse pointer onto the place where to add this track section",
                             ModeCursor::DragPart, mcPartSelector | mcTrackCanvas);
         info.ReleaseCapture = true;
         return info;
     }
-    case emRotateStart:
+    case EditMode::emRotateStart:
         return row("Rotate Start", "Click and hold the left mouse button to start rotating",
                    ModeCursor::SizeNS, mcTrackCanvas);
-    case emRotate:
+    case EditMode::emRotate:
         return row("Rotate", "Move the mouse up and down to rotate the selected track",
                    ModeCursor::SizeNS, mcTrackCanvas);
-    case emCopyTrack:
+    case EditMode::emCopyTrack:
         return row("Copy Track",
                    "Left click on the spot where to insert the copy of the selected track",
                    ModeCursor::Cross, mcTrackCanvas);
-    case emSplitTrack:
+    case EditMode::emSplitTrack:
         return row("Split Track",
                    "Left click on the spot where to insert the split part of the selected track",
                    ModeCursor::Cross, mcTrackCanvas);
-    case emJoinTrackStart:
+    case EditMode::emJoinTrackStart:
         return row("Join Track Start",
                    "Drag the track onto the first or last track section of a track you want join "
                    "it with",
                    ModeCursor::HandPoint, mcTrackCanvas);
-    case emJoinTrack:
+    case EditMode::emJoinTrack:
         return row("Join Track",
                    "Drop the track onto the first or last track section of a track you want join "
                    "it with",
                    ModeCursor::HandPoint, mcTrackCanvas);
-    case emPopup:
+    case EditMode::emPopup:
         return row("Popup", "", ModeCursor::Unchanged, 0);
-    case emStartMovePoint:
+    case EditMode::emStartMovePoint:
         return row("Start Move Point",
                    "Click and hold the left mouse button to move a freehand point",
                    ModeCursor::DragPart, mcCurrentCanvas);
-    case emMovePoint:
+    case EditMode::emMovePoint:
         return row("Move Point", "Drag the point to his new position", ModeCursor::DragPart,
                    mcCurrentCanvas);
-    case emDragShape: {
+    case EditMode::emDragShape: {
         ModeInfo info = row("Drag Shape", "Drag the shape to his new position",
                             ModeCursor::DragTrack, mcCurrentCanvas);
         info.ReleaseCapture = true;
         info.CaptureTo = mcCurrentCanvas;
         return info;
     }
-    case emStartPolyline:
+    case EditMode::emStartPolyline:
         return drawing("Start Polyline", kPolylineHelp);
-    case emStartPolygon:
+    case EditMode::emStartPolygon:
         return drawing("Start Polygon",
                        "Left click to add a point to the polygon, right click to stop finish the "
                        "shape");
-    case emNextPoint:
+    case EditMode::emNextPoint:
         return drawing("Next Point",
                        "Left click to add a point to the shape, right click to stop finish the "
                        "shape");
-    case emText:
+    case EditMode::emText:
         return drawing("Text", "Left click onto the position you want to add a text");
-    case emStartRectangle:
+    case EditMode::emStartRectangle:
         return drawing("Start Rectangle", "Left click onto the first corner");
-    case emRectangle:
+    case EditMode::emRectangle:
         return drawing("Rectangle", "Left click onto the second corner");
-    case emStartRectangleFill:
+    case EditMode::emStartRectangleFill:
         return drawing("Start Rectangle Fill", "Left click onto the first corner");
-    case emRectangleFill:
+    case EditMode::emRectangleFill:
         return drawing("Rectangle Fill", "Left click onto the second corner");
-    case emStartMeasurement:
+    case EditMode::emStartMeasurement:
         return drawing("Start Measurement", "Left click onto the first point");
-    case emMeasurement:
+    case EditMode::emMeasurement:
         return drawing("Measurement", "Left click to measure again or right click to stop");
     default:
         return ModeInfo{};

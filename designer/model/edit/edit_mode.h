@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// The editing modes of every canvas, with the numbers the program has always
+// The editing modes of every canvas (the design view's tools and the
+// freehand tools of all three views), with the numbers the program has always
 // used for them (22 has no meaning).
-enum EditMode : int {
+enum class EditMode : int {
     emSelect = 1,
     emMoveStart = 2,
     emMove = 3,
@@ -32,6 +33,11 @@ enum EditMode : int {
     emStartMeasurement = 32,
     emMeasurement = 33,
 };
+
+// The freehand tools' own modes (Select they share with the design view's).
+constexpr bool IsFreehandMode(EditMode mode) {
+    return mode >= EditMode::emStartMovePoint && mode <= EditMode::emMeasurement;
+}
 
 // The cursor a mode shows. The two program cursors are the mover (-30) and
 // the track drag (-31); the others are the platform's.
@@ -66,4 +72,4 @@ struct ModeInfo {
     unsigned CaptureTo = 0;      // then captured to this canvas (ModeCanvas bit), or none
 };
 
-ModeInfo ModeInfoOf(int mode);
+[[nodiscard]] ModeInfo ModeInfoOf(EditMode mode);

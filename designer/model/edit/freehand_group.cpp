@@ -2,15 +2,18 @@
 
 #include "model/edit/freehand_tools.h"
 
-void FreehandGroup::Press(const MouseEvent& e) {
+EditResult FreehandGroup::Press(const MouseEvent& e) {
     if (e.Button == mbLeft || e.Button == mbRight)
-        m_tools.MouseDown(e.Button == mbRight, e.X, e.Y);
+        return m_tools.MouseDown(e.Button == mbRight, e.X, e.Y);
+    return {};
 }
 
-void FreehandGroup::Move(const MouseEvent& e) {
+EditResult FreehandGroup::Move(const MouseEvent& e) {
     m_tools.MouseMove(e.X, e.Y);
+    return {};
 }
 
-void FreehandGroup::Release(const MouseEvent&) {
+EditResult FreehandGroup::Release(const MouseEvent&) {
     m_tools.MouseUp();
+    return {};
 }

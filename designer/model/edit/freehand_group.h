@@ -10,10 +10,10 @@ class FreehandGroup : public ModeGroup {
 public:
     FreehandGroup(EditController& edit, FreehandTools& tools) : ModeGroup(edit), m_tools(tools) {}
 
-    bool Handles(int mode) const override { return mode >= 20 && mode <= 33; }
-    void Press(const MouseEvent& e) override;
-    void Move(const MouseEvent& e) override;
-    void Release(const MouseEvent& e) override;
+    bool Handles(EditMode mode) const override { return IsFreehandMode(mode); }
+    EditResult Press(const MouseEvent& e) override;
+    EditResult Move(const MouseEvent& e) override;
+    EditResult Release(const MouseEvent& e) override;
 
 private:
     FreehandTools& m_tools;

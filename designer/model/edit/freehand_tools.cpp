@@ -1,12 +1,12 @@
 #include "model/edit/freehand_tools.h"
 
+#include "common/canvas.h"
 #include "model/app/a_appl.h"
 #include "model/capacity_messages.h"
 #include "model/f_freehand.h"
 #include "model/library/field_input.h"
 #include "model/numeric.h"
 #include "model/views/canvas_control.h"
-#include "common/canvas.h"
 
 #include <cstdlib>
 
@@ -78,86 +78,86 @@ void FreehandTools::grab(P_PANEL& v, int x, int y) {
 
 F_SHAPE* FreehandTools::newShape() {
     F_FREEHAND* shapes = Shapes(true);
-    F_SHAPE* shape = shapes ? shapes->AddShape() : nullptr;
-    if (shapes && !shape)
-        m_host.ShowError(ShapesFullMessage());
-    return shape;
+    return shapes ? shapes->AddShape() : nullptr;
 }
 
-void FreehandTools::MouseDown(bool rightButton, int x, int y) {
+// Why newShape gave none: the shapes are full (or there are none to add to).
+EditResult FreehandTools::noNewShape() const {
+    return Shapes(false) ? EditResult::Refused(ShapesFullMessage()) : EditResult{};
+}
+
+EditResult FreehandTools::MouseDown(bool rightButton, int x, int y) {
     P_PANEL* v = view();
     if (!v)
-        return;
+        return {};
     hideGhost();
     m_pending = false;
     if (rightButton) {
         switch (m_app.EditMode) {
-        case FREE_START_MOVE_POINT:
-        case FREE_POLYLINE:
-        case FREE_POLYGON:
-        case FREE_NEXT_POINT:
-        case FREE_TEXT:
-        case FREE_RECTANGLE:
-        case FREE_FILLED_RECTANGLE:
-        case FREE_START_MEASURE:
-        case FREE_MEASURE:
+        case EditMode::emStartMovePoint:
+        case EditMode::emStartPolyline:
+        case EditMode::emStartPolygon:
+        case EditMode::emNextPoint:
+        case EditMode::emText:
+        case EditMode::emStartRectangle:
+        case EditMode::emStartRectangleFill:
+        case EditMode::emStartMeasurement:
+        case EditMode::emMeasurement:
             // A shape being drawn keeps the points it has.
             ClearSelection();
-            m_host.SetEditMode(FREE_SELECT);
+            m_host.SetEditMode(EditMode::emSelect);
             m_app.RedrawActivePanel();
             break;
         default:
             break;
         }
-        return;
+        return {};
     }
-    leftDown(*v, x, y);
+    return leftDown(*v, x, y);
 }
 
-void FreehandTools::leftDown(P_PANEL& v, int x, int y) {
+EditResult FreehandTools::leftDown(P_PANEL& v, int x, int y) {
     // Shapes are hit where they are drawn: unturned, around the view's origin.
     v.Render.Rotation = 0;
     v.Render.Scale = v.Zoom;
     v.Render.OriginX = v.OriginX();
     v.Render.OriginY = v.OriginY();
     switch (m_app.EditMode) {
-    case FREE_SELECT:
+    case EditMode::emSelect:
         ClearSelection();
         grab(v, x, y);
         m_host.UpdateToolButtons();
         m_app.DrawActivePanel();
         break;
-    case FREE_START_MOVE_POINT:
+    case EditMode::emStartMovePoint:
         grab(v, x, y);
         break;
-    case FREE_NEXT_POINT:
-        addPoint(v, x, y);
-        break;
-    case FREE_RECTANGLE_CORNER:
-    case FREE_FILLED_RECTANGLE_CORNER:
+    case EditMode::emNextPoint:
+        return addPoint(v, x, y);
+    case EditMode::emRectangle:
+    case EditMode::emRectangleFill:
         closeRectangle(v, x, y);
         break;
-    case FREE_POLYLINE:
-    case FREE_POLYGON:
-    case FREE_RECTANGLE:
-    case FREE_FILLED_RECTANGLE:
-        startShape(v, x, y);
-        break;
-    case FREE_TEXT:
-        placeText(v, x, y);
-        break;
-    case FREE_MEASURE:
+    case EditMode::emStartPolyline:
+    case EditMode::emStartPolygon:
+    case EditMode::emStartRectangle:
+    case EditMode::emStartRectangleFill:
+        return startShape(v, x, y);
+    case EditMode::emText:
+        return placeText(v, x, y);
+    case EditMode::emMeasurement:
         m_host.StopMeasure();
         m_app.RedrawActivePanel();
-        m_host.SetEditMode(FREE_START_MEASURE);
+        m_host.SetEditMode(EditMode::emStartMeasurement);
         startMeasure(v, x, y); // a click starts the next measurement at once
         break;
-    case FREE_START_MEASURE:
+    case EditMode::emStartMeasurement:
         startMeasure(v, x, y);
         break;
     default:
         break;
     }
+    return {};
 }
 
 // The press on a shape's point has become a drag.
@@ -165,37 +165,37 @@ void FreehandTools::startDrag() {
     m_pending = false;
     P_PANEL* v = view();
     F_SHAPE* shape = drawnShape();
-    const int mode = m_app.EditMode;
+    const EditMode mode = m_app.EditMode;
     // The press may have been taken over since (another tool, a tab change).
     if (!v || !shape || v->SelectedPoint < 0 || v->SelectedPoint >= shape->PointCount ||
-        (mode != FREE_SELECT && mode != FREE_START_MOVE_POINT))
+        (mode != EditMode::emSelect && mode != EditMode::emStartMovePoint))
         return;
     m_state->DragStart = m_press;
     m_host.StartMeasure(m_press);
-    if (mode == FREE_SELECT) {
+    if (mode == EditMode::emSelect) {
         v->ShapeBackup = *shape;
-        m_host.SetEditMode(FREE_DRAG_SHAPE);
+        m_host.SetEditMode(EditMode::emDragShape);
     } else {
         const F_POINT& p = shape->Points[v->SelectedPoint];
         m_state->DragOrigin = QPointF(p.X, p.Y);
-        m_host.SetEditMode(FREE_MOVE_POINT);
+        m_host.SetEditMode(EditMode::emMovePoint);
     }
 }
 
-void FreehandTools::addPoint(P_PANEL& v, int x, int y) {
+EditResult FreehandTools::addPoint(P_PANEL& v, int x, int y) {
     F_SHAPE* shape = drawnShape();
     if (!shape) {
         ClearSelection();
-        m_host.SetEditMode(FREE_SELECT);
-        return;
+        m_host.SetEditMode(EditMode::emSelect);
+        return {};
     }
     const QPointF p = worldPoint(v, x, y);
     if (!shape->AddPoint(float(p.x()), float(p.y()))) {
-        m_host.ShowError(PointsFullMessage());
-        return;
+        return EditResult::Refused(PointsFullMessage());
     }
     m_host.StartMeasure(QPoint(x, y));
     m_app.RedrawActivePanel();
+    return {};
 }
 
 void FreehandTools::closeRectangle(P_PANEL& v, int x, int y) {
@@ -204,44 +204,45 @@ void FreehandTools::closeRectangle(P_PANEL& v, int x, int y) {
         shape->AddPoint(float(p.x()), float(p.y()));
     }
     ClearSelection();
-    m_host.SetEditMode(FREE_SELECT);
+    m_host.SetEditMode(EditMode::emSelect);
     m_app.RedrawActivePanel();
 }
 
-void FreehandTools::startShape(P_PANEL& v, int x, int y) {
+EditResult FreehandTools::startShape(P_PANEL& v, int x, int y) {
     F_SHAPE* shape = newShape();
     if (!shape)
-        return;
-    const int mode = m_app.EditMode;
+        return noNewShape();
+    const EditMode mode = m_app.EditMode;
     m_host.StartMeasure(QPoint(x, y));
     v.SelectedShape = shape;
-    shape->Type = mode == FREE_POLYLINE    ? SHAPE_POLYLINE
-                  : mode == FREE_POLYGON   ? SHAPE_POLYGON
-                  : mode == FREE_RECTANGLE ? SHAPE_RECTANGLE
-                                           : SHAPE_FILLEDRECTANGLE;
+    shape->Type = mode == EditMode::emStartPolyline    ? SHAPE_POLYLINE
+                  : mode == EditMode::emStartPolygon   ? SHAPE_POLYGON
+                  : mode == EditMode::emStartRectangle ? SHAPE_RECTANGLE
+                                                       : SHAPE_FILLEDRECTANGLE;
     shape->Colour = v.Colour;
     shape->PenWidth = v.PenWidth;
     const QPointF p = worldPoint(v, x, y);
     shape->AddPoint(float(p.x()), float(p.y()));
     m_app.RedrawActivePanel();
-    m_host.SetEditMode(mode == FREE_RECTANGLE          ? FREE_RECTANGLE_CORNER
-                       : mode == FREE_FILLED_RECTANGLE ? FREE_FILLED_RECTANGLE_CORNER
-                                                       : FREE_NEXT_POINT);
+    m_host.SetEditMode(mode == EditMode::emStartRectangle       ? EditMode::emRectangle
+                       : mode == EditMode::emStartRectangleFill ? EditMode::emRectangleFill
+                                                                : EditMode::emNextPoint);
+    return {};
 }
 
-void FreehandTools::placeText(P_PANEL& v, int x, int y) {
+EditResult FreehandTools::placeText(P_PANEL& v, int x, int y) {
     F_SHAPE* shape = newShape();
     if (!shape)
-        return;
+        return noNewShape();
     F_FREEHAND* shapes = Shapes(false);
     const int index = shapes->ShapeIndex(shape);
     QString text = QLatin1String("");
     QString size; // null: the dialog keeps the size it showed last
     if (!m_host.AskText(text, size))
-        return; // the empty shape stays, and so does the mode
+        return {}; // the empty shape stays, and so does the mode
     // The dialog may have run other events: find the shape again by place.
     if (index >= shapes->ShapeCount)
-        return;
+        return {};
     shape = &shapes->ShapeList[index];
     v.SelectedShape = shape;
     shape->Type = SHAPE_TEXT;
@@ -252,8 +253,9 @@ void FreehandTools::placeText(P_PANEL& v, int x, int y) {
     shape->Text = text;
     shape->TextSize = typedInteger(size);
     ClearSelection();
-    m_host.SetEditMode(FREE_SELECT);
+    m_host.SetEditMode(EditMode::emSelect);
     m_app.RedrawActivePanel();
+    return {};
 }
 
 void FreehandTools::startMeasure(P_PANEL& v, int x, int y) {
@@ -270,7 +272,7 @@ void FreehandTools::startMeasure(P_PANEL& v, int x, int y) {
         if (v.Control)
             v.Control->changed();
     }
-    m_host.SetEditMode(FREE_MEASURE);
+    m_host.SetEditMode(EditMode::emMeasurement);
 }
 
 void FreehandTools::MouseMove(int x, int y) {
@@ -280,15 +282,15 @@ void FreehandTools::MouseMove(int x, int y) {
     if (m_pending && std::abs(x - m_press.x()) + std::abs(y - m_press.y()) >= DragDistance)
         startDrag();
     switch (m_app.EditMode) {
-    case FREE_DRAG_SHAPE:
+    case EditMode::emDragShape:
         drawShape(*v, x, y);
         break;
-    case FREE_MOVE_POINT:
+    case EditMode::emMovePoint:
         movePoint(*v, x, y);
         break;
-    case FREE_NEXT_POINT:
-    case FREE_RECTANGLE_CORNER:
-    case FREE_FILLED_RECTANGLE_CORNER:
+    case EditMode::emNextPoint:
+    case EditMode::emRectangle:
+    case EditMode::emRectangleFill:
         showGhost(*v, x, y);
         break;
     default:
@@ -305,7 +307,7 @@ void FreehandTools::showGhost(P_PANEL& v, int x, int y) {
     const F_POINT& last = shape->Points[shape->PointCount - 1];
     m_ghost.View = &v;
     m_ghost.Redraws = v.Redraws;
-    m_ghost.Rectangle = m_app.EditMode != FREE_NEXT_POINT;
+    m_ghost.Rectangle = m_app.EditMode != EditMode::emNextPoint;
     m_ghost.From = QPoint(screenCoord(v.ScreenX(last.X)), screenCoord(v.ScreenY(last.Y)));
     m_ghost.To = QPoint(x, y);
     drawGhost();
@@ -373,11 +375,12 @@ void FreehandTools::movePoint(P_PANEL& v, int x, int y) {
 
 void FreehandTools::MouseUp() {
     m_pending = false;
-    const int mode = m_app.EditMode;
-    if (mode != FREE_DRAG_SHAPE && mode != FREE_MOVE_POINT)
+    const EditMode mode = m_app.EditMode;
+    if (mode != EditMode::emDragShape && mode != EditMode::emMovePoint)
         return;
     ClearSelection();
-    m_host.SetEditMode(mode == FREE_DRAG_SHAPE ? FREE_SELECT : FREE_START_MOVE_POINT);
+    m_host.SetEditMode(mode == EditMode::emDragShape ? EditMode::emSelect
+                                                     : EditMode::emStartMovePoint);
     m_app.RedrawActivePanel();
 }
 
@@ -403,7 +406,7 @@ void FreehandTools::DeleteSelectedShape() {
     m_host.UpdateToolButtons();
     // The part preview is gone with the redraw below.
     m_state->PreviewShown = false;
-    m_host.SetEditMode(FREE_SELECT);
+    m_host.SetEditMode(EditMode::emSelect);
     m_app.RedrawActivePanel();
 }
 

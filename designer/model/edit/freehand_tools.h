@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/edit/edit_mode.h"
+#include "model/edit/edit_result.h"
 #include "model/edit/edit_state.h"
 
 #include <QPoint>
@@ -10,30 +12,11 @@ class F_FREEHAND;
 class F_SHAPE;
 class P_PANEL;
 
-// Edit modes of the freehand tools.
-enum FreehandMode {
-    FREE_SELECT = 1,
-    FREE_START_MOVE_POINT = 20,
-    FREE_MOVE_POINT = 21,
-    FREE_DRAG_SHAPE = 23,
-    FREE_POLYLINE = 24,
-    FREE_POLYGON = 25,
-    FREE_NEXT_POINT = 26,
-    FREE_TEXT = 27,
-    FREE_RECTANGLE = 28,
-    FREE_RECTANGLE_CORNER = 29,
-    FREE_FILLED_RECTANGLE = 30,
-    FREE_FILLED_RECTANGLE_CORNER = 31,
-    FREE_START_MEASURE = 32,
-    FREE_MEASURE = 33,
-};
-
 // What the freehand tools need of the window.
 class FreehandHost {
 public:
     virtual ~FreehandHost() = default;
-    virtual void SetEditMode(int mode) = 0;
-    virtual void ShowError(const QString& text) = 0;
+    virtual void SetEditMode(EditMode mode) = 0;
     virtual void UpdateToolButtons() = 0;
     virtual void SnapToGrid(float& x, float& y) const = 0;
     // The status bar measures from this pixel until the Select mode.
@@ -54,7 +37,8 @@ class FreehandTools {
 public:
     FreehandTools(A_APPL& app, FreehandHost& host) : m_app(app), m_host(host) {}
 
-    void MouseDown(bool rightButton, int x, int y);
+    // A press returns what the window shows (a full shape list or shape).
+    EditResult MouseDown(bool rightButton, int x, int y);
     void MouseMove(int x, int y);
     void MouseUp();
 
@@ -81,14 +65,15 @@ private:
     P_PANEL* view() const;
     QPointF worldPoint(const P_PANEL& v, int x, int y) const;
     F_SHAPE* drawnShape() const;
-    void leftDown(P_PANEL& v, int x, int y);
+    EditResult leftDown(P_PANEL& v, int x, int y);
     void grab(P_PANEL& v, int x, int y);
     F_SHAPE* newShape();
+    EditResult noNewShape() const;
     void startDrag();
-    void addPoint(P_PANEL& v, int x, int y);
+    EditResult addPoint(P_PANEL& v, int x, int y);
     void closeRectangle(P_PANEL& v, int x, int y);
-    void startShape(P_PANEL& v, int x, int y);
-    void placeText(P_PANEL& v, int x, int y);
+    EditResult startShape(P_PANEL& v, int x, int y);
+    EditResult placeText(P_PANEL& v, int x, int y);
     void startMeasure(P_PANEL& v, int x, int y);
     void drawShape(P_PANEL& v, int x, int y);
     void movePoint(P_PANEL& v, int x, int y);

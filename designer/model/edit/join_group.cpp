@@ -14,38 +14,38 @@ T_TRACK* JoinGroup::endOf(const T_DISPLAYITEM* item, int& index) const {
     return track;
 }
 
-void JoinGroup::Press(const MouseEvent& e) {
-    if (e.Button != mbLeft || Edit.Mode() != emJoinTrackStart)
-        return;
+EditResult JoinGroup::Press(const MouseEvent& e) {
+    if (e.Button != mbLeft || Edit.Mode() != EditMode::emJoinTrackStart)
+        return {};
     int a = 0;
     if (endOf(Edit.HitItem(e.X, e.Y), a))
         Edit.State.Pending = PendingDrag{PendingDrag::Join, QPoint(e.X, e.Y), a};
+    return {};
 }
 
 void JoinGroup::Cancel() {
     Edit.State.Pending.What = PendingDrag::None;
 }
 
-void JoinGroup::startDrag() {
+EditResult JoinGroup::startDrag() {
     EditState& state = Edit.State;
     state.Pending.What = PendingDrag::None;
     int a = 0;
     T_TRACK* source = endOf(Edit.HitItem(state.Pending.Start.x(), state.Pending.Start.y()), a);
     if (!source)
-        return;
-    if (source->Group) {
-        Edit.Host.ShowError("You cannot use a multi-lane group as a source to join!");
-        return;
-    }
+        return {};
+    if (source->Group)
+        return EditResult::Refused("You cannot use a multi-lane group as a source to join!");
     C_PLANDOR& view = Edit.View();
     view.SelectedTrack = source;
     state.DragStart = state.Pending.Start;
     state.DragOrigin = QPointF(source->X, source->Y);
     state.TargetItem = nullptr;
-    Edit.SetEditMode(emJoinTrack);
+    Edit.SetEditMode(EditMode::emJoinTrack);
     view.SelectFirst = view.SelectLast = a;
     // The drag's first step: the picture of the rest is kept for the next.
     Edit.App.RedrawTrackDrag({source});
+    return {};
 }
 
 // The end a join drag would land on is drawn red.
@@ -59,34 +59,34 @@ void JoinGroup::highlight(const MouseEvent& e) {
     Edit.MarkTarget(*item);
 }
 
-void JoinGroup::Move(const MouseEvent& e) {
+EditResult JoinGroup::Move(const MouseEvent& e) {
     EditState& state = Edit.State;
-    if (Edit.Mode() == emJoinTrackStart) {
+    if (Edit.Mode() == EditMode::emJoinTrackStart) {
         if (state.Pending.What == PendingDrag::Join) {
-            if (Edit.LeftDragThreshold(e))
-                startDrag();
-            return;
+            return Edit.LeftDragThreshold(e) ? startDrag() : EditResult{};
         }
         highlight(e);
-        return;
+        return {};
     }
-    if (Edit.Mode() != emJoinTrack || !Edit.View().SelectedTrack)
-        return;
+    if (Edit.Mode() != EditMode::emJoinTrack || !Edit.View().SelectedTrack)
+        return {};
     T_TRACK& source = *Edit.View().SelectedTrack;
     const float zoom = Edit.View().Zoom;
     source.X = float(state.DragOrigin.x() - (state.DragStart.x() - e.X) / zoom);
     source.Y = float(state.DragOrigin.y() - (state.DragStart.y() - e.Y) / zoom);
     // Only the source moves: the rest is kept from the drag's first step.
     Edit.App.RedrawTrackDrag({&source});
+    return {};
 }
 
-void JoinGroup::Release(const MouseEvent& e) {
+EditResult JoinGroup::Release(const MouseEvent& e) {
     Edit.State.Pending.What = PendingDrag::None;
-    if (Edit.Mode() != emJoinTrack)
-        return;
-    join(e);
-    Edit.SetEditMode(emSelect);
+    if (Edit.Mode() != EditMode::emJoinTrack)
+        return {};
+    const EditResult result = join(e);
+    Edit.SetEditMode(EditMode::emSelect);
     Edit.FinishEdit();
+    return result;
 }
 
 bool JoinTracks(T_TRACK& source, T_TRACK& target, int k, bool grabbedAtStart) {
@@ -114,11 +114,11 @@ bool JoinTracks(T_TRACK& source, T_TRACK& target, int k, bool grabbedAtStart) {
     return true;
 }
 
-void JoinGroup::join(const MouseEvent& e) {
+EditResult JoinGroup::join(const MouseEvent& e) {
     C_PLANDOR& view = Edit.View();
     T_TRACK* source = view.SelectedTrack;
     if (!source)
-        return;
+        return {};
     // The source goes back to where it was; only a join moves its sections.
     source->X = float(Edit.State.DragOrigin.x());
     source->Y = float(Edit.State.DragOrigin.y());
@@ -126,20 +126,19 @@ void JoinGroup::join(const MouseEvent& e) {
     Edit.App.RedrawActivePanel();
     const T_DISPLAYITEM* item = Edit.HitItem(e.X, e.Y);
     if (!item || item->Section->Part == &PlaceholderPart())
-        return;
+        return {};
     int k = 0;
     T_TRACK* target = Edit.TrackOf(item, &k);
     if (!target || target == source)
-        return;
+        return {};
     if (k != 0 && k != target->SectionCount - 1)
-        return;
+        return {};
     // A join past the track's capacity would lose sections of the source:
     // it is refused and both tracks stay.
-    if (!JoinTracks(*source, *target, k, view.SelectFirst == 0)) {
-        Edit.Host.ShowError(TrackSectionsFullMessage());
-        return;
-    }
+    if (!JoinTracks(*source, *target, k, view.SelectFirst == 0))
+        return EditResult::Refused(TrackSectionsFullMessage());
     Edit.Design().DeleteTrack(source);
     view.SelectedTrack = nullptr;
     Edit.Host.UpdateToolButtons();
+    return {};
 }

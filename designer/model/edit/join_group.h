@@ -12,20 +12,20 @@ class T_TRACK;
 class JoinGroup : public ModeGroup {
 public:
     using ModeGroup::ModeGroup;
-    bool Handles(int mode) const override {
-        return mode == emJoinTrackStart || mode == emJoinTrack;
+    bool Handles(EditMode mode) const override {
+        return mode == EditMode::emJoinTrackStart || mode == EditMode::emJoinTrack;
     }
-    void Press(const MouseEvent& e) override;
-    void Move(const MouseEvent& e) override;
-    void Release(const MouseEvent& e) override;
+    EditResult Press(const MouseEvent& e) override;
+    EditResult Move(const MouseEvent& e) override;
+    EditResult Release(const MouseEvent& e) override;
     void Cancel() override;
 
 private:
     // An item on an end section of a track: its track and the index.
     T_TRACK* endOf(const T_DISPLAYITEM* item, int& index) const;
-    void startDrag();
+    EditResult startDrag();
     void highlight(const MouseEvent& e);
-    void join(const MouseEvent& e);
+    EditResult join(const MouseEvent& e);
 };
 
 // Joins S into T at T's section k (0 or the last), S grabbed at its start or

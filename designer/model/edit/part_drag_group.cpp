@@ -72,7 +72,7 @@ void PartDragGroup::unhover() {
 // The pointer left the selector: its red entry and the preview go, as when
 // it rests on no entry. A press or a drag under way keeps them.
 void PartDragGroup::SelectorLeave() {
-    if (Edit.Mode() == emDragPart || Edit.State.Pending.What == PendingDrag::Part)
+    if (Edit.Mode() == EditMode::emDragPart || Edit.State.Pending.What == PendingDrag::Part)
         return;
     Edit.ErasePreview();
     unhover();
@@ -115,7 +115,7 @@ void PartDragGroup::preview(const T_DISPLAYITEM& entry) {
 
 void PartDragGroup::SelectorMove(const MouseEvent& e) {
     EditState& state = Edit.State;
-    if (Edit.Mode() == emDragPart) {
+    if (Edit.Mode() == EditMode::emDragPart) {
         // Back over the selector: the ghost follows the pointer here.
         Edit.DrawItemXor(state.PartGhost, Edit.Selector.PartSelectorRender);
         state.PartGhost.X = float(e.X);
@@ -146,7 +146,7 @@ void PartDragGroup::startDrag() {
     state.Pending.What = PendingDrag::None;
     if (!state.HoverItem)
         return;
-    Edit.SetEditMode(emDragPart);
+    Edit.SetEditMode(EditMode::emDragPart);
     Edit.Host.SetSelectorHint(QString());
     state.GhostSection = *state.HoverItem->Section;
     state.PartGhost = *state.HoverItem;
@@ -159,21 +159,22 @@ void PartDragGroup::drawGhost() {
     Edit.DrawItemXor(Edit.State.PartGhost, Edit.Selector.PartSelectorRender);
 }
 
-void PartDragGroup::SelectorUp(const MouseEvent&) {
+EditResult PartDragGroup::SelectorUp(const MouseEvent&) {
     EditState& state = Edit.State;
     state.Pending.What = PendingDrag::None;
     if (state.HoverItem)
         Edit.Selector.DrawEntry(*state.HoverItem, state.HoverItem->Colour);
     Edit.Host.SelectorChanged();
-    if (Edit.Mode() != emDragPart)
-        return;
+    if (Edit.Mode() != EditMode::emDragPart)
+        return {};
     // Released over the selector: nothing is added.
-    Edit.SetEditMode(emSelect);
+    Edit.SetEditMode(EditMode::emSelect);
     drawGhost();
     Edit.PaintPartSelector();
+    return {};
 }
 
-void PartDragGroup::Move(const MouseEvent& e) {
+EditResult PartDragGroup::Move(const MouseEvent& e) {
     EditState& state = Edit.State;
     C_PLANDOR& view = Edit.View();
     T_DISPLAYITEM& ghost = state.PartGhost;
@@ -207,29 +208,30 @@ void PartDragGroup::Move(const MouseEvent& e) {
     render.Scale = view.Zoom;
     render.Canvas = view.Canvas;
     drawGhost();
+    return {};
 }
 
-void PartDragGroup::Release(const MouseEvent& e) {
-    Edit.SetEditMode(emSelect);
+EditResult PartDragGroup::Release(const MouseEvent& e) {
+    Edit.SetEditMode(EditMode::emSelect);
     drawGhost();
     // A drop that changes nothing (a full track) redraws nothing either: the
     // red target goes now.
     Edit.RestoreTarget();
     Edit.PaintPartSelector();
-    drop(e);
+    return drop(e);
 }
 
-void PartDragGroup::drop(const MouseEvent& e) {
+EditResult PartDragGroup::drop(const MouseEvent& e) {
     C_PLANDOR& view = Edit.View();
     EditState& state = Edit.State;
     const T_DISPLAYITEM* item = Edit.HitItem(e.X, e.Y);
     state.TargetItem = nullptr;
     if (!item)
-        return;
+        return {};
     T_TRACK* track = Edit.TrackOf(item);
     const int side = item->HitTest(view.Render, e.X, e.Y);
     if (!track || side == HIT_NONE)
-        return;
+        return {};
     T_SECTION* placed = nullptr;
     if (Edit.Host.OverwriteChecked()) {
         placed = const_cast<T_SECTION*>(item->Section);
@@ -243,8 +245,7 @@ void PartDragGroup::drop(const MouseEvent& e) {
         placed = track->InsertAfterAnchored(item->Section, state.GhostSection);
     }
     if (!placed) {
-        Edit.Host.ShowError(TrackSectionsFullMessage());
-        return;
+        return EditResult::Refused(TrackSectionsFullMessage());
     }
     placed->Height = 0;
     view.SelectedTrack = track;
@@ -254,21 +255,21 @@ void PartDragGroup::drop(const MouseEvent& e) {
     Edit.App.RedrawActivePanel();
     Edit.RefreshSelector();
     view.PushUndo();
+    return {};
 }
 
-void PartDragGroup::SelectorDblClick() {
+EditResult PartDragGroup::SelectorDblClick() {
     C_PLANDOR& view = Edit.View();
     T_TRACK* track = view.SelectedTrack;
     const T_DISPLAYITEM* entry = Edit.State.HoverItem;
     if (!track || !entry)
-        return;
+        return {};
     const bool front = atFront(view, *track);
     const T_SECTION part = *entry->Section;
     T_SECTION* placed = front ? track->InsertBeforeAnchored(nullptr, part)
                               : track->InsertAfterAnchored(nullptr, part);
     if (!placed) {
-        Edit.Host.ShowError(TrackSectionsFullMessage());
-        return;
+        return EditResult::Refused(TrackSectionsFullMessage());
     }
     placed->Height = 0;
     view.SelectFirst = view.SelectLast = front ? 0 : track->SectionCount - 1;
@@ -276,4 +277,5 @@ void PartDragGroup::SelectorDblClick() {
     Edit.App.RedrawActivePanel();
     Edit.RefreshSelector();
     view.PushUndo();
+    return {};
 }

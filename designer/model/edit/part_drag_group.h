@@ -13,16 +13,16 @@ class T_TRACK;
 class PartDragGroup : public ModeGroup {
 public:
     using ModeGroup::ModeGroup;
-    bool Handles(int mode) const override { return mode == emDragPart; }
+    bool Handles(EditMode mode) const override { return mode == EditMode::emDragPart; }
     // On the design canvas.
-    void Move(const MouseEvent& e) override;
-    void Release(const MouseEvent& e) override;
+    EditResult Move(const MouseEvent& e) override;
+    EditResult Release(const MouseEvent& e) override;
 
     // On the selector.
     void SelectorMove(const MouseEvent& e);
     void SelectorDown(const MouseEvent& e);
-    void SelectorUp(const MouseEvent& e);
-    void SelectorDblClick();
+    EditResult SelectorUp(const MouseEvent& e);
+    EditResult SelectorDblClick();
     void SelectorLeave();
 
 private:
@@ -31,7 +31,7 @@ private:
     void preview(const T_DISPLAYITEM& entry);
     void startDrag();
     void drawGhost();
-    void drop(const MouseEvent& e);
+    EditResult drop(const MouseEvent& e);
 };
 
 // Where a part placed in front of a track's first section starts: the

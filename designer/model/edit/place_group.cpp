@@ -2,20 +2,17 @@
 
 #include "model/edit/edit_controller.h"
 
-void PlaceGroup::Press(const MouseEvent& e) {
+EditResult PlaceGroup::Press(const MouseEvent& e) {
     if (e.Button != mbLeft)
-        return;
+        return {};
     switch (Edit.Mode()) {
-    case emInsertTrack:
-        Edit.InsertTrackAt(e.X, e.Y);
-        break;
-    case emCopyTrack:
-        Edit.CopyTrackAt(e.X, e.Y);
-        break;
-    case emSplitTrack:
-        Edit.SplitTrackAt(e.X, e.Y);
-        break;
+    case EditMode::emInsertTrack:
+        return Edit.InsertTrackAt(e.X, e.Y);
+    case EditMode::emCopyTrack:
+        return Edit.CopyTrackAt(e.X, e.Y);
+    case EditMode::emSplitTrack:
+        return Edit.SplitTrackAt(e.X, e.Y);
     default:
-        break;
+        return {};
     }
 }

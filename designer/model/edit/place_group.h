@@ -7,8 +7,9 @@
 class PlaceGroup : public ModeGroup {
 public:
     using ModeGroup::ModeGroup;
-    bool Handles(int mode) const override {
-        return mode == emInsertTrack || mode == emCopyTrack || mode == emSplitTrack;
+    bool Handles(EditMode mode) const override {
+        return mode == EditMode::emInsertTrack || mode == EditMode::emCopyTrack ||
+               mode == EditMode::emSplitTrack;
     }
-    void Press(const MouseEvent& e) override;
+    EditResult Press(const MouseEvent& e) override;
 };

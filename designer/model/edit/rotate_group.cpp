@@ -17,28 +17,31 @@ int RotationHeading(double abovePixels) {
     return q;
 }
 
-void RotateGroup::Press(const MouseEvent& e) {
-    if (e.Button != mbLeft || Edit.Mode() != emRotateStart)
-        return;
-    Edit.SetEditMode(emRotate);
+EditResult RotateGroup::Press(const MouseEvent& e) {
+    if (e.Button != mbLeft || Edit.Mode() != EditMode::emRotateStart)
+        return {};
+    Edit.SetEditMode(EditMode::emRotate);
     Edit.App.RedrawActivePanelOutline();
+    return {};
 }
 
-void RotateGroup::Move(const MouseEvent& e) {
-    if (Edit.Mode() != emRotate)
-        return;
+EditResult RotateGroup::Move(const MouseEvent& e) {
+    if (Edit.Mode() != EditMode::emRotate)
+        return {};
     const T_TRACK* head = Edit.DragHead();
     if (!head)
-        return;
+        return {};
     const C_PLANDOR& view = Edit.View();
     Edit.Design().SetTrackAngle(view.SelectedTrack,
                                 RotationHeading(double(view.ScreenY(head->Y)) - e.Y));
     Edit.App.RedrawActivePanelOutline();
+    return {};
 }
 
-void RotateGroup::Release(const MouseEvent&) {
-    if (Edit.Mode() != emRotate)
-        return;
-    Edit.SetEditMode(emSelect);
+EditResult RotateGroup::Release(const MouseEvent&) {
+    if (Edit.Mode() != EditMode::emRotate)
+        return {};
+    Edit.SetEditMode(EditMode::emSelect);
     Edit.FinishEdit();
+    return {};
 }

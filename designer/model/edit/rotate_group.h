@@ -7,10 +7,12 @@
 class RotateGroup : public ModeGroup {
 public:
     using ModeGroup::ModeGroup;
-    bool Handles(int mode) const override { return mode == emRotateStart || mode == emRotate; }
-    void Press(const MouseEvent& e) override;
-    void Move(const MouseEvent& e) override;
-    void Release(const MouseEvent& e) override;
+    bool Handles(EditMode mode) const override {
+        return mode == EditMode::emRotateStart || mode == EditMode::emRotate;
+    }
+    EditResult Press(const MouseEvent& e) override;
+    EditResult Move(const MouseEvent& e) override;
+    EditResult Release(const MouseEvent& e) override;
 };
 
 // The heading (quarter degrees) for a pointer `abovePixels` above the start:

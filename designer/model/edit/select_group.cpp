@@ -5,8 +5,8 @@
 #include "model/info/info_tables.h"
 #include "model/placeholder_part.h"
 
-bool SelectGroup::Handles(int mode) const {
-    return mode == emSelect || mode == emDragTrack || mode == emPopup;
+bool SelectGroup::Handles(EditMode mode) const {
+    return mode == EditMode::emSelect || mode == EditMode::emDragTrack || mode == EditMode::emPopup;
 }
 
 void ClickSelection(int a, int sectionCount, int& first, int& last) {
@@ -27,13 +27,14 @@ void ClickSelection(int a, int sectionCount, int& first, int& last) {
     }
 }
 
-void SelectGroup::Press(const MouseEvent& e) {
-    if (Edit.Mode() != emSelect)
-        return;
+EditResult SelectGroup::Press(const MouseEvent& e) {
+    if (Edit.Mode() != EditMode::emSelect)
+        return {};
     if (e.Button == mbLeft)
         select(e);
     else if (e.Button == mbRight)
         popup(e);
+    return {};
 }
 
 void SelectGroup::select(const MouseEvent& e) {
@@ -69,7 +70,7 @@ void SelectGroup::popup(const MouseEvent& e) {
     Edit.Host.SetCanvasHint(QString());
     Edit.Host.ShowTrackPopup(LaneLengthText(track->Lane1Length, metric),
                              LaneLengthText(track->Lane2Length, metric));
-    Edit.SetEditMode(emPopup);
+    Edit.SetEditMode(EditMode::emPopup);
 }
 
 void SelectGroup::hint(const MouseEvent& e) {
@@ -86,19 +87,19 @@ void SelectGroup::hint(const MouseEvent& e) {
                             QString::number(int(s.Height)) + " " + direction);
 }
 
-void SelectGroup::Move(const MouseEvent& e) {
+EditResult SelectGroup::Move(const MouseEvent& e) {
     EditState& state = Edit.State;
     switch (Edit.Mode()) {
-    case emPopup:
+    case EditMode::emPopup:
         Edit.Host.MoveTrackPopup();
-        return;
-    case emSelect:
+        return {};
+    case EditMode::emSelect:
         if (state.Pending.What != PendingDrag::Track) {
             hint(e);
-            return;
+            return {};
         }
         if (!Edit.LeftDragThreshold(e))
-            return;
+            return {};
         {
             // The press became a drag: the track (or its group) follows the
             // pointer from where the press was.
@@ -106,40 +107,42 @@ void SelectGroup::Move(const MouseEvent& e) {
             state.DragStart = state.Pending.Start;
             state.Pending.What = PendingDrag::None;
             if (!head)
-                return;
+                return {};
             state.DragOrigin = QPointF(head->X, head->Y);
-            Edit.SetEditMode(emDragTrack);
+            Edit.SetEditMode(EditMode::emDragTrack);
             Edit.View().SelectFirst = Edit.View().SelectLast = state.Pending.Index;
         }
         [[fallthrough]];
-    case emDragTrack: {
+    case EditMode::emDragTrack: {
         T_TRACK* head = Edit.DragHead();
         if (!head)
-            return;
+            return {};
         const float zoom = Edit.View().Zoom;
         head->X = float(state.DragOrigin.x() - (state.DragStart.x() - e.X) / zoom);
         head->Y = float(state.DragOrigin.y() - (state.DragStart.y() - e.Y) / zoom);
         Edit.Design().SetTrackAngle(head, head->Angle);
         Edit.App.RedrawTrackDrag(Edit.DraggedTracks());
-        return;
+        return {};
     }
     default:
-        return;
+        return {};
     }
+    return {};
 }
 
-void SelectGroup::Release(const MouseEvent&) {
+EditResult SelectGroup::Release(const MouseEvent&) {
     Edit.State.Pending.What = PendingDrag::None;
     switch (Edit.Mode()) {
-    case emPopup:
+    case EditMode::emPopup:
         Edit.Host.HideTrackPopup();
-        Edit.SetEditMode(emSelect);
-        return;
-    case emDragTrack:
-        Edit.SetEditMode(emSelect);
+        Edit.SetEditMode(EditMode::emSelect);
+        return {};
+    case EditMode::emDragTrack:
+        Edit.SetEditMode(EditMode::emSelect);
         Edit.FinishEdit();
-        return;
+        return {};
     default:
-        return;
+        return {};
     }
+    return {};
 }

@@ -8,10 +8,10 @@
 class SelectGroup : public ModeGroup {
 public:
     using ModeGroup::ModeGroup;
-    bool Handles(int mode) const override;
-    void Press(const MouseEvent& e) override;
-    void Move(const MouseEvent& e) override;
-    void Release(const MouseEvent& e) override;
+    bool Handles(EditMode mode) const override;
+    EditResult Press(const MouseEvent& e) override;
+    EditResult Move(const MouseEvent& e) override;
+    EditResult Release(const MouseEvent& e) override;
 
 private:
     void select(const MouseEvent& e);

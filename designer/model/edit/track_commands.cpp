@@ -27,11 +27,12 @@ void placeAt(T_TRACK& track, const T_POSE& pose) {
 
 } // namespace
 
-void EditController::InsertTrackAt(int x, int y) {
+EditResult EditController::InsertTrackAt(int x, int y) {
     C_PLANDOR& view = View();
     T_TRACK* track = Design().NewTrack();
+    EditResult result;
     if (!track) {
-        Host.ShowError(TracksFullMessage());
+        result = EditResult::Refused(TracksFullMessage());
     } else {
         view.SelectedTrack = track;
         view.SelectFirst = view.SelectLast = 0;
@@ -40,15 +41,17 @@ void EditController::InsertTrackAt(int x, int y) {
         Host.UpdateToolButtons();
         FinishEdit();
     }
-    SetEditMode(emSelect);
+    SetEditMode(EditMode::emSelect);
+    return result;
 }
 
-void EditController::CopyTrackAt(int x, int y) {
+EditResult EditController::CopyTrackAt(int x, int y) {
     C_PLANDOR& view = View();
     const T_TRACK* source = view.SelectedTrack;
     T_TRACK* track = source ? Design().NewTrack() : nullptr;
+    EditResult result;
     if (source && !track) {
-        Host.ShowError(TracksFullMessage());
+        result = EditResult::Refused(TracksFullMessage());
     } else if (track) {
         appendCopies(*track, *source, view.SelectFirst, view.SelectLast);
         view.SelectedTrack = track;
@@ -60,22 +63,22 @@ void EditController::CopyTrackAt(int x, int y) {
         RefreshSelector();
         view.PushUndo();
     }
-    SetEditMode(emSelect);
+    SetEditMode(EditMode::emSelect);
+    return result;
 }
 
-void EditController::SplitTrackAt(int x, int y) {
+EditResult EditController::SplitTrackAt(int x, int y) {
     C_PLANDOR& view = View();
     T_TRACK* source = view.SelectedTrack;
-    SetEditMode(emSelect);
+    SetEditMode(EditMode::emSelect);
     if (!source)
-        return;
+        return {};
     const int f = view.SelectFirst;
     const int l = view.SelectLast;
     const int n = source->SectionCount;
     T_TRACK* split = Design().NewTrack();
     if (!split) {
-        Host.ShowError(TracksFullMessage());
-        return;
+        return EditResult::Refused(TracksFullMessage());
     }
     const T_POSE startOfRange = source->StartPose(f);
     const T_POSE afterRange = source->StartPose(l + 1);
@@ -85,9 +88,8 @@ void EditController::SplitTrackAt(int x, int y) {
     if (f > 0 && l < n - 1) {
         T_TRACK* tail = Design().NewTrack();
         if (!tail) {
-            Host.ShowError(TracksFullMessage());
+            return EditResult::Refused(TracksFullMessage());
             Design().DeleteTrack(split);
-            return;
         }
         appendCopies(*tail, *source, l + 1, n - 1);
         source->DeleteRange(l + 1, n - 1);
@@ -101,6 +103,7 @@ void EditController::SplitTrackAt(int x, int y) {
     view.SelectFirst = 0;
     view.SelectLast = split->SectionCount - 1;
     FinishEdit();
+    return {};
 }
 
 void EditController::MirrorButtonClick() {
@@ -156,15 +159,14 @@ void EditController::DeleteSectionButtonClick() {
     view.PushUndo();
 }
 
-void EditController::DeleteTrackButtonClick() {
+EditResult EditController::DeleteTrackButtonClick() {
     C_PLANDOR& view = View();
     T_TRACK* track = view.SelectedTrack;
     if (!track)
-        return;
-    if (track->Group) {
-        Host.ShowError("You cannot delete a track which is member of a multi-lane group!");
-        return;
-    }
+        return {};
+    if (track->Group)
+        return EditResult::Refused(
+            "You cannot delete a track which is member of a multi-lane group!");
     Design().DeleteTrack(track);
     view.SelectedTrack = nullptr;
     Host.UpdateToolButtons();
@@ -172,4 +174,5 @@ void EditController::DeleteTrackButtonClick() {
     App.RedrawActivePanel();
     RefreshSelector();
     view.PushUndo();
+    return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/edit/edit_controller.h"
 #include "common/canvas.h"
+#include "model/edit/edit_controller.h"
 #include "views/views_fixture.h"
 
 #include <QStringList>
@@ -14,7 +14,6 @@ struct RecordingHost : EditHost {
     }
     void ApplyModeCursor(const ModeInfo& info) override { Cursors << info.Cursor; }
     void UpdateToolButtons() override { ++ToolButtonUpdates; }
-    void ShowError(const QString& text) override { Errors << text; }
     void SetCanvasHint(const QString& text) override { CanvasHint = text; }
     void SetSelectorHint(const QString& text) override { SelectorHint = text; }
     void ShowTrackPopup(const QString& travel1, const QString& travel2) override {
@@ -30,7 +29,6 @@ struct RecordingHost : EditHost {
     QString Help;
     QList<ModeCursor> Cursors;
     int ToolButtonUpdates = 0;
-    QStringList Errors;
     QString CanvasHint;
     QString SelectorHint;
     bool PopupShown = false;
@@ -57,7 +55,7 @@ protected:
         app->CurrentPanel = &v;
         design().ActiveBrand = brand;
         edit = std::make_unique<EditController>(*app, host);
-        edit->SetEditMode(emSelect);
+        edit->SetEditMode(EditMode::emSelect);
     }
 
     C_PLANDOR& view() { return app->DesignView; }
@@ -83,13 +81,20 @@ protected:
         e.Y = y;
         return e;
     }
+    // Keeps the message of what an event did, as the window shows it.
+    void note(const EditResult& result) {
+        if (!result.Message.isEmpty())
+            messages << result.Message;
+    }
     void press(int x, int y, MouseButton b = mbLeft) {
-        edit->TrackCanvasMouseDown(at(x, y, b, b == mbLeft ? ssLeft : ssRight));
+        note(edit->TrackCanvasMouseDown(at(x, y, b, b == mbLeft ? ssLeft : ssRight)));
     }
     void moveTo(int x, int y, ShiftState held = ssLeft) {
-        edit->TrackCanvasMouseMove(at(x, y, mbLeft, held));
+        note(edit->TrackCanvasMouseMove(at(x, y, mbLeft, held)));
     }
-    void release(int x, int y, MouseButton b = mbLeft) { edit->TrackCanvasMouseUp(at(x, y, b)); }
+    void release(int x, int y, MouseButton b = mbLeft) {
+        note(edit->TrackCanvasMouseUp(at(x, y, b)));
+    }
     void click(int x, int y, MouseButton b = mbLeft) {
         press(x, y, b);
         release(x, y, b);
@@ -105,4 +110,6 @@ protected:
     TCanvas canvas{600, 400};
     RecordingHost host;
     std::unique_ptr<EditController> edit;
+    // The messages the events returned.
+    QStringList messages;
 };

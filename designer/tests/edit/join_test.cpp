@@ -65,7 +65,7 @@ TEST_F(JoinTest, JoinsInOrderOrReversedByTheEndsThatMeet) {
 }
 
 TEST_F(JoinTest, DragOntoAnotherTracksFirstSectionJoinsAndDeletesTheSource) {
-    edit->SetEditMode(emJoinTrackStart);
+    edit->SetEditMode(EditMode::emJoinTrackStart);
     const int undo = view().UndoCount;
     const int updates = host.ToolButtonUpdates;
     // Grab the source at its last section and drop it on the target's first.
@@ -73,10 +73,10 @@ TEST_F(JoinTest, DragOntoAnotherTracksFirstSectionJoinsAndDeletesTheSource) {
     const int gy = 125;
     press(gx, gy);
     moveTo(gx + 20, gy);
-    EXPECT_EQ(app->EditMode, emJoinTrack);
+    EXPECT_EQ(app->EditMode, EditMode::emJoinTrack);
     moveTo(405, 60);
     release(405, 60);
-    EXPECT_EQ(app->EditMode, emSelect);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
     EXPECT_FALSE(source->InUse);
     EXPECT_EQ(view().SelectedTrack, nullptr);
     EXPECT_GT(host.ToolButtonUpdates, updates); // the track tools follow
@@ -89,14 +89,14 @@ TEST_F(JoinTest, DragOntoAnotherTracksFirstSectionJoinsAndDeletesTheSource) {
 TEST_F(JoinTest, DragStepsMatchTheFullOutlineRedraw) {
     append(source, "C90");
     view().Filled = true;
-    edit->SetEditMode(emJoinTrackStart);
+    edit->SetEditMode(EditMode::emJoinTrackStart);
     press(205, 60); // the source's first section
     const QPoint steps[] = {{225, 60}, {300, 90}, {405, 62}, {420, 200}, {150, 300}};
     TCanvas full(600, 400);
     for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(i);
         moveTo(steps[i].x(), steps[i].y());
-        ASSERT_EQ(app->EditMode, emJoinTrack);
+        ASSERT_EQ(app->EditMode, EditMode::emJoinTrack);
         canvas.flush();
         const QImage stepped = canvas.image()->copy();
         if (i > 0) {
@@ -118,15 +118,15 @@ TEST_F(JoinTest, DragStepsMatchTheFullOutlineRedraw) {
 TEST_F(JoinTest, DropsOnNothingTheSourceOrAMiddleSectionJoinNothing) {
     const QStringList before = describe(*target);
     for (QPoint drop : {QPoint(500, 350), QPoint(405, 100), QPoint(200, 60)}) {
-        edit->SetEditMode(emJoinTrackStart);
+        edit->SetEditMode(EditMode::emJoinTrackStart);
         redraw();
         drag(205, 60, drop.x(), drop.y());
-        EXPECT_EQ(app->EditMode, emSelect);
+        EXPECT_EQ(app->EditMode, EditMode::emSelect);
         EXPECT_TRUE(source->InUse);
         EXPECT_FLOAT_EQ(source->X, -100); // back where it was
         EXPECT_EQ(describe(*target), before);
     }
-    EXPECT_TRUE(host.Errors.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(JoinTest, FullTrackAndGroupSourcesAreRefused) {
@@ -135,26 +135,26 @@ TEST_F(JoinTest, FullTrackAndGroupSourcesAreRefused) {
         append(target, "S30");
     ASSERT_FALSE(JoinTracks(*source, *target, 0, false));
     EXPECT_EQ(target->SectionCount, T_TRACK::MaxSections - 2);
-    edit->SetEditMode(emJoinTrackStart);
+    edit->SetEditMode(EditMode::emJoinTrackStart);
     redraw();
     drag(205, 125, 405, 60);
-    EXPECT_EQ(host.Errors, QStringList{TrackSectionsFullMessage()});
+    EXPECT_EQ(messages, QStringList{TrackSectionsFullMessage()});
     EXPECT_TRUE(source->InUse);
     EXPECT_EQ(source->SectionCount, 3);
     EXPECT_EQ(target->SectionCount, T_TRACK::MaxSections - 2);
 
-    host.Errors.clear();
+    messages.clear();
     source->Group = true;
-    edit->SetEditMode(emJoinTrackStart);
+    edit->SetEditMode(EditMode::emJoinTrackStart);
     redraw();
     press(205, 125);
     moveTo(225, 125);
-    EXPECT_EQ(host.Errors, QStringList{"You cannot use a multi-lane group as a source to join!"});
-    EXPECT_EQ(app->EditMode, emJoinTrackStart);
+    EXPECT_EQ(messages, QStringList{"You cannot use a multi-lane group as a source to join!"});
+    EXPECT_EQ(app->EditMode, EditMode::emJoinTrackStart);
 }
 
 TEST_F(JoinTest, CandidateWipedByARedrawIsNotDrawnBackInItsOldColour) {
-    edit->SetEditMode(emJoinTrackStart);
+    edit->SetEditMode(EditMode::emJoinTrackStart);
     moveTo(405, 60, 0); // the target's first section turns red
     ASSERT_NE(edit->State.TargetItem, nullptr);
     // A redraw from elsewhere (an undo, an option) while it is red, with that

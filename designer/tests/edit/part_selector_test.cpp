@@ -47,7 +47,7 @@ protected:
         hover(55, 20);
         edit->PartSelectorMouseDown(at(55, 20, mbLeft, ssLeft));
         edit->PartSelectorMouseMove(at(65, 25, mbLeft, ssLeft));
-        ASSERT_EQ(app->EditMode, emDragPart);
+        ASSERT_EQ(app->EditMode, EditMode::emDragPart);
         moveTo(x, y);
         release(x, y);
     }
@@ -127,7 +127,7 @@ TEST_F(SelectorTest, DoubleClickAddsAtTheNearerEnd) {
         const int undo = view().UndoCount;
         paint();
         hover(55, 20);
-        edit->PartSelectorDblClick();
+        EXPECT_TRUE(edit->PartSelectorDblClick());
         ASSERT_EQ(t->SectionCount, 6) << c.selected;
         const int k = c.front ? 0 : 5;
         EXPECT_EQ(t->Sections[k].Part, part("S30"));
@@ -141,7 +141,7 @@ TEST_F(SelectorTest, DoubleClickAddsAtTheNearerEnd) {
     T_TRACK* empty = track(100, 0, {});
     view().SelectedTrack = empty;
     view().SelectFirst = view().SelectLast = 0;
-    edit->PartSelectorDblClick();
+    EXPECT_TRUE(edit->PartSelectorDblClick());
     EXPECT_EQ(empty->SectionCount, 1);
     EXPECT_EQ(empty->Sections[0].Part, part("S30"));
 }
@@ -172,7 +172,7 @@ TEST_F(SelectorTest, DropsBeforeAfterAndOver) {
         view().SelectedTrack = nullptr;
         const int updates = host.ToolButtonUpdates;
         dragPartTo(305, c.y);
-        EXPECT_EQ(app->EditMode, emSelect);
+        EXPECT_EQ(app->EditMode, EditMode::emSelect);
         ASSERT_EQ(t->SectionCount, c.count) << c.y;
         EXPECT_EQ(t->Sections[c.index].Part, part("S30")) << c.y;
         EXPECT_EQ(t->Sections[c.index].Height, 0);
@@ -197,16 +197,16 @@ TEST_F(SelectorTest, DropOnAFullTrackIsRefusedAndReleaseOverTheSelectorAddsNothi
     hover(55, 20);
     edit->PartSelectorMouseDown(at(55, 20, mbLeft, ssLeft));
     edit->PartSelectorMouseMove(at(65, 25, mbLeft, ssLeft));
-    ASSERT_EQ(app->EditMode, emDragPart);
-    edit->PartSelectorMouseUp(at(65, 25));
-    EXPECT_EQ(app->EditMode, emSelect);
+    ASSERT_EQ(app->EditMode, EditMode::emDragPart);
+    EXPECT_TRUE(edit->PartSelectorMouseUp(at(65, 25)));
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
     EXPECT_EQ(t->SectionCount, 3);
 
     while (t->SectionCount < T_TRACK::MaxSections)
         append(t, "S30");
     redraw();
     dragPartTo(305, 160);
-    EXPECT_EQ(host.Errors, QStringList{TrackSectionsFullMessage()});
+    EXPECT_EQ(messages, QStringList{TrackSectionsFullMessage()});
     EXPECT_EQ(t->SectionCount, T_TRACK::MaxSections);
     // The target drawn red while the part was over it is black again.
     const QImage after = shot(canvas);
@@ -295,8 +295,8 @@ TEST_F(SelectorTest, GhostCarriedBackOverTheSelectorIsGoneFromTheDesignCanvas) {
     edit->PartSelectorMouseMove(at(60, 100, mbLeft, ssLeft));
     EXPECT_EQ(shot(canvas), before);
     EXPECT_GT(control.Changes, 0); // and the screen is told so
-    edit->PartSelectorMouseUp(at(60, 100));
-    EXPECT_EQ(app->EditMode, emSelect);
+    EXPECT_TRUE(edit->PartSelectorMouseUp(at(60, 100)));
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
     EXPECT_EQ(t->SectionCount, 1);
     view().Control = nullptr;
 }

@@ -20,20 +20,20 @@ TEST_F(EditTest, RotatingTheSelectedTrackFollowsThePointer) {
     T_TRACK* t = track(0, 0, {"S30", "S30"});
     view().SelectedTrack = t;
     redraw();
-    edit->ArmForSelection(emRotateStart);
+    edit->ArmForSelection(EditMode::emRotateStart);
     const int undo = view().UndoCount;
     press(400, 200);
-    EXPECT_EQ(app->EditMode, emRotate);
+    EXPECT_EQ(app->EditMode, EditMode::emRotate);
     moveTo(400, 210); // 10 pixels below the start (screen y 200)
     EXPECT_EQ(t->Angle, 680);
     moveTo(400, 198);
     EXPECT_EQ(t->Angle, 720);
     release(400, 198);
-    EXPECT_EQ(app->EditMode, emSelect);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
     EXPECT_EQ(view().UndoCount, undo + 1);
     // Armed again, the right button leaves without rotating.
-    edit->ArmForSelection(emRotateStart);
+    edit->ArmForSelection(EditMode::emRotateStart);
     press(400, 100, mbRight);
-    EXPECT_EQ(app->EditMode, emSelect);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
     EXPECT_EQ(t->Angle, 720);
 }

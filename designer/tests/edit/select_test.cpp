@@ -35,7 +35,7 @@ TEST_F(SelectTest, RepeatedClicksCycleThroughTheRanges) {
     clickSection(9);
     clickSection(9);
     EXPECT_EQ(range(), std::make_pair(3, 9));
-    EXPECT_EQ(app->EditMode, emSelect);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
 }
 
 TEST_F(SelectTest, ClicksOutsideTheRangeGrowItAndEmptyCanvasDropsIt) {
@@ -67,16 +67,16 @@ TEST_F(SelectTest, DragMovesTheTrackAndPushesOneUndoStep) {
     const int undo = view().UndoCount;
     press(305, 125);
     moveTo(307, 126); // within the threshold: still a click
-    EXPECT_EQ(app->EditMode, emSelect);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
     moveTo(345, 105);
-    EXPECT_EQ(app->EditMode, emDragTrack);
+    EXPECT_EQ(app->EditMode, EditMode::emDragTrack);
     EXPECT_EQ(host.Word, "Drag Track");
     EXPECT_FLOAT_EQ(t->X, 40);
     EXPECT_FLOAT_EQ(t->Y, -170);
     // A detected drag collapses the selection to the pressed section.
     EXPECT_EQ(range(), std::make_pair(2, 2));
     release(345, 105);
-    EXPECT_EQ(app->EditMode, emSelect);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
     EXPECT_EQ(view().UndoCount, undo + 1);
     EXPECT_TRUE(t->Changed);
 }
@@ -102,13 +102,13 @@ TEST_F(SelectTest, RightButtonShowsTheLaneLengthsWhileHeld) {
         app->Metric = metric;
         press(305, 60, mbRight);
         EXPECT_TRUE(host.PopupShown);
-        EXPECT_EQ(app->EditMode, emPopup);
+        EXPECT_EQ(app->EditMode, EditMode::emPopup);
         // Ten straights of 30 cm: 300 cm in either lane.
         EXPECT_EQ(host.Travel1, metric ? "3.00 m" : "9.84 ft");
         EXPECT_EQ(host.Travel2, metric ? "3.00 m" : "9.84 ft");
         release(305, 60, mbRight);
         EXPECT_FALSE(host.PopupShown);
-        EXPECT_EQ(app->EditMode, emSelect);
+        EXPECT_EQ(app->EditMode, EditMode::emSelect);
     }
     EXPECT_EQ(range(), std::make_pair(0, 0));
     press(500, 300, mbRight); // nothing there: no popup
@@ -127,17 +127,17 @@ TEST_F(SelectTest, HintNamesThePartHeightAndHand) {
 }
 
 TEST_F(SelectTest, PanMovesTheViewUntilTheRightButton) {
-    edit->SetEditMode(emMoveStart);
+    edit->SetEditMode(EditMode::emMoveStart);
     const int undo = view().UndoCount;
     press(100, 100);
-    EXPECT_EQ(app->EditMode, emMove);
+    EXPECT_EQ(app->EditMode, EditMode::emMove);
     moveTo(130, 80);
     EXPECT_FLOAT_EQ(view().OffsetX, 30);
     EXPECT_FLOAT_EQ(view().OffsetY, -20);
     release(130, 80);
     // The tool stays armed, and even a pan is one undo step.
-    EXPECT_EQ(app->EditMode, emMoveStart);
+    EXPECT_EQ(app->EditMode, EditMode::emMoveStart);
     EXPECT_EQ(view().UndoCount, undo + 1);
     press(100, 100, mbRight);
-    EXPECT_EQ(app->EditMode, emSelect);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
 }

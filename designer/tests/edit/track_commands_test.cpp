@@ -33,7 +33,7 @@ TEST_F(CommandsTest, SplitLeavesTheRestInPlaceAndMovesTheRangeToTheClick) {
     const T_POSE p2 = s->StartPose(2);
     const T_POSE p5 = s->StartPose(5);
     select(s, 2, 4);
-    edit->ArmForSelection(emSplitTrack);
+    edit->ArmForSelection(EditMode::emSplitTrack);
     click(350, 150); // world (50, -50)
     ASSERT_EQ(design().TrackCount(), 3);
     EXPECT_EQ(s->SectionCount, 2);
@@ -47,21 +47,21 @@ TEST_F(CommandsTest, SplitLeavesTheRestInPlaceAndMovesTheRangeToTheClick) {
     expectPose(split, T_POSE{50, -50, p2.Heading});
     EXPECT_EQ(view().SelectFirst, 0);
     EXPECT_EQ(view().SelectLast, 2);
-    EXPECT_EQ(app->EditMode, emSelect);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
 }
 
 TEST_F(CommandsTest, SplitAtTheStartAndOfTheWholeTrack) {
     T_TRACK* s = curves();
     const T_POSE p3 = s->StartPose(3);
     select(s, 0, 2);
-    edit->SplitTrackAt(300, 200);
+    EXPECT_TRUE(edit->SplitTrackAt(300, 200));
     EXPECT_EQ(s->SectionCount, 7);
     expectPose(*s, p3);
     EXPECT_EQ(design().TrackCount(), 2);
 
     T_TRACK* w = track(20, 30, {"S30", "S30"});
     select(w, 0, 1);
-    edit->SplitTrackAt(300, 200);
+    EXPECT_TRUE(edit->SplitTrackAt(300, 200));
     EXPECT_TRUE(w->IsEmpty());
     expectPose(*w, T_POSE{20, 30, 0});
     EXPECT_EQ(view().SelectedTrack->SectionCount, 2);
@@ -72,7 +72,7 @@ TEST_F(CommandsTest, CopyOfAGroupRangeIsAPlainTrackAtTheClick) {
     s->Group = true;
     s->Angle = 100;
     select(s, 3, 5);
-    edit->ArmForSelection(emCopyTrack);
+    edit->ArmForSelection(EditMode::emCopyTrack);
     click(310, 190);
     T_TRACK* copy = view().SelectedTrack;
     ASSERT_NE(copy, s);
@@ -84,19 +84,19 @@ TEST_F(CommandsTest, CopyOfAGroupRangeIsAPlainTrackAtTheClick) {
 }
 
 TEST_F(CommandsTest, InsertPutsAnEmptyTrackAtTheClickAndTheThirtyThirdIsRefused) {
-    edit->SetEditMode(emInsertTrack);
+    edit->SetEditMode(EditMode::emInsertTrack);
     click(250, 260);
     ASSERT_NE(view().SelectedTrack, nullptr);
     EXPECT_TRUE(view().SelectedTrack->IsEmpty());
     expectPose(*view().SelectedTrack, T_POSE{-50, 60, 0});
     while (design().NewTrack()) {
     }
-    for (int mode : {emInsertTrack, emCopyTrack, emSplitTrack}) {
-        host.Errors.clear();
+    for (EditMode mode : {EditMode::emInsertTrack, EditMode::emCopyTrack, EditMode::emSplitTrack}) {
+        messages.clear();
         edit->SetEditMode(mode);
         click(100, 100);
-        EXPECT_EQ(host.Errors, QStringList{TracksFullMessage()}) << mode;
-        EXPECT_EQ(app->EditMode, emSelect);
+        EXPECT_EQ(messages, QStringList{TracksFullMessage()}) << int(mode);
+        EXPECT_EQ(app->EditMode, EditMode::emSelect);
     }
     EXPECT_EQ(TracksFullMessage(), "You cannot add any more tracks (max 32) !");
 }
@@ -125,12 +125,12 @@ TEST_F(CommandsTest, DeleteTrackRefusesGroupMembers) {
     T_TRACK* t = curves();
     t->Group = true;
     select(t, 0, 0);
-    edit->DeleteTrackButtonClick();
-    EXPECT_EQ(host.Errors,
-              QStringList{"You cannot delete a track which is member of a multi-lane group!"});
+    const EditResult refused = edit->DeleteTrackButtonClick();
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.Message, "You cannot delete a track which is member of a multi-lane group!");
     EXPECT_TRUE(t->InUse);
     t->Group = false;
-    edit->DeleteTrackButtonClick();
+    EXPECT_TRUE(edit->DeleteTrackButtonClick());
     EXPECT_FALSE(t->InUse);
     EXPECT_EQ(view().SelectedTrack, nullptr);
 }
@@ -165,10 +165,14 @@ TEST_F(CommandsTest, MirrorFlipsTheRangeAndMarksTheDesignChanged) {
 // Every edit is one undo step; commands without a selected track do nothing.
 TEST_F(CommandsTest, EachEditPushesOneUndoStep) {
     const std::function<void()> edits[] = {
-        [&] { edit->MirrorButtonClick(); },     [&] { edit->RaiseTrackButtonClick(); },
-        [&] { edit->LowerTrackButtonClick(); }, [&] { edit->DeleteSectionButtonClick(); },
-        [&] { edit->CopyTrackAt(100, 100); },   [&] { edit->SplitTrackAt(100, 100); },
-        [&] { edit->InsertTrackAt(100, 100); }, [&] { edit->DeleteTrackButtonClick(); },
+        [&] { edit->MirrorButtonClick(); },
+        [&] { edit->RaiseTrackButtonClick(); },
+        [&] { edit->LowerTrackButtonClick(); },
+        [&] { edit->DeleteSectionButtonClick(); },
+        [&] { EXPECT_TRUE(edit->CopyTrackAt(100, 100)); },
+        [&] { EXPECT_TRUE(edit->SplitTrackAt(100, 100)); },
+        [&] { EXPECT_TRUE(edit->InsertTrackAt(100, 100)); },
+        [&] { EXPECT_TRUE(edit->DeleteTrackButtonClick()); },
     };
     int k = 0;
     for (const auto& command : edits) {

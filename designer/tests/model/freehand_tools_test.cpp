@@ -1,7 +1,7 @@
+#include "common/canvas.h"
 #include "model/app/a_appl.h"
 #include "model/app/window_texts.h"
 #include "model/edit/freehand_tools.h"
-#include "common/canvas.h"
 
 #include <QStringList>
 
@@ -15,12 +15,11 @@ namespace {
 class RecordingHost : public FreehandHost {
 public:
     explicit RecordingHost(A_APPL& app) : m_app(app) {}
-    void SetEditMode(int mode) override {
-        m_app.EditMode = static_cast<EditMode>(mode);
-        if (mode == FREE_SELECT)
+    void SetEditMode(EditMode mode) override {
+        m_app.EditMode = mode;
+        if (mode == EditMode::emSelect)
             measuring = false;
     }
-    void ShowError(const QString& text) override { errors << text; }
     void UpdateToolButtons() override {}
     void SnapToGrid(float& x, float& y) const override {
         const P_PANEL* v = m_app.CurrentPanel;
@@ -40,7 +39,6 @@ public:
         return true;
     }
 
-    QStringList errors;
     QStringList asked;
     bool measuring = false;
     QPoint measureStart;
@@ -67,8 +65,14 @@ protected:
         tools.DragDistance = 4;
     }
     F_FREEHAND& sketch() { return app->DesignView.Sketch; }
+    // A press; the messages it returns are collected.
+    void press(bool right, int x, int y) {
+        const EditResult result = tools.MouseDown(right, x, y);
+        if (!result.Message.isEmpty())
+            errors << result.Message;
+    }
     void click(int x, int y, bool right = false) {
-        tools.MouseDown(right, x, y);
+        press(right, x, y);
         tools.MouseUp();
     }
     F_SHAPE& polyline(std::initializer_list<F_POINT> points) {
@@ -82,29 +86,30 @@ protected:
     std::unique_ptr<A_APPL> app = std::make_unique<A_APPL>();
     RecordingHost host{*app};
     FreehandTools tools{*app, host};
+    QStringList errors;
 };
 
 } // namespace
 
 TEST_F(FreehandToolsTest, DraggedShapeMovesRigidlyWithItsGrabbedPointOnTheGrid) {
     F_SHAPE& s = polyline({{3, 0}, {13, 5}});
-    tools.MouseDown(false, 3, 1); // within 3 pixels of the point (3, 0)
+    press(false, 3, 1); // within 3 pixels of the point (3, 0)
     EXPECT_EQ(app->DesignView.SelectedShape, &s);
-    EXPECT_EQ(app->EditMode, FREE_SELECT); // no drag yet
-    tools.MouseMove(8, 1);                 // 5 cm to the right: a drag
-    EXPECT_EQ(app->EditMode, FREE_DRAG_SHAPE);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect); // no drag yet
+    tools.MouseMove(8, 1);                        // 5 cm to the right: a drag
+    EXPECT_EQ(app->EditMode, EditMode::emDragShape);
     EXPECT_TRUE(host.measuring);
     EXPECT_EQ(host.measureStart, QPoint(3, 1));
     EXPECT_FLOAT_EQ(s.Points[0].X, 10.0f);
     EXPECT_FLOAT_EQ(s.Points[1].X, 20.0f);
     EXPECT_FLOAT_EQ(s.Points[1].Y, 5.0f);
     tools.MouseUp();
-    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
     EXPECT_EQ(app->DesignView.SelectedShape, nullptr);
 
     // Without the grid the shape follows the pointer exactly.
     app->DesignView.Grid = false;
-    tools.MouseDown(false, 10, 0);
+    press(false, 10, 0);
     tools.MouseMove(10, 7);
     tools.MouseUp();
     EXPECT_FLOAT_EQ(s.Points[0].Y, 7.0f);
@@ -113,37 +118,37 @@ TEST_F(FreehandToolsTest, DraggedShapeMovesRigidlyWithItsGrabbedPointOnTheGrid) 
 
 TEST_F(FreehandToolsTest, AClickWithoutMovingOnlySelects) {
     F_SHAPE& s = polyline({{50, 50}, {60, 60}});
-    tools.MouseDown(false, 50, 50);
+    press(false, 50, 50);
     tools.MouseMove(51, 51); // below the drag distance
     tools.MouseUp();
     EXPECT_EQ(app->DesignView.SelectedShape, &s);
     EXPECT_FLOAT_EQ(s.Points[0].X, 50.0f);
-    tools.MouseDown(false, 200, 200); // a miss clears the selection
+    press(false, 200, 200); // a miss clears the selection
     EXPECT_EQ(app->DesignView.SelectedShape, nullptr);
 }
 
 TEST_F(FreehandToolsTest, MovePointSnapsAndKeepsTheToolArmed) {
     F_SHAPE& s = polyline({{20, 20}, {40, 20}});
-    host.SetEditMode(FREE_START_MOVE_POINT);
-    tools.MouseDown(false, 40, 20);
+    host.SetEditMode(EditMode::emStartMovePoint);
+    press(false, 40, 20);
     tools.MouseMove(44, 33);
-    EXPECT_EQ(app->EditMode, FREE_MOVE_POINT);
+    EXPECT_EQ(app->EditMode, EditMode::emMovePoint);
     EXPECT_FLOAT_EQ(s.Points[1].X, 40.0f);
     EXPECT_FLOAT_EQ(s.Points[1].Y, 30.0f);
     EXPECT_FLOAT_EQ(s.Points[0].X, 20.0f);
     tools.MouseUp();
-    EXPECT_EQ(app->EditMode, FREE_START_MOVE_POINT);
-    tools.MouseDown(true, 0, 0);
-    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_EQ(app->EditMode, EditMode::emStartMovePoint);
+    press(true, 0, 0);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
 }
 
 TEST_F(FreehandToolsTest, PolylineUpToItsPointCapacity) {
     app->DesignView.Grid = false;
     app->DesignView.Colour = clRed;
     app->DesignView.PenWidth = 3;
-    host.SetEditMode(FREE_POLYLINE);
+    host.SetEditMode(EditMode::emStartPolyline);
     click(0, 0);
-    EXPECT_EQ(app->EditMode, FREE_NEXT_POINT);
+    EXPECT_EQ(app->EditMode, EditMode::emNextPoint);
     ASSERT_EQ(sketch().ShapeCount, 1);
     const F_SHAPE& s = sketch().ShapeList[0];
     EXPECT_EQ(s.Type, SHAPE_POLYLINE);
@@ -152,13 +157,13 @@ TEST_F(FreehandToolsTest, PolylineUpToItsPointCapacity) {
     for (int i = 1; i < F_SHAPE::MaxPoints; ++i)
         click(i, 2 * i);
     EXPECT_EQ(s.PointCount, 32);
-    EXPECT_TRUE(host.errors.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
     click(100, 100);
-    EXPECT_EQ(host.errors, QStringList{"You cannot add any more points to this shape (max 32) !"});
+    EXPECT_EQ(errors, QStringList{"You cannot add any more points to this shape (max 32) !"});
     EXPECT_EQ(s.PointCount, 32);
-    EXPECT_EQ(app->EditMode, FREE_NEXT_POINT);
+    EXPECT_EQ(app->EditMode, EditMode::emNextPoint);
     click(0, 0, true); // the right button finishes it, keeping the points
-    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
     EXPECT_EQ(s.PointCount, 32);
     EXPECT_FLOAT_EQ(s.Points[31].Y, 62.0f);
 }
@@ -166,24 +171,25 @@ TEST_F(FreehandToolsTest, PolylineUpToItsPointCapacity) {
 TEST_F(FreehandToolsTest, NewShapesUpToTheListCapacity) {
     while (sketch().AddShape()) {
     }
-    for (int mode : {FREE_POLYGON, FREE_RECTANGLE, FREE_TEXT}) {
-        host.errors.clear();
+    for (EditMode mode : {EditMode::emStartPolygon, EditMode::emStartRectangle, EditMode::emText}) {
+        errors.clear();
         host.SetEditMode(mode);
         click(10, 10);
-        EXPECT_EQ(host.errors, QStringList{"You cannot add any more shapes (max 128) !"}) << mode;
+        EXPECT_EQ(errors, QStringList{"You cannot add any more shapes (max 128) !"}) << int(mode);
         EXPECT_EQ(app->EditMode, mode);
     }
     EXPECT_TRUE(host.asked.isEmpty());
 }
 
 TEST_F(FreehandToolsTest, RectanglesTakeTwoCorners) {
-    for (int mode : {FREE_RECTANGLE, FREE_FILLED_RECTANGLE}) {
+    for (EditMode mode : {EditMode::emStartRectangle, EditMode::emStartRectangleFill}) {
         host.SetEditMode(mode);
         click(12, 18);
         click(31, 39);
-        EXPECT_EQ(app->EditMode, FREE_SELECT);
+        EXPECT_EQ(app->EditMode, EditMode::emSelect);
         const F_SHAPE& s = sketch().ShapeList[sketch().ShapeCount - 1];
-        EXPECT_EQ(s.Type, mode == FREE_RECTANGLE ? SHAPE_RECTANGLE : SHAPE_FILLEDRECTANGLE);
+        EXPECT_EQ(s.Type,
+                  mode == EditMode::emStartRectangle ? SHAPE_RECTANGLE : SHAPE_FILLEDRECTANGLE);
         ASSERT_EQ(s.PointCount, 2);
         EXPECT_FLOAT_EQ(s.Points[0].X, 10.0f);
         EXPECT_FLOAT_EQ(s.Points[1].Y, 40.0f);
@@ -191,7 +197,7 @@ TEST_F(FreehandToolsTest, RectanglesTakeTwoCorners) {
 }
 
 TEST_F(FreehandToolsTest, TextFromTheDialogAndACancelledOne) {
-    host.SetEditMode(FREE_TEXT);
+    host.SetEditMode(EditMode::emText);
     host.answerText = "Pit lane";
     host.answerSize = "12pt";
     click(21, 9);
@@ -202,28 +208,28 @@ TEST_F(FreehandToolsTest, TextFromTheDialogAndACancelledOne) {
     EXPECT_EQ(s.Text, "Pit lane");
     EXPECT_EQ(s.TextSize, 12);
     EXPECT_FLOAT_EQ(s.Points[0].X, 20.0f);
-    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
 
-    host.SetEditMode(FREE_TEXT);
+    host.SetEditMode(EditMode::emText);
     host.answerOk = false;
     click(50, 50);
-    EXPECT_EQ(app->EditMode, FREE_TEXT);
+    EXPECT_EQ(app->EditMode, EditMode::emText);
     ASSERT_EQ(sketch().ShapeCount, 2); // an empty shape stays
     EXPECT_EQ(sketch().ShapeList[1].Type, 0);
     EXPECT_EQ(sketch().ShapeList[1].PointCount, 0);
 }
 
 TEST_F(FreehandToolsTest, MeasurementRestartsAtEachClick) {
-    host.SetEditMode(FREE_START_MEASURE);
+    host.SetEditMode(EditMode::emStartMeasurement);
     click(10, 10);
-    EXPECT_EQ(app->EditMode, FREE_MEASURE);
+    EXPECT_EQ(app->EditMode, EditMode::emMeasurement);
     EXPECT_EQ(host.measureStart, QPoint(10, 10));
     click(40, 30);
-    EXPECT_EQ(app->EditMode, FREE_MEASURE);
+    EXPECT_EQ(app->EditMode, EditMode::emMeasurement);
     EXPECT_TRUE(host.measuring);
     EXPECT_EQ(host.measureStart, QPoint(40, 30));
     click(0, 0, true);
-    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
     EXPECT_FALSE(host.measuring);
 }
 
@@ -231,11 +237,11 @@ TEST_F(FreehandToolsTest, MeasurementRestartsAtEachClick) {
 // undo, a tab change, another part on the part editor) gets no more points:
 // the next click returns to the Select mode.
 TEST_F(FreehandToolsTest, NoPointsForAShapeThatIsGone) {
-    host.SetEditMode(FREE_POLYLINE);
+    host.SetEditMode(EditMode::emStartPolyline);
     click(0, 0);
     sketch().Clear();
     click(10, 10);
-    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
     EXPECT_EQ(sketch().ShapeCount, 0);
 
     // The part editor: the silkscreen of part A is being drawn when part B
@@ -247,13 +253,13 @@ TEST_F(FreehandToolsTest, NoPointsForAShapeThatIsGone) {
     app->DefineView.Zoom = 1.0f;
     app->DefineView.Grid = false;
     app->DefineView.CurrentPart = a;
-    host.SetEditMode(FREE_POLYGON);
+    host.SetEditMode(EditMode::emStartPolygon);
     click(5, 5);
     ASSERT_TRUE(a->Silkscreen);
     EXPECT_EQ(a->Silkscreen->ShapeList[0].PointCount, 1);
     app->DefineView.CurrentPart = b;
     click(15, 5);
-    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
     EXPECT_EQ(a->Silkscreen->ShapeList[0].PointCount, 1);
     EXPECT_TRUE(!b->Silkscreen || b->Silkscreen->ShapeCount == 0);
 }
@@ -265,7 +271,7 @@ TEST_F(FreehandToolsTest, GhostToThePointerIsDrawnByExclusiveOrAndLeavesNoTrace)
     v.SetClientSize(120, 90);
     v.OffsetX = -60; // keep the origin at the top left corner
     v.OffsetY = -45;
-    for (int mode : {FREE_POLYLINE, FREE_RECTANGLE}) {
+    for (EditMode mode : {EditMode::emStartPolyline, EditMode::emStartRectangle}) {
         host.SetEditMode(mode);
         click(20, 20);
         canvas.flush();
@@ -273,13 +279,13 @@ TEST_F(FreehandToolsTest, GhostToThePointerIsDrawnByExclusiveOrAndLeavesNoTrace)
         tools.MouseMove(80, 60);
         tools.MouseMove(100, 30);
         canvas.flush();
-        EXPECT_NE(*canvas.image(), before) << mode;
+        EXPECT_NE(*canvas.image(), before) << int(mode);
         // On the line to (100, 30), or on the rectangle's right side.
-        const QPoint on = mode == FREE_POLYLINE ? QPoint(60, 25) : QPoint(100, 25);
-        EXPECT_EQ(canvas.pixel(on.x(), on.y()), clBlack) << mode;
-        host.SetEditMode(FREE_SELECT);
+        const QPoint on = mode == EditMode::emStartPolyline ? QPoint(60, 25) : QPoint(100, 25);
+        EXPECT_EQ(canvas.pixel(on.x(), on.y()), clBlack) << int(mode);
+        host.SetEditMode(EditMode::emSelect);
         tools.MouseMove(5, 5);
         canvas.flush();
-        EXPECT_EQ(*canvas.image(), before) << mode;
+        EXPECT_EQ(*canvas.image(), before) << int(mode);
     }
 }

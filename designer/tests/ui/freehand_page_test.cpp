@@ -24,12 +24,12 @@ protected:
 } // namespace
 
 TEST_F(FreehandPageTest, UndoWhileDrawingReturnsToSelect) {
-    for (int mode : {FREE_POLYLINE, FREE_RECTANGLE}) {
+    for (EditMode mode : {EditMode::emStartPolyline, EditMode::emStartRectangle}) {
         form->SetEditMode(mode);
         form->FreehandMouseDown(Qt::LeftButton, 100, 100);
         ASSERT_NE(app->EditMode, mode);
         form->UndoButtonClick();
-        EXPECT_EQ(app->EditMode, FREE_SELECT);
+        EXPECT_EQ(app->EditMode, EditMode::emSelect);
         EXPECT_EQ(view().SelectedShape, nullptr);
         const int points = sketch().ShapeList[sketch().ShapeCount - 1].PointCount;
         form->FreehandMouseDown(Qt::LeftButton, 150, 150); // selects, adds nothing
@@ -38,10 +38,10 @@ TEST_F(FreehandPageTest, UndoWhileDrawingReturnsToSelect) {
 }
 
 TEST_F(FreehandPageTest, TabChangeWhileDrawingReturnsToSelect) {
-    form->SetEditMode(FREE_POLYGON);
+    form->SetEditMode(EditMode::emStartPolygon);
     form->FreehandMouseDown(Qt::LeftButton, 100, 100);
     form->MainTab->setCurrentIndex(2);
-    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
     form->FreehandMouseDown(Qt::LeftButton, 120, 120);
     EXPECT_EQ(app->RoomView.Outline.ShapeCount, 0);
     form->MainTab->setCurrentIndex(0);
@@ -118,7 +118,7 @@ TEST_F(FreehandPageTest, RoomCanvasRunsTheFreehandToolsFirst) {
     form->MainTab->setCurrentIndex(2);
     C_ROOM& room = app->RoomView;
     room.Grid = false;
-    form->SetEditMode(FREE_POLYGON);
+    form->SetEditMode(EditMode::emStartPolygon);
     form->RoomCanvasMouseDown(Qt::LeftButton, room.CentreX, room.CentreY);
     form->RoomCanvasMouseUp();
     form->RoomCanvasMouseDown(Qt::LeftButton, room.CentreX + 83, room.CentreY);
@@ -127,5 +127,5 @@ TEST_F(FreehandPageTest, RoomCanvasRunsTheFreehandToolsFirst) {
     EXPECT_EQ(room.Outline.ShapeList[0].Type, SHAPE_POLYGON);
     EXPECT_EQ(room.Outline.ShapeList[0].PointCount, 2);
     EXPECT_NEAR(room.Outline.ShapeList[0].Points[1].X, 83 / room.Zoom, 1e-4);
-    EXPECT_EQ(app->EditMode, FREE_SELECT);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
 }

@@ -149,14 +149,14 @@ TEST_F(RoomPageTest, ZoomAndPan) {
     form->RoomZoomBar->setValue(48);
     EXPECT_FLOAT_EQ(room().Zoom, 48 * 0.075f + 0.2f);
     form->RoomMoverButttonClick();
-    EXPECT_EQ(app->EditMode, 2);
+    EXPECT_EQ(app->EditMode, EditMode::emMoveStart);
     form->RoomCanvasMouseDown(Qt::LeftButton, 100, 100);
-    EXPECT_EQ(app->EditMode, 3);
+    EXPECT_EQ(app->EditMode, EditMode::emMove);
     form->RoomCanvasMouseMove(130, 90);
     EXPECT_FLOAT_EQ(room().OffsetX, 30);
     EXPECT_FLOAT_EQ(room().OffsetY, -10);
     form->RoomCanvasMouseUp();
-    EXPECT_EQ(app->EditMode, 2);
+    EXPECT_EQ(app->EditMode, EditMode::emMoveStart);
     form->RoomCanvasMouseDown(Qt::RightButton, 0, 0);
-    EXPECT_EQ(app->EditMode, 1);
+    EXPECT_EQ(app->EditMode, EditMode::emSelect);
 }
