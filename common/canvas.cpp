@@ -150,83 +150,6 @@ QRect boxReach(int x1, int y1, int x2, int y2, int penWidth) {
 
 } // namespace
 
-void TCanvas::DepthLayer::reset(int w, int h) {
-    width = w;
-    height = h;
-    order.assign(size_t(std::max(w, 0)) * size_t(std::max(h, 0)), 0);
-    broken = false;
-    painted = 0;
-    paintedArea = 0;
-}
-
-// Under a depth layer, a painted drawing reaching no further than `reach`
-// is drawn on two scratch images whose reach is filled white and black
-// first: a pixel that is not white on the one or not black on the other is
-// covered, and holds the drawing's colour on the first. Copy-mode drawings
-// with no antialiasing do not depend on what lies under them, so the real
-// picture gets exactly those pixels. Returns false (and does nothing) when
-// no layer is set, so that the caller draws as usual.
-bool TCanvas::layersPainting(const QRect& reach, const std::function<void()>& draw) {
-    DepthLayer* const layer = m_depth;
-    if (!layer)
-        return false;
-    m_depth = nullptr;
-    const QRect box = m_image ? reach & m_image->rect() : QRect();
-    layer->paintedArea += qint64(box.width()) * box.height();
-    if (!writesDirectly() || pen.mode != pmCopy || layer->width != m_image->width() ||
-        layer->height != m_image->height() || layer->current < 0 ||
-        layer->current > DepthLayer::MaxOrder || ++layer->painted > layer->paintLimit ||
-        layer->paintedArea > layer->areaLimit * qint64(layer->width) * layer->height) {
-        layer->broken = true;
-        draw();
-        m_depth = layer;
-        return true;
-    }
-    flush();
-    QImage* const image = m_image;
-    const QPoint penPos = m_penPos;
-    for (int k = 0; k < 2; ++k) {
-        QImage& scratch = layer->scratch[k];
-        if (scratch.size() != image->size() || scratch.format() != QImage::Format_RGB32) {
-            scratch = QImage(image->size(), QImage::Format_RGB32);
-            scratch.setDotsPerMeterX(image->dotsPerMeterX());
-            scratch.setDotsPerMeterY(image->dotsPerMeterY());
-        }
-        const QRgb background = k == 0 ? 0xFFFFFFFFu : 0xFF000000u;
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(scratch.scanLine(y)) + box.left(), box.width(),
-                        background);
-        m_image = &scratch;
-        m_device = &scratch;
-        m_penPos = penPos;
-        draw();
-        flush();
-    }
-    m_image = image;
-    m_device = image;
-    if (!layer->test) {
-        m_penPos = penPos;
-        draw();
-    }
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const QRgb* const white = reinterpret_cast<const QRgb*>(layer->scratch[0].constScanLine(y));
-        const QRgb* const black = reinterpret_cast<const QRgb*>(layer->scratch[1].constScanLine(y));
-        QRgb* const line = reinterpret_cast<QRgb*>(image->scanLine(y));
-        std::uint16_t* const order = layer->order.data() + size_t(y) * size_t(image->width());
-        const auto stored = std::uint16_t(layer->current + 1);
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if ((white[x] & 0xFFFFFF) == 0xFFFFFF && (black[x] & 0xFFFFFF) == 0)
-                continue;
-            if (!layer->test)
-                order[x] = stored;
-            else if (stored > order[x])
-                line[x] = white[x];
-        }
-    }
-    m_depth = layer;
-    return true;
-}
-
 TCanvas::TCanvas() : TCanvas(1, 1) {}
 
 TCanvas::TCanvas(int width, int height) {
@@ -280,7 +203,7 @@ int TCanvas::height() const {
 }
 
 bool TCanvas::begin() {
-    return painter().isActive();
+    return openPainter().isActive();
 }
 
 void TCanvas::flush() {
@@ -290,9 +213,18 @@ void TCanvas::flush() {
     }
 }
 
-QPainter& TCanvas::painter() {
-    if (m_depth)
+QPainter* TCanvas::painterFor(const QRect& reach, const std::function<void()>& redraw) {
+    if (m_depth) {
+        if (redraw) {
+            follow(reach, redraw);
+            return nullptr;
+        }
         m_depth->broken = true;
+    }
+    return &openPainter();
+}
+
+QPainter& TCanvas::openPainter() {
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>();
         if (m_device)
@@ -390,17 +322,11 @@ void TCanvas::plotPath(const QPoint* points, int count) {
         }
     };
     const QRgb colour = qRgb(redOf(pen.color), greenOf(pen.color), blueOf(pen.color));
-    DepthLayer* depth = m_depth;
-    if (depth && (pen.mode != pmCopy || depth->width != w || depth->height != h ||
-                  depth->order.size() != size_t(w) * size_t(h) || depth->current < 0 ||
-                  depth->current > DepthLayer::MaxOrder)) {
-        depth->broken = true;
-        depth = nullptr;
-    }
-    if (depth) {
-        std::uint16_t* const order = depth->order.data();
-        const auto current = std::uint16_t(depth->current + 1);
-        if (depth->test) {
+    // Under a depth layer each pixel records its drawing order, or is drawn
+    // only over pixels of a lower one.
+    if (std::uint16_t* const order = m_depth ? followedOrders(w, h) : nullptr) {
+        const auto current = std::uint16_t(m_depth->current + 1);
+        if (m_depth->test) {
             eachLine([&](int x, int y) {
                 if (current > order[size_t(y) * size_t(w) + size_t(x)])
                     at(x, y) = colour;
@@ -460,9 +386,10 @@ void TCanvas::lineTo(int x, int y) {
         // Straight into the image: the painter's pen is not needed.
         plotPath(path, 2);
     } else if (penVisible()) {
-        if (layersPainting(reachOf(path, 2, pen.width), [&] { lineTo(x, y); }))
+        QPainter* const painting = painterFor(reachOf(path, 2, pen.width), [&] { lineTo(x, y); });
+        if (!painting)
             return;
-        QPainter& p = painter();
+        QPainter& p = *painting;
         applyPen(p, false);
         segment(p, m_penPos, to);
         flushPoints(p);
@@ -481,9 +408,11 @@ void TCanvas::polyline(const QPoint* points, int count) {
     if (penVisible() && count > 1 && thinSolid() && writesDirectly()) {
         plotPath(points, count);
     } else if (penVisible() && count > 1) {
-        if (layersPainting(reachOf(points, count, pen.width), [&] { polyline(points, count); }))
+        QPainter* const painting =
+            painterFor(reachOf(points, count, pen.width), [&] { polyline(points, count); });
+        if (!painting)
             return;
-        QPainter& p = painter();
+        QPainter& p = *painting;
         applyPen(p, false);
         if (thinSolid() || !nearDevice(points, count)) {
             for (int i = 1; i < count; ++i)
@@ -499,9 +428,11 @@ void TCanvas::polyline(const QPoint* points, int count) {
 void TCanvas::polygon(const QPoint* points, int count) {
     if (count < 2 || (!penVisible() && !brushVisible()))
         return;
-    if (layersPainting(reachOf(points, count, pen.width), [&] { polygon(points, count); }))
+    QPainter* const painting =
+        painterFor(reachOf(points, count, pen.width), [&] { polygon(points, count); });
+    if (!painting)
         return;
-    QPainter& p = painter();
+    QPainter& p = *painting;
     applyPen(p, true);
     if (nearDevice(points, count)) {
         p.drawPolygon(points, count, Qt::OddEvenFill);
@@ -541,7 +472,9 @@ void TCanvas::polygon(const QPoint* points, int count) {
 }
 
 void TCanvas::rectangle(int x1, int y1, int x2, int y2) {
-    if (layersPainting(boxReach(x1, y1, x2, y2, pen.width), [&] { rectangle(x1, y1, x2, y2); }))
+    QPainter* const painting =
+        painterFor(boxReach(x1, y1, x2, y2, pen.width), [&] { rectangle(x1, y1, x2, y2); });
+    if (!painting)
         return;
     if (x2 < x1)
         std::swap(x1, x2);
@@ -552,7 +485,7 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2) {
     const QRect box = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)) & margin;
     if (box.isEmpty())
         return;
-    QPainter& p = painter();
+    QPainter& p = *painting;
     applyPen(p, true);
     if (!penVisible()) {
         if (brushVisible())
@@ -572,7 +505,9 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::ellipse(int x1, int y1, int x2, int y2) {
-    if (layersPainting(boxReach(x1, y1, x2, y2, pen.width), [&] { ellipse(x1, y1, x2, y2); }))
+    QPainter* const painting =
+        painterFor(boxReach(x1, y1, x2, y2, pen.width), [&] { ellipse(x1, y1, x2, y2); });
+    if (!painting)
         return;
     if (x2 < x1)
         std::swap(x1, x2);
@@ -584,15 +519,17 @@ void TCanvas::ellipse(int x1, int y1, int x2, int y2) {
     const QRect margin(-FarMargin, -FarMargin, width() + 2 * FarMargin, height() + 2 * FarMargin);
     if (!r.intersects(margin))
         return;
-    QPainter& p = painter();
+    QPainter& p = *painting;
     applyPen(p, true);
     p.drawEllipse(r.adjusted(0, 0, -1, -1) | QRect(r.topLeft(), QSize(1, 1)));
 }
 
 void TCanvas::fillRect(int x1, int y1, int x2, int y2) {
-    if (layersPainting(boxReach(x1, y1, x2, y2, 0), [&] { fillRect(x1, y1, x2, y2); }))
+    QPainter* const painting =
+        painterFor(boxReach(x1, y1, x2, y2, 0), [&] { fillRect(x1, y1, x2, y2); });
+    if (!painting)
         return;
-    QPainter& p = painter();
+    QPainter& p = *painting;
     applyMode(p);
     const QRect r = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
     if (brushVisible())
@@ -600,15 +537,17 @@ void TCanvas::fillRect(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::textOut(int x, int y, const QString& text) {
+    QRect reach; // only a depth layer needs it
     if (m_depth) {
         // Glyphs may lean or hang beyond their advance: a line height round it.
         const QFontMetrics fm(qfont(), m_device);
         const int h = fm.height();
-        const QRect reach(x - h, y - h, fm.horizontalAdvance(text) + 2 * h, 3 * h);
-        if (layersPainting(reach, [&] { textOut(x, y, text); }))
-            return;
+        reach = QRect(x - h, y - h, fm.horizontalAdvance(text) + 2 * h, 3 * h);
     }
-    QPainter& p = painter();
+    QPainter* const painting = painterFor(reach, [&] { textOut(x, y, text); });
+    if (!painting)
+        return;
+    QPainter& p = *painting;
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QFont f = qfont();
     p.setFont(f);
@@ -632,7 +571,8 @@ int TCanvas::textHeight(const QString& text) {
 void TCanvas::draw(int x, int y, const QImage& picture, TColor transparent) {
     if (picture.isNull())
         return;
-    QPainter& p = painter();
+    // A depth layer does not follow pictures.
+    QPainter& p = *painterFor(QRect(), nullptr);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (transparent == clNone)
         p.drawImage(x, y, picture);
@@ -643,7 +583,7 @@ void TCanvas::draw(int x, int y, const QImage& picture, TColor transparent) {
 void TCanvas::stretchDraw(const QRect& target, const QImage& picture, TColor transparent) {
     if (picture.isNull() || target.width() <= 0 || target.height() <= 0)
         return;
-    QPainter& p = painter();
+    QPainter& p = *painterFor(QRect(), nullptr);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (transparent == clNone) {
         p.drawImage(target, picture);
@@ -667,8 +607,11 @@ TColor TCanvas::pixel(int x, int y) const {
 }
 
 void TCanvas::setPixel(int x, int y, TColor colour) {
-    if (layersPainting(QRect(x, y, 1, 1), [&] { setPixel(x, y, colour); }))
+    // Written straight into the image, so followed here.
+    if (m_depth) {
+        follow(QRect(x, y, 1, 1), [&] { setPixel(x, y, colour); });
         return;
+    }
     if (!m_image || !m_image->valid(x, y))
         return;
     flush();

@@ -150,7 +150,19 @@ public:
     void setDepthLayer(DepthLayer* layer) { m_depth = layer; }
 
 private:
-    QPainter& painter();
+    // The painter for one drawing that can reach `reach`. Under a depth layer
+    // the drawing is followed instead (`redraw` draws it again with the layer
+    // unset) and none is returned; without a redraw the drawing cannot be
+    // followed and breaks the layer. Every drawing by the painter gets it
+    // here, so that none can pass a layer by.
+    QPainter* painterFor(const QRect& reach, const std::function<void()>& redraw);
+    QPainter& openPainter();
+    // The depth layer's side (canvas_depth.cpp): a drawing followed through
+    // the scratch images, and the orders thin lines plotted straight into a
+    // w x h image record or test (none when the layer cannot follow them,
+    // which breaks it).
+    void follow(const QRect& reach, const std::function<void()>& draw);
+    std::uint16_t* followedOrders(int w, int h);
     bool penVisible() const { return pen.style != psClear && pen.color != clNone; }
     bool brushVisible() const { return brush.style != bsClear && brush.color != clNone; }
     bool thinSolid() const { return pen.width <= 1 && pen.style == psSolid; }
@@ -160,7 +172,6 @@ private:
     void segment(QPainter& p, QPoint from, QPoint to);
     void plotLine(int x0, int y0, int x1, int y1);
     void plotPath(const QPoint* points, int count);
-    bool layersPainting(const QRect& reach, const std::function<void()>& draw);
     bool writesDirectly() const;
     void flushPoints(QPainter& p);
     bool clipFarLine(int& x0, int& y0, int& x1, int& y1) const;
