@@ -6,11 +6,13 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "common/smoke.h"
 #include "model/app/a_appl.h"
 #include "model/app/start_up.h"
 #include "ui/main_form.h"
+#include "ui/program_dir.h"
 #include "ui/splash_form.h"
 
 namespace {
@@ -45,7 +47,9 @@ int run(QApplication& app) {
     // nothing modal may wait for a person then.
     const bool smoke = isSmokeRun();
     TSplashForm splash;
-    A_APPL& appl = Appl();
+    // The application object outlives the window, which saves from it on closing.
+    const auto owned = std::make_unique<A_APPL>(plandorFolder().dir());
+    A_APPL& appl = *owned;
     QElapsedTimer splashClock;
     splashClock.start();
     if (PrepareStartUp(appl, CommandTail(app.arguments().mid(1))) && !smoke)

@@ -73,7 +73,7 @@ void BM_DragStep(benchmark::State& state) {
             // The first step of a drag draws the picture kept under it.
             if (first)
                 view.Drag.Drop();
-            edit.TrackCanvasMouseMove(e);
+            (void)edit.TrackCanvasMouseMove(e);
         }
         canvas.flush();
     }
@@ -112,7 +112,7 @@ void BM_PartDragStep(benchmark::State& state) {
         e.X = 900 + (step % 120);
         e.Y = 500 + (step % 70);
         ++step;
-        edit.TrackCanvasMouseMove(e);
+        (void)edit.TrackCanvasMouseMove(e);
         canvas.flush();
     }
 }

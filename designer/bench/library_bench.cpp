@@ -51,8 +51,8 @@ struct Files {
     QTemporaryDir dir;
     std::unique_ptr<L_DEFINITIONS> lib = fullLibrary();
     Files() {
-        lib->SaveDefinitions(dir.path());
-        lib->SaveStock(dir.path());
+        if (!SaveDefinitions(*lib, dir.path()).isEmpty() || !SaveStock(*lib, dir.path()).isEmpty())
+            std::abort();
     }
 };
 
@@ -64,7 +64,7 @@ Files& files() {
 void BM_SaveDefinitions(benchmark::State& state) {
     Files& f = files();
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.lib->SaveDefinitions(f.dir.path()));
+        benchmark::DoNotOptimize(SaveDefinitions(*f.lib, f.dir.path()));
 }
 BENCHMARK(BM_SaveDefinitions)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +72,7 @@ void BM_LoadDefinitions(benchmark::State& state) {
     Files& f = files();
     for (auto _ : state) {
         auto lib = std::make_unique<L_DEFINITIONS>();
-        benchmark::DoNotOptimize(lib->LoadDefinitions(f.dir.path()));
+        benchmark::DoNotOptimize(LoadDefinitions(*lib, f.dir.path()));
         state.PauseTiming();
         if (lib->BrandCount != L_DEFINITIONS::MaxBrands)
             state.SkipWithError("library not read whole");
@@ -85,14 +85,14 @@ BENCHMARK(BM_LoadDefinitions)->Unit(benchmark::kMillisecond);
 void BM_SaveStock(benchmark::State& state) {
     Files& f = files();
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.lib->SaveStock(f.dir.path()));
+        benchmark::DoNotOptimize(SaveStock(*f.lib, f.dir.path()));
 }
 BENCHMARK(BM_SaveStock)->Unit(benchmark::kMillisecond);
 
 void BM_LoadStock(benchmark::State& state) {
     Files& f = files();
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.lib->LoadStock(f.dir.path()));
+        benchmark::DoNotOptimize(LoadStock(*f.lib, f.dir.path()));
 }
 BENCHMARK(BM_LoadStock)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,6 @@
 #include "files/file_save.h"
 #include "files/value_lines.h"
 #include "model/l_brand.h"
-#include "model/placeholder_part.h"
 #include "model/t_design.h"
 #include "model/views/c_plandor.h"
 
@@ -98,7 +97,7 @@ void sectionList(Page& page, const T_DESIGN& design) {
         ++t;
         for (int i = 0; i < track.SectionCount; ++i) {
             const T_SECTION& s = track.Sections[i];
-            if (!s.Part || s.Part == &PlaceholderPart())
+            if (!s.Part || s.Part == &design.Placeholder)
                 continue;
             page.line("<TR>");
             page.line(cell(QByteArray::number(t)) + cell(HtmlText(s.Part->Code)) +

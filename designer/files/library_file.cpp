@@ -7,9 +7,6 @@
 
 #include <memory>
 
-const char* const DefinitionsFileName = "Plandor.df3";
-const char* const StockFileName = "Stock.df3";
-
 namespace {
 
 struct Dropped {
@@ -237,16 +234,16 @@ void WriteDefinitions(const L_DEFINITIONS& library, ValueLineWriter& f) {
     }
 }
 
-QString L_DEFINITIONS::LoadDefinitions(const QString& programDir) {
-    Clear();
+QString LoadDefinitions(L_DEFINITIONS& library, const QString& programDir) {
+    library.Clear();
     ValueLineReader file;
     if (!file.open(fileInFolder(programDir, QString::fromLatin1(DefinitionsFileName))))
         return QString();
-    return ReadDefinitions(*this, file);
+    return ReadDefinitions(library, file);
 }
 
-QString L_DEFINITIONS::SaveDefinitions(const QString& programDir) const {
+QString SaveDefinitions(const L_DEFINITIONS& library, const QString& programDir) {
     ValueLineWriter file;
-    WriteDefinitions(*this, file);
+    WriteDefinitions(library, file);
     return file.saveTo(fileInFolder(programDir, QString::fromLatin1(DefinitionsFileName)));
 }

@@ -59,15 +59,15 @@ void WriteStock(const L_DEFINITIONS& library, ValueLineWriter& f) {
     }
 }
 
-QString L_DEFINITIONS::LoadStock(const QString& programDir) {
+QString LoadStock(L_DEFINITIONS& library, const QString& programDir) {
     ValueLineReader file;
     if (!file.open(fileInFolder(programDir, QString::fromLatin1(StockFileName))))
         return QString();
-    return ReadStock(*this, file);
+    return ReadStock(library, file);
 }
 
-QString L_DEFINITIONS::SaveStock(const QString& programDir) const {
+QString SaveStock(const L_DEFINITIONS& library, const QString& programDir) {
     ValueLineWriter file;
-    WriteStock(*this, file);
+    WriteStock(library, file);
     return file.saveTo(fileInFolder(programDir, QString::fromLatin1(StockFileName)));
 }

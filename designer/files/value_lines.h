@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/number_reading.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -43,12 +45,6 @@ private:
     qsizetype m_pos = 0;
     QByteArray m_line;
 };
-
-// Number reading as the files need it: leading blanks, an optional sign and
-// the leading decimal number count, the rest of the line is ignored; no
-// number reads as 0; out-of-range values saturate. Never locale dependent.
-int parseInt(QByteArrayView text);
-double parseReal(QByteArrayView text);
 
 // Writes a line file in memory, each line ending in CR LF, numbers in the
 // C locale ("%d", "%f"), and saves it through a temporary file.

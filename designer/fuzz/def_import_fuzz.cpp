@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sample.s30->Silkscreen = std::make_unique<F_FREEHAND>();
     sample.s30->Silkscreen->AddShape()->AddPoint(1.0f, 2.0f);
     ValueLineReader reader(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    ReadDefList(reader, *brand);
+    (void)ReadDefList(reader, *brand);
     for (int i = 0; i < brand->PartCount; ++i) {
         const L_PARTDEF& p = brand->Parts[i];
         if (p.CurveAngle < 0 || p.CurveAngle >= 1440)

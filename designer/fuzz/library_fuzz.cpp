@@ -13,12 +13,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ValueLineReader reader(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     auto library = std::make_unique<L_DEFINITIONS>();
-    ReadDefinitions(*library, reader);
+    (void)ReadDefinitions(*library, reader);
     ValueLineWriter writer;
     WriteDefinitions(*library, writer);
     ValueLineReader again(writer.data());
     auto copy = std::make_unique<L_DEFINITIONS>();
-    ReadDefinitions(*copy, again);
+    (void)ReadDefinitions(*copy, again);
     ValueLineWriter rewritten;
     WriteDefinitions(*copy, rewritten);
     if (rewritten.data() != writer.data())

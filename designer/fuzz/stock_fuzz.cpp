@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     other->Code = "OTH";
     *other->AddPart() = *sample.s30;
     ValueLineReader reader(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    ReadStock(*sample.lib, reader);
+    (void)ReadStock(*sample.lib, reader);
     ValueLineWriter writer;
     WriteStock(*sample.lib, writer);
     return 0;

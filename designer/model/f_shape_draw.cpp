@@ -1,16 +1,13 @@
 #include "model/f_shape.h"
 
+#include "common/canvas.h"
 #include "model/numeric.h"
 #include "model/p_render.h"
 #include "model/trig_tables.h"
-#include "common/canvas.h"
 
 #include <cstdlib>
 
 namespace {
-
-// Screen points of one shape: 32 points and the closing point of a polygon.
-QPoint ShapeBuffer[F_SHAPE::MaxPoints + 1];
 
 void closedOutline(TCanvas& cv, const QPoint* corners, int n) {
     QPoint closed[F_SHAPE::MaxPoints + 1];
@@ -55,8 +52,10 @@ void F_SHAPE::DrawAs(P_RENDER& R, bool mirror, TColor colour) const {
         return;
     TCanvas& cv = *R.Canvas;
     const int n = std::clamp(PointCount, 0, MaxPoints);
+    // Screen points of the shape: 32 points and the closing point of a polygon.
+    QPoint screen[F_SHAPE::MaxPoints + 1];
     for (int i = 0; i < n; ++i)
-        ShapeBuffer[i] = ScreenPoint(R, i, mirror);
+        screen[i] = ScreenPoint(R, i, mirror);
 
     TColor c = (this == R.HighlightShape) ? R.HighlightColour : colour;
     if (c == clSilver && R.MonoPrint())
@@ -85,26 +84,25 @@ void F_SHAPE::DrawAs(P_RENDER& R, bool mirror, TColor colour) const {
             cv.font.size = TextSize;
             cv.font.color = c;
             cv.brush.style = TCanvas::bsClear;
-            cv.textOut(ShapeBuffer[0].x(), ShapeBuffer[0].y(), Text);
+            cv.textOut(screen[0].x(), screen[0].y(), Text);
             cv.brush.style = TCanvas::bsSolid;
         }
         break;
     case SHAPE_POLYLINE:
         if (n > 1)
-            cv.polyline(ShapeBuffer, n);
+            cv.polyline(screen, n);
         break;
     case SHAPE_POLYGON:
         if (n > 1) {
             if (R.Filled)
-                cv.polygon(ShapeBuffer, n);
+                cv.polygon(screen, n);
             else
-                closedOutline(cv, ShapeBuffer, n);
+                closedOutline(cv, screen, n);
         }
         break;
     case SHAPE_ELLIPSE:
         if (n == 2)
-            cv.ellipse(ShapeBuffer[0].x(), ShapeBuffer[0].y(), ShapeBuffer[1].x(),
-                       ShapeBuffer[1].y());
+            cv.ellipse(screen[0].x(), screen[0].y(), screen[1].x(), screen[1].y());
         break;
     case SHAPE_RECTANGLE:
     case SHAPE_FILLEDRECTANGLE:
@@ -126,7 +124,7 @@ void F_SHAPE::DrawAs(P_RENDER& R, bool mirror, TColor colour) const {
         cv.pen.color = clBlue;
         cv.pen.width = 1;
         for (int i = 0; i < n; ++i) {
-            const QPoint& p = ShapeBuffer[i];
+            const QPoint& p = screen[i];
             const QPoint square[4] = {{p.x() - 3, p.y() - 3},
                                       {p.x() + 3, p.y() - 3},
                                       {p.x() + 3, p.y() + 3},

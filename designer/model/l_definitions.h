@@ -22,21 +22,6 @@ public:
     L_BRAND* FindBrand(const QString& code);
     L_PARTDEF* FindPart(const QString& brandCode, const QString& partCode);
 
-    // Library files in the given folder ("Plandor.df3", "Stock.df3"). The
-    // loaders return an error text, empty when all went well; a missing
-    // file is no error (the library, or the stock, stays as it is). The
-    // savers return an error text when the file cannot be written; the
-    // old file is then left as it was.
-    QString LoadDefinitions(const QString& programDir);
-    QString SaveDefinitions(const QString& programDir) const;
-    QString LoadStock(const QString& programDir);
-    QString SaveStock(const QString& programDir) const;
-
     int BrandCount; // the first BrandCount of Brands are in use
     SlotList<L_BRAND, MaxBrands> Brands;
 };
-
-// Replaces the brand's parts with those of an older ".def" part list.
-// Returns an error text: empty when all went well or when the file names no
-// unit (the brand is then left with no parts, as the format asks).
-QString ImportDefFile(const QString& path, L_BRAND& brand);

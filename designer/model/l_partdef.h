@@ -55,4 +55,7 @@ public:
     float FreeformNextY;
     int FreeformAngle;
     std::unique_ptr<F_FREEHAND> Silkscreen;
+    // The part of an empty track's single section, which no brand holds.
+    // An identity, not a value: Reset and Assign leave it alone.
+    bool IsPlaceholder = false;
 };

@@ -2,9 +2,32 @@
 
 #include "common/colour.h"
 
+#include <QPoint>
+
+#include <vector>
+
 class TCanvas;
 class F_SHAPE;
 class T_TRACK;
+
+// Points of the polygon or polyline being drawn, filled before each one. A
+// copy of a render context starts with scratch of its own.
+class PointScratch {
+public:
+    PointScratch() = default;
+    PointScratch(const PointScratch&) {}
+    PointScratch& operator=(const PointScratch&) { return *this; }
+
+    // Room for `size` points, kept from call to call.
+    QPoint* Take(int size) {
+        if (int(m_points.size()) < size)
+            m_points.resize(std::size_t(size));
+        return m_points.data();
+    }
+
+private:
+    std::vector<QPoint> m_points;
+};
 
 // The render context every drawing routine reads: where and how to draw.
 // Drawing writes back the bounding box of the last section drawn, and a
@@ -40,4 +63,6 @@ public:
     // means Printing and PrintMono both set.
     bool PrintMono;
     bool MonoPrint() const { return Printing && PrintMono; }
+
+    PointScratch Scratch;
 };

@@ -2,16 +2,11 @@
 
 #include "model/l_brand.h"
 
-L_PARTDEF& PlaceholderPart() {
-    static L_PARTDEF part;
-    return part;
-}
-
-void SetPlaceholderForBrand(const L_BRAND& brand) {
-    L_PARTDEF& p = PlaceholderPart();
+void SetPlaceholderForBrand(L_PARTDEF& p, const L_BRAND& brand) {
     const int used = p.Used;
     p.Reset();
     p.Used = used;
+    p.IsPlaceholder = true;
     p.Code = QStringLiteral("XXXX");
     p.Description = QStringLiteral("XXXX");
     p.Type = PART_MARKER;

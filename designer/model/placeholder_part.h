@@ -1,12 +1,8 @@
 #pragma once
 
-#include "model/l_partdef.h"
-
 class L_BRAND;
+class L_PARTDEF;
 
-// The part of the single section of an empty track: one object for the whole
-// program, never part of a brand (the application object refers to it).
-L_PARTDEF& PlaceholderPart();
-
-// Gives the placeholder the active brand's default width as its size.
-void SetPlaceholderForBrand(const L_BRAND& brand);
+// Makes the part the placeholder of an empty track's single section for the
+// brand: a marker of the brand's default width.
+void SetPlaceholderForBrand(L_PARTDEF& placeholder, const L_BRAND& brand);

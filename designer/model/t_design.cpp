@@ -5,6 +5,32 @@
 
 #include <utility>
 
+T_DESIGN::T_DESIGN() {
+    Placeholder.IsPlaceholder = true;
+    for (T_TRACK& t : Tracks)
+        t.Placeholder = &Placeholder;
+    Clear();
+}
+
+T_DESIGN::T_DESIGN(const T_DESIGN& other) : T_DESIGN() {
+    *this = other;
+}
+
+T_DESIGN& T_DESIGN::operator=(const T_DESIGN& other) {
+    if (this == &other)
+        return *this;
+    FileName = other.FileName;
+    Tracks = other.Tracks;
+    ActiveBrand = other.ActiveBrand;
+    for (T_TRACK& t : Tracks) {
+        t.Placeholder = &Placeholder;
+        for (int i = 0; i < t.SectionCount; ++i)
+            if (t.Sections[i].Part == &other.Placeholder)
+                t.Sections[i].Part = &Placeholder;
+    }
+    return *this;
+}
+
 void T_DESIGN::Clear() {
     for (T_TRACK& t : Tracks)
         t.Changed = false;

@@ -4,7 +4,6 @@
 #include "model/l_partdef.h"
 #include "model/numeric.h"
 #include "model/p_render.h"
-#include "model/placeholder_part.h"
 #include "model/t_section.h"
 #include "model/trig_tables.h"
 
@@ -17,11 +16,10 @@ namespace {
 constexpr int BoundsReset = 10000000;
 constexpr int PointBufferSize = 600;
 
-// The drawing routines fill this before each polygon or polyline; drawing
-// happens on the user-interface thread only.
-QPoint PointBuffer[PointBufferSize];
-
+// The points of one polygon or polyline, in the render context's scratch.
 struct Outline {
+    explicit Outline(P_RENDER& R) : points(R.Scratch.Take(PointBufferSize)) {}
+    QPoint* points;
     int count = 0;
     bool overflow = false;
     void add(const QPoint& p) {
@@ -29,7 +27,7 @@ struct Outline {
             overflow = true;
             return;
         }
-        PointBuffer[count++] = p;
+        points[count++] = p;
     }
 };
 
@@ -111,7 +109,7 @@ void T_DISPLAYITEM::Draw(P_RENDER& R) const {
     default:
         break;
     }
-    if (!R.ShowPartCodes || &part == &PlaceholderPart() || !R.Canvas)
+    if (!R.ShowPartCodes || part.IsPlaceholder || !R.Canvas)
         return;
     TCanvas& cv = *R.Canvas;
     cv.font.name = QStringLiteral("Arial");
@@ -190,33 +188,33 @@ void T_DISPLAYITEM::DrawCurve(P_RENDER& R) const {
         return f.At(cu + side * r * cosines[h], r * sines[h]);
     };
 
-    Outline o;
+    Outline o(R);
     for (int k = a; k >= 0; k -= t)
         o.add(at(right ? ro : ri, k));
     for (int k = 0; k <= a; k += t)
         o.add(at(right ? ri : ro, k));
     if (o.overflow || o.count == 0)
         return;
-    takeBounds(R, PointBuffer, o.count);
-    o.add(PointBuffer[0]);
+    takeBounds(R, o.points, o.count);
+    o.add(o.points[0]);
     if (o.overflow || R.MeasureOnly || !R.Canvas)
         return;
-    drawBody(R, Colour, PointBuffer, o.count);
+    drawBody(R, Colour, o.points, o.count);
 
     TCanvas& cv = *R.Canvas;
     if (p.LaneDistance > 0.001f) {
         const double m = ro - p.CurveWidth / 2.0;
         setSlotPen(R);
-        Outline line;
+        Outline line(R);
         for (int k = a; k >= 0; k -= t)
             line.add(at(m - p.LaneDistance / 2.0, k));
         if (!line.overflow)
-            cv.polyline(PointBuffer, line.count);
-        line = Outline{};
+            cv.polyline(line.points, line.count);
+        line = Outline(R);
         for (int k = 0; k <= a; k += t)
             line.add(at(m + p.LaneDistance / 2.0, k));
         if (!line.overflow)
-            cv.polyline(PointBuffer, line.count);
+            cv.polyline(line.points, line.count);
     }
     auto stripes = [&](double r1, double r2, int step) {
         if (!right)

@@ -1,6 +1,5 @@
 #include "model/t_track.h"
 
-#include "model/placeholder_part.h"
 #include "model/t_displayitem.h"
 #include "model/trig_tables.h"
 
@@ -21,11 +20,11 @@ void T_TRACK::Reset() {
     Lane1Length = 0.0f;
     Lane2Length = 0.0f;
     SectionCount = 1;
-    Sections[0] = T_SECTION{0, 0, &PlaceholderPart()};
+    Sections[0] = T_SECTION{0, 0, Placeholder};
 }
 
 bool T_TRACK::IsEmpty() const {
-    return SectionCount == 1 && Sections[0].Part == &PlaceholderPart();
+    return SectionCount == 1 && Sections[0].Part == Placeholder;
 }
 
 int T_TRACK::IndexOf(const T_SECTION* section) const {
@@ -80,7 +79,7 @@ bool T_TRACK::DeleteRange(int first, int last) {
         Sections[i - removed] = Sections[i];
     SectionCount -= removed;
     if (SectionCount == 0) {
-        Sections[0] = T_SECTION{0, 0, &PlaceholderPart()};
+        Sections[0] = T_SECTION{0, 0, Placeholder};
         SectionCount = 1;
     }
     Changed = true;

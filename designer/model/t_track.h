@@ -12,7 +12,7 @@ struct T_POSE {
 };
 
 // A chain of up to 2000 sections from a start pose. An empty track holds one
-// section showing the placeholder part.
+// section showing the placeholder part its design gives it.
 class T_TRACK {
 public:
     static constexpr int MaxSections = 2000;
@@ -44,6 +44,9 @@ public:
     float Lane2Length;
     int SectionCount;
     std::array<T_SECTION, MaxSections> Sections;
+    // The part of an empty track's section (the design's own; none for a
+    // track outside a design).
+    L_PARTDEF* Placeholder = nullptr;
 
 private:
     int insertionIndex(const T_SECTION* section, bool after);

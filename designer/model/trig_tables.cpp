@@ -7,8 +7,7 @@ namespace {
 struct Tables {
     std::array<float, FullTurn> cosines{};
     std::array<float, FullTurn> sines{};
-    Tables() { fill(); }
-    void fill() {
+    Tables() {
         const double step = 3.14159265358979323846 / 720.0;
         for (int i = 0; i < FullTurn; ++i) {
             cosines[i] = float(std::cos(i * step));
@@ -19,8 +18,8 @@ struct Tables {
     }
 };
 
-Tables& tables() {
-    static Tables t;
+const Tables& tables() {
+    static const Tables t;
     return t;
 }
 
@@ -32,8 +31,4 @@ const std::array<float, FullTurn>& CosTable() {
 
 const std::array<float, FullTurn>& SinTable() {
     return tables().sines;
-}
-
-void FillTrigTables() {
-    tables().fill();
 }

@@ -6,12 +6,9 @@
 constexpr int FullTurn = 1440;
 
 // Cosine and sine of i quarter degrees, i = 0..1439, as floats; CosTable[1080]
-// and SinTable[720] are exactly 0. Filled before first use.
+// and SinTable[720] are exactly 0. Computed once, on first use.
 const std::array<float, FullTurn>& CosTable();
 const std::array<float, FullTurn>& SinTable();
-
-// Fills the tables again (they are filled on first use anyway).
-void FillTrigTables();
 
 // Any heading brought into 0..1439.
 inline int NormalizeHeading(int h) {

@@ -41,8 +41,6 @@ SampleBrand AddSampleBrand(L_DEFINITIONS& lib) {
     s.lc->StraightWidth = 10;
     s.lc->StraightLength = 20;
     s.lc->CrossTrack = true;
-
-    SetPlaceholderForBrand(*s.brand);
     return s;
 }
 
@@ -60,4 +58,5 @@ L_PARTDEF* AddSampleC90(L_BRAND& brand) {
 
 SampleLibrary::SampleLibrary() : lib(std::make_unique<L_DEFINITIONS>()) {
     static_cast<SampleBrand&>(*this) = AddSampleBrand(*lib);
+    SetPlaceholderForBrand(placeholder, *brand);
 }

@@ -15,17 +15,18 @@ struct SampleBrand {
     L_PARTDEF* lc = nullptr;
 };
 
-// Adds the sample brand to lib (all null when lib has no room for a brand)
-// and sizes the empty track's placeholder for it.
+// Adds the sample brand to lib (all null when lib has no room for a brand).
 SampleBrand AddSampleBrand(L_DEFINITIONS& lib);
 
 // Adds the curve C90 of the test fixtures' designs to the brand: 22.5
 // degrees, width 10, radii 30 and 40, lanes 5 apart (null when it is full).
 L_PARTDEF* AddSampleC90(L_BRAND& brand);
 
-// A library of its own holding the sample brand alone.
+// A library of its own holding the sample brand alone, and an empty track's
+// placeholder sized for the brand.
 struct SampleLibrary : SampleBrand {
     SampleLibrary();
 
     std::unique_ptr<L_DEFINITIONS> lib;
+    L_PARTDEF placeholder;
 };

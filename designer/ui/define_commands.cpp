@@ -1,10 +1,11 @@
 #include "ui/define_page.h"
 
+#include "files/part_editor_files.h"
 #include "model/app/a_appl.h"
-#include "model/app/program_dir.h"
 #include "model/capacity_messages.h"
 #include "ui/define_new_brand.h"
 #include "ui/main_form.h"
+#include "ui/program_dir.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -163,7 +164,7 @@ void TDefinePage::DefineZoomBarChange() {
 }
 
 void TDefinePage::DefineSaveDefinitionsClick() {
-    showError(Editor.SaveAll(QFileInfo(plandorFolder().writePath("Plandor.df3")).path()));
+    showError(SaveAll(Editor, QFileInfo(plandorFolder().writePath("Plandor.df3")).path()));
 }
 
 void TDefinePage::DefineImportdefDefinitionsClick() {
@@ -174,7 +175,7 @@ void TDefinePage::DefineImportdefDefinitionsClick() {
                               "V2 Def files (*.def *.DEF);;All Files (*.*)", "def");
     if (path.isEmpty())
         return;
-    const QString error = Editor.Import(path);
+    const QString error = Import(Editor, path);
     refreshBrand();
     showError(error);
 }

@@ -1,9 +1,10 @@
 #include "ui/info_page.h"
 
+#include "files/library_file.h"
 #include "model/app/a_appl.h"
-#include "model/app/program_dir.h"
 #include "model/info/info_tables.h"
 #include "ui/edit_text_delegate.h"
+#include "ui/program_dir.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -176,8 +177,8 @@ void TInfoPage::InfoTrackSectionsGridSetEditText(int column, const QString& text
     if (!StoreTypedStock(brand, index, text))
         return;
     // The stock table follows every change at once; a table that cannot be
-    // written keeps the value in memory.
-    App.Library.SaveStock(QFileInfo(plandorFolder().writePath("Stock.df3")).path());
+    // written keeps the value in memory, without a message.
+    (void)SaveStock(App.Library, QFileInfo(plandorFolder().writePath("Stock.df3")).path());
     const L_PARTDEF& part = brand->Parts[index];
     if (QTableWidgetItem* free = InfoTrackSectionsGrid->item(row, kFreeColumn))
         free->setText(QString::number((long long)part.Stock - part.Used));
@@ -197,7 +198,7 @@ void TInfoPage::FillTrackLengthGrid() {
 }
 
 void TInfoPage::FillSectionListGrid() {
-    const auto rows = SectionList(App.DesignView.Design, &App.PlaceholderPart);
+    const auto rows = SectionList(App.DesignView.Design, &App.DesignView.Design.Placeholder);
     QTableWidget* grid = InfoSectionsListGrid;
     grid->setRowCount(std::max(1, int(rows.size())));
     setRow(grid, 0, {});

@@ -61,7 +61,7 @@ void TMainForm::ActivateBrand(L_BRAND* brand) {
     App.DesignView.Design.ActiveBrand = brand;
     InfoPage->ShowBrand(brand);
     if (brand)
-        SetPlaceholderForBrand(*brand);
+        SetPlaceholderForBrand(App.DesignView.Design.Placeholder, *brand);
     PaintPartSelector(brand);
 }
 

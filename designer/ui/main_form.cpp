@@ -1,14 +1,13 @@
 #include "ui/main_form.h"
 
 #include "files/design/design_file.h"
+#include "files/library_file.h"
 #include "model/app/a_appl.h"
-#include "model/app/program_dir.h"
 #include "model/app/registry_settings.h"
 #include "model/app/settings_store.h"
 #include "model/app/window_texts.h"
 #include "model/edit/edit_controller.h"
 #include "model/edit/freehand_tools.h"
-#include "model/placeholder_part.h"
 #include "model/views/untitled_names.h"
 #include "ui/about_box.h"
 #include "ui/canvas_panel.h"
@@ -17,6 +16,7 @@
 #include "ui/info_page.h"
 #include "ui/main_edit_host.h"
 #include "ui/new_design_wizard.h"
+#include "ui/program_dir.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -165,7 +165,7 @@ bool TMainForm::FormCreate() {
         return false;
     }
 
-    m_settings = std::make_unique<SettingsStore>();
+    m_settings = std::make_unique<SettingsStore>(plandorSettingsFile());
     RememberedSettings remembered;
     if (ReadRegistrySettings(App, *m_settings, remembered)) {
         if (remembered.WindowState == 1)
@@ -264,8 +264,8 @@ void TMainForm::setDefaults() {
 void TMainForm::loadLibrary() {
     const QString libraryDir = QFileInfo(plandorFolder().readPath("Plandor.df3")).path();
     const QString stockDir = QFileInfo(plandorFolder().readPath("Stock.df3")).path();
-    const QString libraryError = App.Library.LoadDefinitions(libraryDir);
-    const QString stockError = App.Library.LoadStock(stockDir);
+    const QString libraryError = LoadDefinitions(App.Library, libraryDir);
+    const QString stockError = LoadStock(App.Library, stockDir);
     if (App.Library.BrandCount == 0)
         return;
     if (!libraryError.isEmpty())

@@ -17,10 +17,11 @@ MouseEvent ToMouseEvent(const QMouseEvent* event) {
     }
     const Qt::KeyboardModifiers keys = event->modifiers();
     const Qt::MouseButtons held = event->buttons();
-    e.Shift = (keys & Qt::ShiftModifier ? ssShift : 0) | (keys & Qt::AltModifier ? ssAlt : 0) |
-              (keys & Qt::ControlModifier ? ssCtrl : 0) | (held & Qt::LeftButton ? ssLeft : 0) |
-              (held & Qt::RightButton ? ssRight : 0) | (held & Qt::MiddleButton ? ssMiddle : 0) |
-              (event->type() == QEvent::MouseButtonDblClick ? ssDouble : 0);
+    auto bit = [](bool on, ShiftKey key) { return on ? ShiftState(key) : ShiftState(0); };
+    e.Shift = bit(keys & Qt::ShiftModifier, ssShift) | bit(keys & Qt::AltModifier, ssAlt) |
+              bit(keys & Qt::ControlModifier, ssCtrl) | bit(held & Qt::LeftButton, ssLeft) |
+              bit(held & Qt::RightButton, ssRight) | bit(held & Qt::MiddleButton, ssMiddle) |
+              bit(event->type() == QEvent::MouseButtonDblClick, ssDouble);
     const QPoint p = event->position().toPoint();
     e.X = p.x();
     e.Y = p.y();

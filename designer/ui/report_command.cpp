@@ -2,9 +2,9 @@
 
 #include "files/html_report.h"
 #include "model/app/a_appl.h"
-#include "model/app/program_dir.h"
 #include "platform/gif_file.h"
 #include "ui/canvas_panel.h"
+#include "ui/program_dir.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -2,7 +2,6 @@
 
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
-#include "model/placeholder_part.h"
 #include "model/trig_tables.h"
 #include "model/views/c_plandor.h"
 #include "model/views/untitled_names.h"

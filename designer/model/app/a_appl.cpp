@@ -1,24 +1,18 @@
 #include "model/app/a_appl.h"
 
-#include "model/app/program_dir.h"
-#include "model/placeholder_part.h"
 #include "model/trig_tables.h"
 #include "model/views/canvas_control.h"
 
-#include <memory>
+#include <utility>
 
-A_APPL::A_APPL()
-    : PlaceholderPart(::PlaceholderPart()), CosTable(::CosTable()), SinTable(::SinTable()) {
-    DesignView.App = this;
-    RoomView.App = this;
-    DefineView.App = this;
+A_APPL::A_APPL(QString programDir)
+    : ProgramDir(std::move(programDir)), LastUsedPath(ProgramDir), CosTable(::CosTable()),
+      SinTable(::SinTable()) {
     Reset();
 }
 
 void A_APPL::Reset() {
     Metric = true;
-    ProgramDir = plandorFolder().dir();
-    LastUsedPath = ProgramDir;
     LastFiles = RecentFiles{};
     WizardStartup = true;
     PrintMono = false;
@@ -96,9 +90,4 @@ void A_APPL::DrawActivePanel() {
         return;
     prepare(*CurrentPanel, false);
     draw(false);
-}
-
-A_APPL& Appl() {
-    static std::unique_ptr<A_APPL> app = std::make_unique<A_APPL>();
-    return *app;
 }

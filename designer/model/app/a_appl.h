@@ -1,12 +1,9 @@
 #pragma once
 
+#include "model/app/edit_modes.h"
 #include "model/app/recent_files.h"
-#include "model/edit/edit_mode.h"
 #include "model/l_definitions.h"
-#include "model/views/c_define.h"
-#include "model/views/c_plandor.h"
-#include "model/views/c_room.h"
-#include "model/views/t_displaylist.h"
+#include "model/views/view_set.h"
 
 #include <QString>
 
@@ -17,15 +14,16 @@ class L_PARTDEF;
 // Edit modes and tabs the application object keeps.
 enum MainTabIndex { TAB_DESIGN = 1, TAB_INFO = 2, TAB_ROOM = 3, TAB_DEFINE = 4 };
 
-// The one application object: units, paths, recent files, options, the
-// current mode, tab and view, the three views, the library and the display
-// list of the design view. About 12 MB: it lives on the heap (Appl()).
-class A_APPL {
+// The application object: paths, recent files, options, the current mode,
+// tab and view and the library, with the three views, the units and the
+// display list of the design view as its set of views. About 12 MB: keep it
+// on the heap. The program's main() owns the one it runs on.
+class A_APPL : public ViewSet {
 public:
-    A_APPL();
-    A_APPL(const A_APPL&) = delete;
-    A_APPL& operator=(const A_APPL&) = delete;
+    // programDir: the folder of the library, stock table, report and manual.
+    explicit A_APPL(QString programDir = QString());
 
+    // The options as on a first run (the folders stay).
     void Reset();
 
     // Copies the current view's zoom, canvas and switches into its render
@@ -38,21 +36,14 @@ public:
     // The same settings, but draws over what is there.
     void DrawActivePanel();
 
-    bool Metric;
     QString ProgramDir;
     QString LastUsedPath;
     RecentFiles LastFiles; // LastFile1..LastFile4
     bool WizardStartup;
-    bool PrintMono;
     ::EditMode EditMode;
     int CurrentTab;
     P_PANEL* CurrentPanel;
-    C_PLANDOR DesignView;
-    C_ROOM RoomView;
-    C_DEFINE DefineView;
-    L_PARTDEF& PlaceholderPart;
     L_DEFINITIONS Library;
-    T_DISPLAYLIST DisplayList;
 
     const std::array<float, 1440>& CosTable;
     const std::array<float, 1440>& SinTable;
@@ -62,6 +53,3 @@ private:
     void draw(bool clear);
     void shown(P_PANEL& panel);
 };
-
-// The program's application object, made on first use.
-A_APPL& Appl();

@@ -11,13 +11,7 @@ QString key(const QString& name) {
 
 } // namespace
 
-SettingsStore::SettingsStore() : SettingsStore(defaultFileName()) {}
-
 SettingsStore::SettingsStore(const QString& fileName) : m_file(fileName) {}
-
-QString SettingsStore::defaultFileName() {
-    return userConfigFile("plandor2000/Plandor 2000.ini");
-}
 
 QString SettingsStore::fileName() const {
     return m_file.path();

@@ -12,11 +12,8 @@
 // number, so defaults stay in place.
 class SettingsStore {
 public:
-    // The default file: <config>/plandor2000/Plandor 2000.ini.
-    SettingsStore();
     explicit SettingsStore(const QString& fileName);
 
-    static QString defaultFileName();
     QString fileName() const;
 
     bool contains(const QString& key) const;

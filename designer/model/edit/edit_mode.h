@@ -1,43 +1,8 @@
 #pragma once
 
+#include "model/app/edit_modes.h"
+
 #include <QString>
-
-// The editing modes of every canvas (the design view's tools and the
-// freehand tools of all three views), with the numbers the program has always
-// used for them (22 has no meaning).
-enum class EditMode : int {
-    emSelect = 1,
-    emMoveStart = 2,
-    emMove = 3,
-    emDragTrack = 4,
-    emInsertTrack = 5,
-    emDragPart = 6,
-    emRotateStart = 7,
-    emRotate = 8,
-    emCopyTrack = 9,
-    emSplitTrack = 10,
-    emJoinTrackStart = 11,
-    emJoinTrack = 12,
-    emPopup = 13,
-    emStartMovePoint = 20,
-    emMovePoint = 21,
-    emDragShape = 23,
-    emStartPolyline = 24,
-    emStartPolygon = 25,
-    emNextPoint = 26,
-    emText = 27,
-    emStartRectangle = 28,
-    emRectangle = 29,
-    emStartRectangleFill = 30,
-    emRectangleFill = 31,
-    emStartMeasurement = 32,
-    emMeasurement = 33,
-};
-
-// The freehand tools' own modes (Select they share with the design view's).
-constexpr bool IsFreehandMode(EditMode mode) {
-    return mode >= EditMode::emStartMovePoint && mode <= EditMode::emMeasurement;
-}
 
 // The cursor a mode shows. The two program cursors are the mover (-30) and
 // the track drag (-31); the others are the platform's.

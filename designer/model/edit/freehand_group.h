@@ -10,7 +10,7 @@ class FreehandGroup : public ModeGroup {
 public:
     FreehandGroup(EditController& edit, FreehandTools& tools) : ModeGroup(edit), m_tools(tools) {}
 
-    bool Handles(EditMode mode) const override { return IsFreehandMode(mode); }
+    bool Handles(EditMode mode) const override { return IsFreehandToolMode(mode); }
     EditResult Press(const MouseEvent& e) override;
     EditResult Move(const MouseEvent& e) override;
     EditResult Release(const MouseEvent& e) override;

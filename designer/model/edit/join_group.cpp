@@ -3,10 +3,9 @@
 #include "model/app/a_appl.h"
 #include "model/capacity_messages.h"
 #include "model/edit/edit_controller.h"
-#include "model/placeholder_part.h"
 
 T_TRACK* JoinGroup::endOf(const T_DISPLAYITEM* item, int& index) const {
-    if (!item || item->Section->Part == &PlaceholderPart())
+    if (!item || item->Section->Part == &Edit.Design().Placeholder)
         return nullptr;
     T_TRACK* track = Edit.TrackOf(item, &index);
     if (!track || (index != 0 && index != track->SectionCount - 1))
@@ -125,7 +124,7 @@ EditResult JoinGroup::join(const MouseEvent& e) {
     Edit.State.TargetItem = nullptr;
     Edit.App.RedrawActivePanel();
     const T_DISPLAYITEM* item = Edit.HitItem(e.X, e.Y);
-    if (!item || item->Section->Part == &PlaceholderPart())
+    if (!item || item->Section->Part == &Edit.Design().Placeholder)
         return {};
     int k = 0;
     T_TRACK* target = Edit.TrackOf(item, &k);

@@ -3,7 +3,6 @@
 #include "model/app/a_appl.h"
 #include "model/edit/edit_controller.h"
 #include "model/info/info_tables.h"
-#include "model/placeholder_part.h"
 
 bool SelectGroup::Handles(EditMode mode) const {
     return mode == EditMode::emSelect || mode == EditMode::emDragTrack || mode == EditMode::emPopup;
@@ -75,7 +74,7 @@ void SelectGroup::popup(const MouseEvent& e) {
 
 void SelectGroup::hint(const MouseEvent& e) {
     const T_DISPLAYITEM* item = Edit.HitItem(e.X, e.Y);
-    if (!item || !item->Section->Part || item->Section->Part == &PlaceholderPart()) {
+    if (!item || !item->Section->Part || item->Section->Part == &Edit.Design().Placeholder) {
         Edit.Host.SetCanvasHint(QString());
         return;
     }

@@ -1,6 +1,6 @@
 #include "model/library/field_input.h"
 
-#include "files/value_lines.h"
+#include "model/number_reading.h"
 #include "model/numeric.h"
 
 #include <cfloat>

@@ -141,20 +141,9 @@ QString PartEditor::SetPartDescription(int index, const QString& description) {
     return setPartText(index, description, false);
 }
 
-QString PartEditor::SaveAll(const QString& folder) {
-    const QString error = Library.SaveDefinitions(folder);
-    // A library that did not reach the disk is still unsaved.
-    View.DefinitionsChanged = !error.isEmpty();
-    return error;
-}
-
-QString PartEditor::Import(const QString& path) {
-    if (!View.CurrentBrand)
-        return QString();
+void PartEditor::PartsReplaced() {
     View.DefinitionsChanged = true;
-    const QString error = ImportDefFile(path, *View.CurrentBrand);
     makeFirstPartCurrent();
-    return error;
 }
 
 void PartEditor::SetAllBorders() {

@@ -41,12 +41,9 @@ public:
     QString SetPartCode(int index, const QString& code);
     QString SetPartDescription(int index, const QString& description);
 
-    // Writes the library into the folder; the changed flag is cleared only
-    // when the file was written.
-    QString SaveAll(const QString& folder);
-    // Replaces the current brand's parts with those of an older part list;
-    // the old parts stay what they were for whatever still shows them.
-    QString Import(const QString& path);
+    // After the current brand's parts were replaced (an import): the first
+    // part becomes current.
+    void PartsReplaced();
 
     void SetAllBorders();
     void SetAllLaneDistances();

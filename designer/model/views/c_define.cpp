@@ -1,8 +1,8 @@
 #include "model/views/c_define.h"
 
-#include "model/app/a_appl.h"
 #include "model/t_displayitem.h"
 #include "model/t_section.h"
+#include "model/views/view_set.h"
 
 void C_DEFINE::Clear() {
     Updating = 0;
@@ -20,8 +20,8 @@ void C_DEFINE::Draw() {
     Render.HighlightShape = SelectedShape;
     Render.Filled = true;
     Render.Printing = false;
-    if (App)
-        Render.ShowPoints = App->DesignView.ShowPoints;
+    if (Views)
+        Render.ShowPoints = Views->DesignView.ShowPoints;
 
     // The part alone, as a left-hand section with both borders.
     T_SECTION section;

@@ -1,8 +1,8 @@
 #include "model/views/c_plandor.h"
 
 #include "common/canvas.h"
-#include "model/app/a_appl.h"
 #include "model/trig_tables.h"
+#include "model/views/view_set.h"
 
 #include <QPaintDevice>
 
@@ -11,7 +11,6 @@
 C_PLANDOR::C_PLANDOR() : UndoRing(RingSize) {}
 
 void C_PLANDOR::Init() {
-    FillTrigTables();
     Ruler = true;
     Grid = false;
     OutOfStock = true;
@@ -46,13 +45,13 @@ void C_PLANDOR::drawFrame() {
 void C_PLANDOR::RedrawMoving(const std::vector<const T_TRACK*>& moving) {
     const QImage* image = Canvas ? Canvas->image() : nullptr;
     // The kept picture stands for the whole canvas only when the view covers it.
-    if (!App || !image || moving.empty() || image->width() != ClientWidth ||
+    if (!Views || !image || moving.empty() || image->width() != ClientWidth ||
         image->height() != ClientHeight) {
         Drag.Drop();
         Redraw();
         return;
     }
-    T_DISPLAYLIST& list = App->DisplayList;
+    T_DISPLAYLIST& list = Views->DisplayList;
     const DragPicture::Key key = DragPicture::KeyOf(*this, list, moving);
     if (Drag.Ready(key)) {
         Canvas->pen.mode = TCanvas::pmCopy;
@@ -75,8 +74,8 @@ void C_PLANDOR::RedrawMoving(const std::vector<const T_TRACK*>& moving) {
 
 void C_PLANDOR::drawContents() {
     drawUnderSections();
-    if (App)
-        App->DisplayList.DrawAll(Render);
+    if (Views)
+        Views->DisplayList.DrawAll(Render);
 }
 
 // The room under everything, then the sketch, all from the render context's
@@ -85,8 +84,8 @@ void C_PLANDOR::drawUnderSections() {
     const float originX = Render.OriginX;
     const float originY = Render.OriginY;
     Render.ShowPoints = false;
-    if (App)
-        App->RoomView.Outline.DrawAll(Render);
+    if (Views)
+        Views->RoomView.Outline.DrawAll(Render);
     Render.HighlightShape = SelectedShape;
     Render.Rotation = 0;
     Render.OriginX = originX;
@@ -106,9 +105,9 @@ void C_PLANDOR::BuildDisplayList() {
     Render.SelectedTrack = SelectedTrack;
     Render.SelectFirst = SelectFirst;
     Render.SelectLast = SelectLast;
-    if (!App)
+    if (!Views)
         return;
-    T_DISPLAYLIST& list = App->DisplayList;
+    T_DISPLAYLIST& list = Views->DisplayList;
     list.Clear();
     list.AddDesign(Render, Design);
     list.SortByHeight();
@@ -143,7 +142,7 @@ QString C_PLANDOR::Print(QPaintDevice* device) {
 
     const P_RENDER saved = Render;
     Render.Printing = true;
-    Render.PrintMono = App ? App->PrintMono : false;
+    Render.PrintMono = Views ? Views->PrintMono : false;
     Render.Canvas = &printer;
     Render.Filled = Filled;
     printer.pen.width = 2;

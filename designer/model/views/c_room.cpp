@@ -1,7 +1,7 @@
 #include "model/views/c_room.h"
 
-#include "model/app/a_appl.h"
 #include "model/views/untitled_names.h"
+#include "model/views/view_set.h"
 
 void C_ROOM::Reset() {
     Outline.Clear();
@@ -16,10 +16,10 @@ void C_ROOM::Redraw() {
 
 void C_ROOM::Draw() {
     Render.HighlightShape = SelectedShape;
-    if (App) {
-        Render.ShowPoints = App->DesignView.ShowPoints;
-        Render.Filled = App->DesignView.Filled;
-        Ruler = App->DesignView.Ruler;
+    if (Views) {
+        Render.ShowPoints = Views->DesignView.ShowPoints;
+        Render.Filled = Views->DesignView.Filled;
+        Ruler = Views->DesignView.Ruler;
     }
     Render.OriginX = OriginX();
     Render.OriginY = OriginY();

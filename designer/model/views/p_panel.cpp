@@ -1,8 +1,8 @@
 #include "model/views/p_panel.h"
 
 #include "common/canvas.h"
-#include "model/app/a_appl.h"
 #include "model/numeric.h"
+#include "model/views/view_set.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +46,7 @@ void P_PANEL::Reset() {
 }
 
 bool P_PANEL::Metric() const {
-    return App ? App->Metric : true;
+    return Views ? Views->Metric : true;
 }
 
 void P_PANEL::SetClientSize(int width, int height) {

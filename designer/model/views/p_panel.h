@@ -1,13 +1,13 @@
 #pragma once
 
+#include "common/colour.h"
 #include "model/f_shape.h"
 #include "model/p_render.h"
-#include "common/colour.h"
 
-class A_APPL;
 class CanvasControl;
 class F_FREEHAND;
 class TCanvas;
+class ViewSet;
 
 // What the three views share: canvas, zoom, pan, switches, grid spacing,
 // the render context and the freehand state.
@@ -20,10 +20,10 @@ public:
     void DrawRuler();
     void DrawGrid();
 
-    // The units of the rulers and grid come from the application.
+    // The units of the rulers and grid come from the set of views.
     bool Metric() const;
 
-    A_APPL* App = nullptr; // the owner, for the units and the other views
+    ViewSet* Views = nullptr; // the set it belongs to, for the units and the other views
     CanvasControl* Control;
     TCanvas* Canvas;
     float Zoom; // pixels per centimetre

@@ -1,3 +1,4 @@
+#include "files/library_file.h"
 #include "model/l_definitions.h"
 
 #include <QFile>
@@ -43,19 +44,23 @@ TEST_F(DefImport, MetricStraight) {
 }
 
 TEST_F(DefImport, NonMetricWidth) {
-    ImportDefFile(
-        write("# old list\r\nNONMETRIC\r\nS\r\nS\r\n1\r\n3\r\n10\r\n0\r\n0\r\n1\r\n1\r\n"), *brand);
+    EXPECT_EQ(
+        ImportDefFile(
+            write("# old list\r\nNONMETRIC\r\nS\r\nS\r\n1\r\n3\r\n10\r\n0\r\n0\r\n1\r\n1\r\n"),
+            *brand),
+        "");
     ASSERT_EQ(brand->PartCount, 1);
     EXPECT_FLOAT_EQ(brand->Parts[0].StraightWidth, 7.62f);
     EXPECT_FLOAT_EQ(brand->Parts[0].StraightLength, 25.4f);
 }
 
 TEST_F(DefImport, CurvesAndLaneChangers) {
-    ImportDefFile(write("METRIC\n"
-                        "C6\nCurve\n6\n100\n0\n45\n300\n200\n250\n"
-                        "C2\nCurve\n2\n100\n0\n400\n300\n0\n0\n"
-                        "LC\nChanger\n3\n100\n350\n0\n0\n350\n360\n"),
-                  *brand);
+    EXPECT_EQ(ImportDefFile(write("METRIC\n"
+                                  "C6\nCurve\n6\n100\n0\n45\n300\n200\n250\n"
+                                  "C2\nCurve\n2\n100\n0\n400\n300\n0\n0\n"
+                                  "LC\nChanger\n3\n100\n350\n0\n0\n350\n360\n"),
+                            *brand),
+              "");
     ASSERT_EQ(brand->PartCount, 3);
     const L_PARTDEF& c = brand->Parts[0];
     EXPECT_EQ(c.Type, PART_CURVE);
@@ -77,8 +82,10 @@ TEST_F(DefImport, PartsStartFromTheFirstSlotButNeverInheritALaneSwap) {
     first->Silkscreen->AddShape();
     // A section keeps showing the part it showed before the import.
     const L_PARTDEF* old = first;
-    ImportDefFile(write("METRIC\nA\n\n1\n10\n10\n0\n0\n1\n1\nB\n\n1\n10\n10\n0\n0\n1\n1\n"),
-                  *brand);
+    EXPECT_EQ(
+        ImportDefFile(write("METRIC\nA\n\n1\n10\n10\n0\n0\n1\n1\nB\n\n1\n10\n10\n0\n0\n1\n1\n"),
+                      *brand),
+        "");
     ASSERT_EQ(brand->PartCount, 2);
     for (int i = 0; i < 2; ++i) {
         const L_PARTDEF& p = brand->Parts[i];
@@ -93,7 +100,7 @@ TEST_F(DefImport, PartsStartFromTheFirstSlotButNeverInheritALaneSwap) {
 
 TEST_F(DefImport, EndsAndRefusals) {
     // A trailing line feed adds no part.
-    ImportDefFile(write("METRIC\nS\nS\n1\n1\n1\n0\n0\n1\n1\n"), *brand);
+    EXPECT_EQ(ImportDefFile(write("METRIC\nS\nS\n1\n1\n1\n0\n0\n1\n1\n"), *brand), "");
     EXPECT_EQ(brand->PartCount, 1);
     // Neither unit: no parts and a default width of 1.
     brand->AddPart();

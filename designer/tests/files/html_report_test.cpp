@@ -20,7 +20,7 @@ protected:
         bridge->Description = QString::fromUtf8("Brücke – 1½");
         bridge->Stock = 4;
         bridge->Used = 7; // left over from an earlier count
-        SetPlaceholderForBrand(*brand);
+        SetPlaceholderForBrand(design().Placeholder, *brand);
 
         design().FileName = "/home/ann/rock & roll <1>.tr3";
         T_TRACK* first = &design().Tracks[0];

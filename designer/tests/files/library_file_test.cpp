@@ -185,14 +185,14 @@ TEST(LibraryFile, StepsTruncateAndCountsBelowOneReadNothing) {
     auto lib = std::make_unique<L_DEFINITIONS>();
     ValueLineReader r(lines({"1",    "B", "",     "2", "1", "1", "1", "1", "P", "",  "2",
                              "12.9", "0", "-1.5", "0", "0", "0", "0", "0", "1", "1", "0"}));
-    ReadDefinitions(*lib, r);
+    (void)ReadDefinitions(*lib, r);
     ASSERT_EQ(lib->Brands[0].PartCount, 1);
     EXPECT_EQ(lib->Brands[0].Parts[0].InnerBorderStep, 12);
     EXPECT_EQ(lib->Brands[0].Parts[0].OuterBorderStep, -1);
 
     for (const char* count : {"0", "-3", "none"}) {
         ValueLineReader none(QByteArray(count) + "\nB\n");
-        ReadDefinitions(*lib, none);
+        (void)ReadDefinitions(*lib, none);
         EXPECT_EQ(lib->BrandCount, 0) << count;
     }
 }
@@ -207,7 +207,7 @@ TEST(LibraryFile, TruncatedFileSavesAndReadsBackTheSame) {
     const QByteArray data = written(*lib);
     ValueLineReader again(data);
     auto back = std::make_unique<L_DEFINITIONS>();
-    ReadDefinitions(*back, again);
+    (void)ReadDefinitions(*back, again);
     EXPECT_EQ(written(*back), data);
 }
 
@@ -235,7 +235,7 @@ TEST(LibraryFile, AnglesAreBroughtIntoRange) {
          "C", "", "1", "0", "0", "0", "0", "0", "0", "0", "0", "400", "10", "20", "30", "0",
          // a freeform part turning -370 degrees
          "F", "", "4", "0", "0", "0", "0", "0", "0", "0", "0", "1", "1", "0", "1", "-370", "0"}));
-    ReadDefinitions(*lib, r);
+    (void)ReadDefinitions(*lib, r);
     ASSERT_EQ(lib->Brands[0].PartCount, 2);
     EXPECT_EQ(lib->Brands[0].Parts[0].CurveAngle, 160);
     EXPECT_EQ(lib->Brands[0].Parts[1].FreeformAngle, -40);
@@ -272,29 +272,29 @@ TEST(LibraryFile, FilesInTheProgramFolder) {
     fillLibrary(t);
     t.s30->Stock = 12;
     t.c45->Stock = 3;
-    EXPECT_EQ(t.lib->SaveDefinitions(folder), "");
-    EXPECT_EQ(t.lib->SaveStock(folder), "");
+    EXPECT_EQ(SaveDefinitions(*t.lib, folder), "");
+    EXPECT_EQ(SaveStock(*t.lib, folder), "");
     QFile df(folder + "Plandor.df3");
     ASSERT_TRUE(df.open(QIODevice::ReadOnly));
     EXPECT_TRUE(df.readAll().startsWith("# PLANDOR 2000 Definition File\r\n#\r\n"));
 
     auto back = std::make_unique<L_DEFINITIONS>();
-    EXPECT_EQ(back->LoadDefinitions(folder), "");
-    EXPECT_EQ(back->LoadStock(folder), "");
+    EXPECT_EQ(LoadDefinitions(*back, folder), "");
+    EXPECT_EQ(LoadStock(*back, folder), "");
     EXPECT_EQ(back->Brands[0].Parts[0].Stock, 12);
     EXPECT_EQ(back->Brands[0].Parts[1].Stock, 3);
     EXPECT_EQ(back->Brands[0].Parts[2].Stock, 0);
 
     // Missing files leave the library or the stock as they are.
     QTemporaryDir empty;
-    EXPECT_EQ(back->LoadStock(empty.path()), "");
+    EXPECT_EQ(LoadStock(*back, empty.path()), "");
     EXPECT_EQ(back->Brands[0].Parts[0].Stock, 12);
-    EXPECT_EQ(back->LoadDefinitions(empty.path()), "");
+    EXPECT_EQ(LoadDefinitions(*back, empty.path()), "");
     EXPECT_EQ(back->BrandCount, 0);
 
     // A folder that cannot be written reports it.
-    EXPECT_FALSE(t.lib->SaveDefinitions(folder + "no/such/").isEmpty());
-    EXPECT_FALSE(t.lib->SaveStock(folder + "no/such/").isEmpty());
+    EXPECT_FALSE(SaveDefinitions(*t.lib, folder + "no/such/").isEmpty());
+    EXPECT_FALSE(SaveStock(*t.lib, folder + "no/such/").isEmpty());
 }
 
 TEST(StockFile, UnknownEntriesAreSkipped) {
@@ -315,7 +315,7 @@ TEST(StockFile, FirstDefinitionOfACodeTakesTheStock) {
     L_PARTDEF* only = again->AddPart();
     only->Code = "ONLY";
     ValueLineReader r(lines({"1", "TST", "2", "S30", "5", "ONLY", "6"}));
-    ReadStock(*t.lib, r);
+    (void)ReadStock(*t.lib, r);
     EXPECT_EQ(t.s30->Stock, 5);
     EXPECT_EQ(other->Stock, 0);
     EXPECT_EQ(only->Stock, 6);
@@ -335,7 +335,7 @@ TEST(StockFile, WrittenFormAndRoundTripWithComments) {
         noisy += "# note\n" + line + "\n";
     SampleLibrary back;
     ValueLineReader r(noisy);
-    ReadStock(*back.lib, r);
+    (void)ReadStock(*back.lib, r);
     EXPECT_EQ(back.s30->Stock, 12);
     EXPECT_EQ(back.c45->Stock, 0);
     EXPECT_EQ(back.lc->Stock, -2);

@@ -11,8 +11,8 @@
 // The library shipped beside the program: what a new user starts with.
 TEST(DefaultLibrary, LoadsCleanlyAndIsWrittenInTheProgramsOwnForm) {
     auto lib = std::make_unique<L_DEFINITIONS>();
-    EXPECT_EQ(lib->LoadDefinitions(DATA_DIR), "");
-    EXPECT_EQ(lib->LoadStock(DATA_DIR), "");
+    EXPECT_EQ(LoadDefinitions(*lib, DATA_DIR), "");
+    EXPECT_EQ(LoadStock(*lib, DATA_DIR), "");
     ASSERT_EQ(lib->BrandCount, 2);
     EXPECT_EQ(lib->Brands[0].Code, "SCX");
     EXPECT_EQ(lib->Brands[1].Code, "NINCO");
@@ -57,7 +57,7 @@ const Catalogue catalogues[] = {
 
 TEST(DefaultLibrary, DimensionsOfBothTrackSystems) {
     auto lib = std::make_unique<L_DEFINITIONS>();
-    ASSERT_EQ(lib->LoadDefinitions(DATA_DIR), "");
+    ASSERT_EQ(LoadDefinitions(*lib, DATA_DIR), "");
     for (const Catalogue& c : catalogues) {
         SCOPED_TRACE(c.brand);
         const L_BRAND* brand = lib->FindBrand(c.brand);
@@ -123,8 +123,8 @@ TEST(DefaultLibrary, DimensionsOfBothTrackSystems) {
 
 TEST(DefaultLibrary, EveryKindOfPartAndAStartWithItsSilkscreen) {
     auto lib = std::make_unique<L_DEFINITIONS>();
-    lib->LoadDefinitions(DATA_DIR);
-    lib->LoadStock(DATA_DIR);
+    ASSERT_EQ(LoadDefinitions(*lib, DATA_DIR), "");
+    ASSERT_EQ(LoadStock(*lib, DATA_DIR), "");
     for (int b = 0; b < lib->BrandCount; ++b) {
         const L_BRAND& brand = lib->Brands[b];
         int types[5] = {};

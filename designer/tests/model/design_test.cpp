@@ -1,3 +1,4 @@
+#include "model/placeholder_part.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,28 @@ void expectPose(const T_POSE& p, float x, float y, int heading) {
 }
 
 } // namespace
+
+// An undo snapshot is a copy: its empty tracks must show its own placeholder,
+// and a restored design its own again, never the copy's.
+TEST_F(DesignTest, CopiesKeepTheirOwnPlaceholder) {
+    SetPlaceholderForBrand(design->Placeholder, *t.brand);
+    T_TRACK* empty = design->NewTrack();
+    straights(2);
+    auto snapshot = std::make_unique<T_DESIGN>(*design);
+    EXPECT_TRUE(snapshot->Tracks[0].IsEmpty());
+    EXPECT_EQ(snapshot->Tracks[0].Sections[0].Part, &snapshot->Placeholder);
+    EXPECT_EQ(snapshot->Tracks[1].Sections[1].Part, t.s30);
+
+    design->Clear();
+    *design = *snapshot;
+    EXPECT_TRUE(empty->IsEmpty());
+    EXPECT_EQ(empty->Sections[0].Part, &design->Placeholder);
+    EXPECT_EQ(design->Tracks[1].SectionCount, 2);
+    // The placeholder keeps the size of the design's brand.
+    EXPECT_EQ(design->Placeholder.StraightWidth, t.brand->DefaultWidth);
+    EXPECT_TRUE(design->Placeholder.IsPlaceholder);
+    EXPECT_TRUE(design->NewTrack()->IsEmpty());
+}
 
 TEST_F(DesignTest, InsertingIntoAnEmptyTrackReplacesThePlaceholder) {
     for (bool after : {true, false}) {

@@ -1,6 +1,5 @@
 #include "common/canvas.h"
 #include "model/p_render.h"
-#include "model/placeholder_part.h"
 #include "model/t_displayitem.h"
 #include "model/trig_tables.h"
 #include "model_fixtures.h"
@@ -159,7 +158,7 @@ TEST(Geometry, CurveHitHalvesInBothHands) {
 
 TEST(Geometry, StartMarkerHitsLikeAStraightOfTheDefaultWidth) {
     SampleLibrary t;
-    const T_SECTION s{0, 0, &PlaceholderPart()};
+    const T_SECTION s{0, 0, &t.placeholder};
     const T_DISPLAYITEM item = itemAt(s, 0, 0, 0);
     P_RENDER R;
     EXPECT_EQ(item.HitTest(R, 5, 2), HIT_FIRSTHALF);
@@ -264,7 +263,7 @@ TEST(Geometry, PartCodeLabelsSkipThePlaceholder) {
     R.Canvas = &canvas;
     R.ShowPartCodes = true;
     R.Scale = 4;
-    const T_SECTION marker{0, 0, &PlaceholderPart()};
+    const T_SECTION marker{0, 0, &t.placeholder};
     itemAt(marker, 20, 20, 0).Draw(R);
     int yellow = 0;
     for (int y = 0; y < 200; ++y)

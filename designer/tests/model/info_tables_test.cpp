@@ -1,6 +1,5 @@
 #include "model/info/info_tables.h"
 #include "model/l_definitions.h"
-#include "model/placeholder_part.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +67,7 @@ TEST_F(InfoTables, LaneLengthsNumberTheTracksInUseInBothUnits) {
     append(a, t.s30);
     append(a, t.c45);
     track(2); // only the placeholder
-    design->Tracks[2].Sections[0].Part = &PlaceholderPart();
+    design->Tracks[2].Sections[0].Part = &design->Placeholder;
     const auto rows = LaneLengths(*design);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Number, 1);
@@ -91,12 +90,12 @@ TEST_F(InfoTables, LaneLengthsNumberTheTracksInUseInBothUnits) {
 }
 
 TEST_F(InfoTables, SectionListLeavesOutThePlaceholder) {
-    track(0).Sections[0].Part = &PlaceholderPart();
+    track(0).Sections[0].Part = &design->Placeholder;
     T_TRACK& b = track(3);
     append(b, t.s30, SECTION_LEFT | SECTION_INNERBORDER, -2);
     append(b, t.c45, SECTION_LEFT | SECTION_RIGHT | SECTION_OUTERBORDER, 5);
     append(b, t.lc);
-    const auto rows = SectionList(*design, &PlaceholderPart());
+    const auto rows = SectionList(*design, &design->Placeholder);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(SectionListCells(rows[0]),
               QStringList({"2", "S30", "New Part", "  L", "-2", " x", ""}));
@@ -106,8 +105,8 @@ TEST_F(InfoTables, SectionListLeavesOutThePlaceholder) {
 
     auto empty = std::make_unique<T_DESIGN>();
     empty->Tracks[0].InUse = true;
-    empty->Tracks[0].Sections[0].Part = &PlaceholderPart();
-    EXPECT_TRUE(SectionList(*empty, &PlaceholderPart()).empty());
+    empty->Tracks[0].Sections[0].Part = &empty->Placeholder;
+    EXPECT_TRUE(SectionList(*empty, &empty->Placeholder).empty());
 }
 
 TEST_F(InfoTables, GridSpacingsKeepTheirLowerLimits) {

@@ -150,8 +150,9 @@ TEST(Library, ResetKeepsUsedCount) {
 TEST(Library, PlaceholderFollowsTheActiveBrand) {
     L_BRAND b;
     b.DefaultWidth = 12.5f;
-    SetPlaceholderForBrand(b);
-    const L_PARTDEF& p = PlaceholderPart();
+    L_PARTDEF p;
+    SetPlaceholderForBrand(p, b);
+    EXPECT_TRUE(p.IsPlaceholder);
     EXPECT_EQ(p.Code, "XXXX");
     EXPECT_EQ(p.Description, "XXXX");
     EXPECT_EQ(p.Type, PART_MARKER);

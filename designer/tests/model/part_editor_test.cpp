@@ -1,4 +1,5 @@
 #include "files/library_file.h"
+#include "files/part_editor_files.h"
 #include "files/value_lines.h"
 #include "model/capacity_messages.h"
 #include "model/library/field_input.h"
@@ -321,7 +322,7 @@ TEST_F(PartEditorTest, ImportAddsFreshDefinitions) {
     f.write(lines({"METRIC", "C1", "Curve", "6", "100", "0", "45", "300", "100", "120"}));
     f.close();
     T_SECTION* s = append(design->Tracks[0], t.s30);
-    EXPECT_EQ(editor.Import(path), "");
+    EXPECT_EQ(Import(editor, path), "");
     ASSERT_EQ(t.brand->PartCount, 1);
     L_PARTDEF& imported = t.brand->Parts[0];
     EXPECT_NE(&imported, t.s30);
@@ -333,7 +334,7 @@ TEST_F(PartEditorTest, ImportAddsFreshDefinitions) {
     EXPECT_EQ(t.s30->Code, "S30");
     EXPECT_EQ(t.s30->StraightLength, 30.0f);
     EXPECT_TRUE(view.DefinitionsChanged);
-    EXPECT_NE(editor.Import(dir.filePath("missing.def")), "");
+    EXPECT_NE(Import(editor, dir.filePath("missing.def")), "");
 }
 
 TEST_F(PartEditorTest, SavedAndReopenedLibraryIsTheSame) {
@@ -353,11 +354,11 @@ TEST_F(PartEditorTest, SavedAndReopenedLibraryIsTheSame) {
     editor.MovePartDown(t.s30);
     editor.CopyPart(t.c45);
     editor.PastePart(shown());
-    EXPECT_EQ(editor.SaveAll(dir.path()), "");
+    EXPECT_EQ(SaveAll(editor, dir.path()), "");
     EXPECT_FALSE(view.DefinitionsChanged);
 
     auto back = std::make_unique<L_DEFINITIONS>();
-    EXPECT_EQ(back->LoadDefinitions(dir.path()), "");
+    EXPECT_EQ(LoadDefinitions(*back, dir.path()), "");
     ASSERT_EQ(back->BrandCount, 2);
     EXPECT_EQ(back->Brands[1].Code, "EDIT");
     EXPECT_EQ(back->Brands[1].Parts[0].Code, "C22");
@@ -369,6 +370,6 @@ TEST_F(PartEditorTest, SavedAndReopenedLibraryIsTheSame) {
 
     // A library that cannot be written stays unsaved.
     view.DefinitionsChanged = true;
-    EXPECT_NE(editor.SaveAll(dir.filePath("no/such/folder")), "");
+    EXPECT_NE(SaveAll(editor, dir.filePath("no/such/folder")), "");
     EXPECT_TRUE(view.DefinitionsChanged);
 }

@@ -1,10 +1,11 @@
+#include "files/library_file.h"
+#include "common/canvas.h"
 #include "model/l_definitions.h"
 #include "model/p_render.h"
 #include "model/placeholder_part.h"
 #include "model/t_design.h"
 #include "model/t_displayitem.h"
 #include "model/views/t_displaylist.h"
-#include "common/canvas.h"
 
 #include <QDir>
 #include <QImage>
@@ -40,10 +41,10 @@ int count(const QImage& image, QRgb colour) {
 
 TEST(RenderPicture, SmallDesignThroughTheCanvas) {
     Picture p;
-    ASSERT_EQ(p.lib->LoadDefinitions(DATA_DIR), "");
+    ASSERT_EQ(LoadDefinitions(*p.lib, DATA_DIR), "");
     p.brand = p.lib->FindBrand("SCX");
     ASSERT_NE(p.brand, nullptr);
-    SetPlaceholderForBrand(*p.brand);
+    SetPlaceholderForBrand(p.design->Placeholder, *p.brand);
     p.design->ActiveBrand = p.brand;
 
     // An oval: a starting straight, straights with borders, right curves.

@@ -5,6 +5,7 @@
 #include "model/app/start_up.h"
 #include "ui/canvas_panel.h"
 #include "ui/main_form.h"
+#include "ui/program_dir.h"
 
 #include <QFile>
 #include <QSettings>
@@ -38,10 +39,10 @@ protected:
 
     static QString fixture(const QString& name) { return QString(FIXTURES_DIR) + "/views/" + name; }
     QString file(const QString& name) const { return programDir.path() + "/" + name; }
-    QString settingsFile() const { return SettingsStore::defaultFileName(); }
+    QString settingsFile() const { return plandorSettingsFile(); }
 
     void writeSettings(const QStringList& lines) {
-        SettingsStore store;
+        SettingsStore store(settingsFile());
         for (const QString& line : lines) {
             const QString key = line.section('=', 0, 0);
             store.writeString(key, line.section('=', 1));
@@ -55,7 +56,7 @@ protected:
 
     // What the main routine does before and while creating the window.
     bool create(const QString& commandTail = QString()) {
-        app = std::make_unique<A_APPL>();
+        app = std::make_unique<A_APPL>(plandorFolder().dir());
         PrepareStartUp(*app, commandTail);
         form = std::make_unique<TMainForm>(*app, dialogs());
         form->resize(900, 600);

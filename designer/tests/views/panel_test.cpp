@@ -49,9 +49,11 @@ TEST_F(PanelTest, GridDotsStayOutOfTheRulerBands) {
     for (int i = 0; i < 8; ++i) {
         for (int x = 0; x < 600; ++x)
             ASSERT_EQ(at(x, i), clWhite) << x << "," << i;
-        for (int y = 0; y < 400; ++y)
-            if (y < 198 || y > 203)
+        for (int y = 0; y < 400; ++y) {
+            if (y < 198 || y > 203) {
                 ASSERT_EQ(at(i, y), clWhite) << i << "," << y;
+            }
+        }
     }
     EXPECT_EQ(at(300 + 10, 200 + 10), clBlack);
     EXPECT_EQ(at(300 + 11, 200 + 10), clWhite);

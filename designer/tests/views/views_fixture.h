@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/library_file.h"
 #include "model/app/a_appl.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ protected:
             QFile::copy(fixture(name), path(name));
         qputenv("PLANDOR_DIR", dir.path().toUtf8());
         app = std::make_unique<A_APPL>();
-        app->Library.LoadDefinitions(dir.path());
+        ASSERT_EQ(LoadDefinitions(app->Library, dir.path()), "");
         ASSERT_EQ(app->Library.BrandCount, 2);
         brand = &app->Library.Brands[0];
         design().ActiveBrand = brand;

@@ -5,3 +5,7 @@
 // Where the designer keeps its library, stock table, report and manual;
 // PLANDOR_DIR points it at another folder (tests).
 const ProgramFolders& plandorFolder();
+
+// The settings file: <config>/plandor2000/Plandor 2000.ini (XDG_CONFIG_HOME
+// points the config folder elsewhere).
+QString plandorSettingsFile();

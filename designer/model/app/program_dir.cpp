@@ -1,6 +1,0 @@
-#include "model/app/program_dir.h"
-
-const ProgramFolders& plandorFolder() {
-    static const ProgramFolders folder("plandor2000", "PLANDOR_DIR");
-    return folder;
-}

@@ -1,0 +1,7 @@
+#include "model/views/view_set.h"
+
+ViewSet::ViewSet() {
+    DesignView.Views = this;
+    RoomView.Views = this;
+    DefineView.Views = this;
+}
