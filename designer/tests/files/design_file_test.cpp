@@ -366,8 +366,8 @@ TEST_F(DesignFileTest, PenWidthsBeyondTheDialogsLimitsAreBroughtWithin) {
         {"room.rm3", [&]() -> F_FREEHAND& { return room.Outline; }, [&] { return SaveRoom(room); },
          [&] { return LoadRoom(room); }},
         {"Plandor.df3", [&]() -> F_FREEHAND& { return *part("S30")->Silkscreen; },
-         [&] { return app->Library.SaveDefinitions(dir.path()); },
-         [&] { return app->Library.LoadDefinitions(dir.path()); }},
+         [&] { return SaveDefinitions(app->Library, dir.path()); },
+         [&] { return LoadDefinitions(app->Library, dir.path()); }},
     };
     for (const Holder& h : holders) {
         fill(h.drawing());
