@@ -6,6 +6,7 @@
 #include "race/result_tables.h"
 #include "race/session/race_session.h"
 #include "timing/lane_data.h"
+#include "ui/dialogs/dialog_prompts.h"
 #include "ui/dialogs/frm_results.h"
 
 #include <QApplication>
@@ -49,9 +50,10 @@ void fillHourSession(RaceSession& s) {
 // Opening the window and showing the overall results and the lap times.
 void BM_OpenResultsWindow(benchmark::State& state) {
     RaceSession s;
+    const DialogPrompts prompts = interactiveDialogPrompts();
     fillHourSession(s);
     for (auto _ : state) {
-        TFrmResults window(s);
+        TFrmResults window(s, prompts);
         window.show();
         window.PageControl->setCurrentIndex(2);
         QApplication::processEvents();
@@ -63,8 +65,9 @@ BENCHMARK(BM_OpenResultsWindow)->Unit(benchmark::kMillisecond);
 
 void BM_FillOverallView(benchmark::State& state) {
     RaceSession s;
+    const DialogPrompts prompts = interactiveDialogPrompts();
     fillHourSession(s);
-    TFrmResults window(s);
+    TFrmResults window(s, prompts);
     for (auto _ : state) {
         window.DisplayOverallResults();
         benchmark::DoNotOptimize(window.ResultsView->topLevelItemCount());
@@ -74,8 +77,9 @@ BENCHMARK(BM_FillOverallView)->Unit(benchmark::kMillisecond);
 
 void BM_FillLapTimesView(benchmark::State& state) {
     RaceSession s;
+    const DialogPrompts prompts = interactiveDialogPrompts();
     fillHourSession(s);
-    TFrmResults window(s);
+    TFrmResults window(s, prompts);
     for (auto _ : state) {
         window.DisplayLapTimes();
         benchmark::DoNotOptimize(window.LapView->topLevelItemCount());

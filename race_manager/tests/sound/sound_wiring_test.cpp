@@ -4,6 +4,7 @@
 #include "common/program_folder.h"
 #include "race/session/session_flow.h"
 #include "sound/recording_wave_device.h"
+#include "ui/dialogs/dialog_prompts.h"
 #include "ui/main/frm_main.h"
 #include "ui/settings/frm_settings.h"
 
@@ -28,6 +29,7 @@ protected:
     }
     ProgramFolder dir;
     RaceSession session;
+    DialogPrompts prompts = interactiveDialogPrompts();
 };
 
 } // namespace
@@ -35,7 +37,7 @@ protected:
 TEST_F(SoundWiring, TheMainWindowPlaysTheTimingsSoundsAndASessionStartFlushesThem) {
     auto owned = std::make_unique<RecordingWaveDevice>();
     RecordingWaveDevice& device = *owned;
-    TFrmMain main(session, nullptr, std::move(owned));
+    TFrmMain main(session, prompts, nullptr, std::move(owned));
     std::array<QString, 8> files;
     files[3] = dir.filePath("lap.wav");
     main.sounds().LoadSoundEffects(files);
@@ -58,7 +60,7 @@ TEST_F(SoundWiring, TheMainWindowPlaysTheTimingsSoundsAndASessionStartFlushesThe
 TEST_F(SoundWiring, EveryApplyLoadsTheSlotsAndABadFileKeepsTheRestOfTheSettings) {
     RecordingWaveDevice device;
     SoundEffects sounds(device);
-    TFrmSettings dlg(session);
+    TFrmSettings dlg(session, prompts);
     dlg.setSoundEffects(&sounds);
     EXPECT_TRUE(dlg.SoundState->isHidden());
     dlg.FormShow();
@@ -87,7 +89,7 @@ TEST_F(SoundWiring, TheSettingsSayWhyNothingCanBeHeard) {
     RecordingWaveDevice device;
     device.failureText = "No audio output: no device";
     SoundEffects sounds(device);
-    TFrmSettings dlg(session);
+    TFrmSettings dlg(session, prompts);
     dlg.setSoundEffects(&sounds);
     EXPECT_FALSE(dlg.SoundState->isHidden());
     EXPECT_EQ(dlg.SoundState->text(), "No sound can be played (No audio output: no device).");

@@ -18,7 +18,9 @@ QString runFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::Ac
     return dialog.selectedFiles().first();
 }
 
-DialogPrompts realPrompts() {
+} // namespace
+
+DialogPrompts interactiveDialogPrompts() {
     DialogPrompts p;
     p.information = [](QWidget* parent, const QString& text) {
         QMessageBox::information(parent, "Information", text);
@@ -38,14 +40,4 @@ DialogPrompts realPrompts() {
     };
     p.beep = [] { QApplication::beep(); };
     return p;
-}
-} // namespace
-
-DialogPrompts& dialogPrompts() {
-    static DialogPrompts prompts = realPrompts();
-    return prompts;
-}
-
-void resetDialogPrompts() {
-    dialogPrompts() = realPrompts();
 }

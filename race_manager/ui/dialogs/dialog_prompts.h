@@ -15,8 +15,9 @@ struct FileChoice {
     bool confirmOverwrite = true;
 };
 
-// The modal questions, messages and file choosers of the race dialogs. The
-// defaults open the real boxes; tests put scripted answers in their place.
+// The modal questions, messages and file choosers of the race windows. The
+// program passes the real boxes to every window that asks; tests pass
+// scripted answers.
 struct DialogPrompts {
     std::function<void(QWidget*, const QString&)> information;        // OK only
     std::function<bool(QWidget*, const QString&)> confirm;            // Yes = true, No = false
@@ -26,6 +27,5 @@ struct DialogPrompts {
     std::function<void()> beep;
 };
 
-DialogPrompts& dialogPrompts();
-// Back to the real boxes.
-void resetDialogPrompts();
+// The real boxes.
+DialogPrompts interactiveDialogPrompts();

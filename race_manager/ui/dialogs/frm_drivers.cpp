@@ -34,8 +34,9 @@ FileChoice driverFileChoice(const QString& title) {
 }
 } // namespace
 
-TFrmDrivers::TFrmDrivers(RaceSession& session, TFrmEditDriver* editDriver, QWidget* parent)
-    : QDialog(parent), m_session(session),
+TFrmDrivers::TFrmDrivers(RaceSession& session, const DialogPrompts& prompts,
+                         TFrmEditDriver* editDriver, QWidget* parent)
+    : QDialog(parent), m_session(session), m_prompts(prompts),
       m_edit(editDriver ? editDriver : new TFrmEditDriver(this)) {
     setWindowTitle("Enter driver names");
     CarPanelHead = new QLabel(" Description", this);
@@ -113,7 +114,7 @@ void TFrmDrivers::FormActivate() {
             // Said once the dialog is up: a message box opened while the
             // dialog is being shown left it without its size.
             if (isVisible())
-                QTimer::singleShot(0, this, [this, error] { dialogPrompts().error(this, error); });
+                QTimer::singleShot(0, this, [this, error] { m_prompts.error(this, error); });
         }
     } else {
         sortDriverNames(names);
@@ -130,7 +131,7 @@ void TFrmDrivers::showEvent(QShowEvent* event) {
 
 void TFrmDrivers::cmdAddClick() {
     if (DriverList->count() >= MaxDrivers) {
-        dialogPrompts().information(this, tooManyDriversText());
+        m_prompts.information(this, tooManyDriversText());
         return;
     }
     m_edit->Desc->clear();
@@ -166,13 +167,13 @@ void TFrmDrivers::cmdDeleteClick() {
 }
 
 void TFrmDrivers::cmdLoadClick() {
-    const QString fileName = dialogPrompts().openFileName(this, driverFileChoice("Load drivers"));
+    const QString fileName = m_prompts.openFileName(this, driverFileChoice("Load drivers"));
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return;
     QStringList names;
     const QString error = loadDriverNames(fileName, names);
     if (!error.isEmpty()) {
-        dialogPrompts().error(this, error);
+        m_prompts.error(this, error);
         return;
     }
     setList(names);
@@ -182,12 +183,12 @@ void TFrmDrivers::cmdLoadClick() {
 void TFrmDrivers::cmdSaveAsClick() {
     FileChoice choice = driverFileChoice("Save drivers as");
     choice.confirmOverwrite = false;
-    const QString fileName = dialogPrompts().saveFileName(this, choice);
+    const QString fileName = m_prompts.saveFileName(this, choice);
     if (fileName.isEmpty())
         return;
     const QString error = writeDriverFile(fileName, listedDrivers());
     if (!error.isEmpty())
-        dialogPrompts().error(this, error);
+        m_prompts.error(this, error);
     if (DriverList->count() > 0)
         DriverList->setCurrentRow(0);
 }
@@ -199,7 +200,7 @@ bool TFrmDrivers::commitList() {
     const QStringList names = listedDrivers();
     const QString error = writeDriverFile(driversWritePath(), names);
     if (!error.isEmpty()) {
-        dialogPrompts().error(this, error);
+        m_prompts.error(this, error);
         return false;
     }
     // Every listed driver stays in the file; the first ones race.
@@ -214,7 +215,7 @@ void TFrmDrivers::cmdOKClick() {
 }
 
 void TFrmDrivers::cmdCancelClick() {
-    if (DriversModified && dialogPrompts().confirm(this, "Do you want to Save your changes?") &&
+    if (DriversModified && m_prompts.confirm(this, "Do you want to Save your changes?") &&
         !commitList())
         return;
     QDialog::reject();

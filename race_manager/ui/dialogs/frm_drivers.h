@@ -9,6 +9,7 @@ class QListWidget;
 class QPushButton;
 class TFrmEditDriver;
 class RaceSession;
+struct DialogPrompts;
 
 // The driver list: add, edit and delete drivers, load another driver file,
 // save the list under another name. OK makes the list the roster, writes
@@ -18,8 +19,8 @@ class TFrmDrivers : public QDialog {
 public:
     // Escape and the window's close button cancel as the Cancel button does.
     void reject() override;
-    explicit TFrmDrivers(RaceSession& session, TFrmEditDriver* editDriver = nullptr,
-                         QWidget* parent = nullptr);
+    TFrmDrivers(RaceSession& session, const DialogPrompts& prompts,
+                TFrmEditDriver* editDriver = nullptr, QWidget* parent = nullptr);
 
     // Fills the list from "drivers.dat" (or the roster when there is none);
     // runs at every showing and may be called without showing the dialog.
@@ -61,5 +62,6 @@ private:
     void updateLimitNote();
     bool commitList();
     RaceSession& m_session;
+    const DialogPrompts& m_prompts;
     TFrmEditDriver* m_edit;
 };

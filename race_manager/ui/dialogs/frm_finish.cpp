@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFrmFinish::TFrmFinish(RaceSession& session, QWidget* parent)
-    : QDialog(parent), m_session(session) {
+TFrmFinish::TFrmFinish(RaceSession& session, const DialogPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_session(session), m_prompts(prompts) {
     setWindowTitle("Race Positions");
     auto* grid = new QGridLayout;
     for (int p = 1; p <= 8; ++p) {
@@ -143,16 +143,15 @@ bool TFrmFinish::eventFilter(QObject* watched, QEvent* event) {
 void TFrmFinish::CmdOKClick() {
     const FinishSelection rows = selection();
     if (hasDuplicateDriver(rows)) {
-        dialogPrompts().beep();
-        dialogPrompts().information(this,
-                                    "You have selected the same driver\nin more than one lane!");
+        m_prompts.beep();
+        m_prompts.information(this, "You have selected the same driver\nin more than one lane!");
         return;
     }
     const QString error = awardPoints(m_session.results, m_session.heats.EventCount, rows,
                                       m_session.raceInputs().points, m_session.timing.Lanes,
                                       sessionFacts(m_session.timing));
     if (!error.isEmpty()) {
-        dialogPrompts().error(this, error);
+        m_prompts.error(this, error);
         return;
     }
     accept();

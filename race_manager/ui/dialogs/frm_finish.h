@@ -9,6 +9,7 @@
 
 class QComboBox;
 class RaceSession;
+struct DialogPrompts;
 class QLabel;
 class QPushButton;
 
@@ -18,7 +19,7 @@ class QPushButton;
 class TFrmFinish : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmFinish(RaceSession& session, QWidget* parent = nullptr);
+    TFrmFinish(RaceSession& session, const DialogPrompts& prompts, QWidget* parent = nullptr);
     RaceSession& session() const { return m_session; }
 
     void FormShow();
@@ -43,5 +44,6 @@ protected:
 private:
     void recolour(int position);
     RaceSession& m_session;
+    const DialogPrompts& m_prompts;
     QColor m_defaultColour;
 };

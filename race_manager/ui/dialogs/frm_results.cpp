@@ -45,29 +45,29 @@ void fillView(QTreeWidget* view, const QList<QStringList>& rows, bool centreLane
 enum Tab { OverallTab = 0, EventTab = 1, LapTab = 2 };
 
 // The save dialog of an export, in the program folder; empty when cancelled.
-QString askExportName(QWidget* parent, const QString& title, const QString& filter,
-                      const QString& suffix) {
+QString askExportName(const DialogPrompts& prompts, QWidget* parent, const QString& title,
+                      const QString& filter, const QString& suffix) {
     FileChoice choice;
     choice.title = title;
     choice.filter = filter;
     choice.defaultSuffix = suffix;
     choice.folder = exportFolder();
-    return dialogPrompts().saveFileName(parent, choice);
+    return prompts.saveFileName(parent, choice);
 }
 
 // An export that failed is reported and the window stays; otherwise, and
 // when nothing was chosen, the window closes.
-void closeAfterExport(QDialog* window, const QString& error) {
+void closeAfterExport(const DialogPrompts& prompts, QDialog* window, const QString& error) {
     if (!error.isEmpty()) {
-        dialogPrompts().error(window, error);
+        prompts.error(window, error);
         return;
     }
     window->reject();
 }
 } // namespace
 
-TFrmResults::TFrmResults(RaceSession& session, QWidget* parent)
-    : QDialog(parent), m_session(session) {
+TFrmResults::TFrmResults(RaceSession& session, const DialogPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_session(session), m_prompts(prompts) {
     setWindowTitle("Results");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     PageControl = new QTabWidget(this);
@@ -175,8 +175,8 @@ void TFrmResults::DisplayLapTimes() {
 }
 
 void TFrmResults::CmdSaveAsClick() {
-    const QString fileName =
-        askExportName(this, "Save as", "CSV (comma delimited) (*.csv *.CSV);;All files (*)", "CSV");
+    const QString fileName = askExportName(
+        m_prompts, this, "Save as", "CSV (comma delimited) (*.csv *.CSV);;All files (*)", "CSV");
     QString error;
     if (!fileName.isEmpty()) {
         if (PageControl->currentIndex() == OverallTab)
@@ -186,15 +186,15 @@ void TFrmResults::CmdSaveAsClick() {
         else if (PageControl->currentIndex() == LapTab)
             error = SaveLapTimes(fileName, ::DisplayLapTimes(m_session.timing));
     }
-    closeAfterExport(this, error);
+    closeAfterExport(m_prompts, this, error);
 }
 
 void TFrmResults::cmdORSClick() {
     const QString fileName =
-        askExportName(this, "ORS", "Text files (*.txt *.TXT);;All files (*)", "TXT");
+        askExportName(m_prompts, this, "ORS", "Text files (*.txt *.TXT);;All files (*)", "TXT");
     QString error;
     if (!fileName.isEmpty())
         error =
             SaveORSfile(fileName, LaneSel->currentIndex() + 1, m_session.timing, m_session.results);
-    closeAfterExport(this, error);
+    closeAfterExport(m_prompts, this, error);
 }

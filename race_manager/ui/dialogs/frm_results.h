@@ -8,6 +8,7 @@
 
 class QComboBox;
 class RaceSession;
+struct DialogPrompts;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -17,7 +18,7 @@ class QTreeWidget;
 class TFrmResults : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmResults(RaceSession& session, QWidget* parent = nullptr);
+    TFrmResults(RaceSession& session, const DialogPrompts& prompts, QWidget* parent = nullptr);
 
     // Rebuild the views (on every showing and tab switch).
     void FormActivate();
@@ -48,5 +49,6 @@ private:
     void tabChanged(int index);
     void showOverallRows();
     RaceSession& m_session;
+    const DialogPrompts& m_prompts;
     std::vector<TResultRow> m_rows;
 };

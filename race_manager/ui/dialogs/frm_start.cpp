@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-TFrmStart::TFrmStart(RaceSession& session, QWidget* parent) : QDialog(parent), m_session(session) {
+TFrmStart::TFrmStart(RaceSession& session, const DialogPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_session(session), m_prompts(prompts) {
     setWindowTitle("Start Race Session");
     auto* grid = new QGridLayout;
     for (int lane = 1; lane <= MaxLanes; ++lane) {
@@ -140,9 +141,9 @@ void TFrmStart::CmdOKClick() {
     for (int a = 1; a <= MaxLanes; ++a)
         for (int b = a + 1; b <= MaxLanes; ++b)
             if (drivers[a] > 0 && drivers[a] == drivers[b]) {
-                dialogPrompts().beep();
-                dialogPrompts().information(
-                    this, "You have selected the same driver\nin more than one lane!");
+                m_prompts.beep();
+                m_prompts.information(this,
+                                      "You have selected the same driver\nin more than one lane!");
                 return;
             }
     const int lanesInUse = std::clamp(m_session.raceInputs().settingsLaneCount, 1, MaxLanes);

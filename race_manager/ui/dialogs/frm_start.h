@@ -3,6 +3,7 @@
 #include "timing/lane_data.h"
 
 class RaceSession;
+struct DialogPrompts;
 
 #include <QDialog>
 
@@ -23,7 +24,7 @@ class TFrmStart : public QDialog {
 public:
     // Escape and the window's close button cancel as the Cancel button does.
     void reject() override;
-    explicit TFrmStart(RaceSession& session, QWidget* parent = nullptr);
+    TFrmStart(RaceSession& session, const DialogPrompts& prompts, QWidget* parent = nullptr);
     RaceSession& session() const { return m_session; }
 
     void FormShow();
@@ -52,4 +53,5 @@ protected:
 private:
     void setHeatCaption();
     RaceSession& m_session;
+    const DialogPrompts& m_prompts;
 };

@@ -32,8 +32,10 @@
 
 using namespace settingsui;
 
-TFrmMain::TFrmMain(RaceSession& session, QWidget* parent, std::unique_ptr<WaveDevice> waveDevice)
-    : QMainWindow(parent), m_session(session), m_waveDevice(std::move(waveDevice)) {
+TFrmMain::TFrmMain(RaceSession& session, const DialogPrompts& prompts, QWidget* parent,
+                   std::unique_ptr<WaveDevice> waveDevice)
+    : QMainWindow(parent), m_session(session), m_prompts(prompts),
+      m_waveDevice(std::move(waveDevice)) {
     if (!m_waveDevice)
         m_waveDevice = std::make_unique<SdlWaveDevice>();
     m_sounds = std::make_unique<SoundEffects>(*m_waveDevice);
@@ -207,7 +209,7 @@ void TFrmMain::FormActivateFirst() {
         } else if (!applied && !settings->lastSaveError().isEmpty() && !m_quietStart) {
             // Applied without the dialog: a file that could not be written is
             // still worth saying, or the user's changes vanish unnoticed.
-            dialogPrompts().error(this, settings->lastSaveError());
+            m_prompts.error(this, settings->lastSaveError());
         }
         if (!applied && !m_quietStart && !settings->lastSoundErrors().isEmpty())
             QMessageBox::warning(this, "Sound effects", settings->lastSoundErrors().join("\n"));

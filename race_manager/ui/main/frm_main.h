@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+struct DialogPrompts;
 class LanePanel;
 class TFrmPause;
 class QAction;
@@ -43,8 +44,8 @@ public:
     // Opens the port of the stored settings for the session and becomes its
     // timing host and session windows. Without a wave device the main window
     // opens the audio output itself.
-    explicit TFrmMain(RaceSession& session, QWidget* parent = nullptr,
-                      std::unique_ptr<WaveDevice> waveDevice = {});
+    TFrmMain(RaceSession& session, const DialogPrompts& prompts, QWidget* parent = nullptr,
+             std::unique_ptr<WaveDevice> waveDevice = {});
     ~TFrmMain() override;
 
     // False when the port could not be opened; the program must then end.
@@ -147,6 +148,7 @@ private:
     void fitCaptionsToWindow();
 
     RaceSession& m_session;
+    const DialogPrompts& m_prompts;
     LanePanel* m_panel = nullptr;
     QToolBar* m_toolBar = nullptr;
     std::unique_ptr<WaveDevice> m_waveDevice;

@@ -16,7 +16,8 @@
 
 #include <QScreen>
 
-XlqWindows::XlqWindows(Clock* clock) : session(std::make_unique<RaceSession>(clock)) {}
+XlqWindows::XlqWindows(Clock* clock, DialogPrompts prompts)
+    : session(std::make_unique<RaceSession>(clock)), prompts(std::move(prompts)) {}
 
 XlqWindows::~XlqWindows() {
     delete simTrack;
@@ -54,31 +55,33 @@ void wireSimulatedTrack(XlqWindows* w) {
 
 } // namespace
 
-std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments, Clock* clock) {
-    auto w = std::make_unique<XlqWindows>(clock);
+std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments, Clock* clock,
+                                             DialogPrompts prompts) {
+    auto w = std::make_unique<XlqWindows>(clock, std::move(prompts));
+    const DialogPrompts& asks = w->prompts;
     RaceSession& session = *w->session;
-    w->main = new TFrmMain(session);
+    w->main = new TFrmMain(session, asks);
     if (!w->main->portOpened())
         return w;
     QString languageMessage;
     const LanguageFile language = LanguageFile::load(languageFilePath(arguments), &languageMessage);
     w->main->setLanguage(language, languageMessage);
 
-    w->settings = new TFrmSettings(session, w->main);
+    w->settings = new TFrmSettings(session, asks, w->main);
     w->settings->setLayoutTarget(w->main);
     w->settings->setSoundEffects(&w->main->sounds());
     LoadSettingsLanguage(*w->settings, language);
-    w->drivers = new TFrmDrivers(session, nullptr, w->main);
+    w->drivers = new TFrmDrivers(session, asks, nullptr, w->main);
     LoadDriversLanguage(*w->drivers, language);
     LoadEditDriverLanguage(*w->drivers->editDriver(), language);
-    w->finish = new TFrmFinish(session, w->main);
+    w->finish = new TFrmFinish(session, asks, w->main);
     LoadFinishLanguage(*w->finish, language);
-    w->start = new TFrmStart(session, w->main);
+    w->start = new TFrmStart(session, asks, w->main);
     LoadStartLanguage(*w->start, language);
     w->lights = new TFrmLights(session.timing);
     w->lights->setAttribute(Qt::WA_QuitOnClose, false);
     w->lights->setKeyTarget(w->main);
-    w->results = new TFrmResults(session, w->main);
+    w->results = new TFrmResults(session, asks, w->main);
     LoadResultsLanguage(*w->results, language);
     w->pause = w->main->pauseDialog();
     LoadPauseLanguage(*w->pause, language);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/dialogs/dialog_prompts.h"
+
 #include <QStringList>
 
 #include <memory>
@@ -20,6 +22,8 @@ class TFrmSimTrack;
 // wired together.
 struct XlqWindows {
     std::unique_ptr<RaceSession> session;
+    // The boxes every window asks through (tests change the answers here).
+    DialogPrompts prompts;
     TFrmMain* main = nullptr;
     TFrmSettings* settings = nullptr;
     TFrmDrivers* drivers = nullptr; // creates the driver edit dialog after itself
@@ -31,7 +35,7 @@ struct XlqWindows {
     TFrmSimTrack* simTrack = nullptr; // only with the simulated track
 
     // clock: the session's clock (nullptr: the steady clock).
-    explicit XlqWindows(Clock* clock = nullptr);
+    XlqWindows(Clock* clock, DialogPrompts prompts);
     ~XlqWindows();
 };
 
@@ -40,6 +44,7 @@ struct XlqWindows {
 // The arguments are the command line's after the program name and Qt's own
 // options: one names the language file of the captions.
 // clock: a clock for the whole run (tests run a race on a manual clock);
-// nullptr is the steady clock.
+// nullptr is the steady clock. prompts: the boxes the windows ask through.
 std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments = {},
-                                             Clock* clock = nullptr);
+                                             Clock* clock = nullptr,
+                                             DialogPrompts prompts = interactiveDialogPrompts());

@@ -44,8 +44,8 @@ const char* kSoundLabels[8] = {
 
 } // namespace
 
-TFrmSettings::TFrmSettings(RaceSession& session, QWidget* parent)
-    : QDialog(parent), m_session(session) {
+TFrmSettings::TFrmSettings(RaceSession& session, const DialogPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_session(session), m_prompts(prompts) {
     setObjectName("FrmSettings");
     setWindowTitle("Settings");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -364,7 +364,7 @@ bool TFrmSettings::CmdOKClick(bool showMessage) {
     }
     applyValues(s, true);
     if (showMessage && !m_saveError.isEmpty())
-        dialogPrompts().error(this, m_saveError);
+        m_prompts.error(this, m_saveError);
     if (showMessage && !m_soundErrors.isEmpty())
         QMessageBox::warning(this, "Sound effects", m_soundErrors.join("\n"));
     return true;

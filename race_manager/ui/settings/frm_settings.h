@@ -15,6 +15,7 @@ class QSpinBox;
 class QTabWidget;
 class QLabel;
 class RaceSession;
+struct DialogPrompts;
 class SoundEffects;
 
 // The main window's part of the apply step: its lane layout, fonts, colours
@@ -34,7 +35,7 @@ public:
 class TFrmSettings : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmSettings(RaceSession& session, QWidget* parent = nullptr);
+    TFrmSettings(RaceSession& session, const DialogPrompts& prompts, QWidget* parent = nullptr);
 
     void setLayoutTarget(SettingsLayoutTarget* target) { m_layout = target; }
     // The sound slots that every apply loads; without them no sound is loaded.
@@ -109,6 +110,7 @@ private:
 
     std::array<quint32, 8> m_laneColours{};
     RaceSession& m_session;
+    const DialogPrompts& m_prompts;
     SettingsLayoutTarget* m_layout = nullptr;
     SoundEffects* m_sounds = nullptr;
     QString m_refusal;

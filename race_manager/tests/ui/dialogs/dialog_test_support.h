@@ -18,7 +18,7 @@ class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         qputenv("XLQ_DIR", m_dir.path().toUtf8());
-        DialogPrompts& p = dialogPrompts();
+        DialogPrompts& p = prompts;
         p.information = [this](QWidget*, const QString& text) { messages << text; };
         p.error = [this](QWidget*, const QString& text) { errors << text; };
         p.confirm = [this](QWidget*, const QString& text) {
@@ -35,15 +35,13 @@ protected:
         for (int lane = 0; lane <= MaxLanes; ++lane)
             s.timing.Lanes[lane].Finished = 1;
     }
-    void TearDown() override {
-        qunsetenv("XLQ_DIR");
-        resetDialogPrompts();
-    }
+    void TearDown() override { qunsetenv("XLQ_DIR"); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
     ManualClock clock{1000000};
     RaceSession s{&clock};
+    DialogPrompts prompts;
     QStringList messages, errors, questions;
     std::vector<FileChoice> choices;
     QString chosenFile;

@@ -32,7 +32,7 @@ protected:
             return edit.result();
         };
     }
-    TFrmDrivers dialog{s};
+    TFrmDrivers dialog{s, prompts};
     QString typed;
     int editRuns = 0;
 };

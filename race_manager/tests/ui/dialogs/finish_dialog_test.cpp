@@ -22,7 +22,7 @@ protected:
         s.results.EnteredDriver = {};
     }
     QColor laneColour(int lane) const { return colourFromBgr(s.settings.laneColours[lane - 1]); }
-    TFrmFinish dialog{s};
+    TFrmFinish dialog{s, prompts};
 };
 
 TEST_F(FinishDialog, PresetOrderInLaneColours) {

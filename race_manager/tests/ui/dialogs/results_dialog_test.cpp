@@ -31,7 +31,7 @@ protected:
         file.open(QIODevice::ReadOnly);
         return QString::fromUtf8(file.readAll());
     }
-    TFrmResults dialog{s};
+    TFrmResults dialog{s, prompts};
 };
 
 TEST_F(ResultsDialog, ShowsOverallByTimeAndSortsByHeader) {

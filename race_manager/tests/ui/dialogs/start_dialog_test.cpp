@@ -28,7 +28,7 @@ protected:
         s.timing.IsRace = race ? 1 : 0;
         dialog.show();
     }
-    TFrmStart dialog{s};
+    TFrmStart dialog{s, prompts};
     std::vector<std::array<int, MaxLanes + 1>> started;
 };
 

@@ -1,3 +1,4 @@
+#include "ui/dialogs/dialog_prompts.h"
 #include "ui/main/frm_main.h"
 
 #include "common/testing/smoke_run.h"
@@ -53,6 +54,7 @@ protected:
     }
     QTemporaryDir dir;
     RaceSession s;
+    DialogPrompts prompts = interactiveDialogPrompts();
 };
 
 // The start-up block takes a handful of turns of the event loop.
@@ -81,7 +83,7 @@ QStringList startUpAnswering(std::unique_ptr<XlqWindows>& w) {
 } // namespace
 
 TEST_F(MainWindow, CaptionMenusToolbarAndLaneRows) {
-    TFrmMain main(s);
+    TFrmMain main(s, prompts);
     EXPECT_EQ(main.windowTitle(), "XLQ 2001 v1.03");
     QStringList menu;
     for (QAction* a : main.menuBar()->actions())
@@ -99,7 +101,7 @@ TEST_F(MainWindow, CaptionMenusToolbarAndLaneRows) {
 }
 
 TEST_F(MainWindow, KeysTimeLanesOnlyWhileASessionRuns) {
-    TFrmMain main(s);
+    TFrmMain main(s, prompts);
     XlqSettings settings;
     settings.lapMode = false;
     settings.qtyLanes = 3;
@@ -125,7 +127,7 @@ TEST_F(MainWindow, KeysTimeLanesOnlyWhileASessionRuns) {
 }
 
 TEST_F(MainWindow, ToolbarExitSwitchesOffMenuExitLeavesOutputs) {
-    TFrmMain main(s);
+    TFrmMain main(s, prompts);
     WriteOutputByte(s.timing, 5);
     main.Exit1Click();
     EXPECT_EQ(s.timing.outputs.OutputByte, 5);

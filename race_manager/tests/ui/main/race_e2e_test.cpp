@@ -114,20 +114,20 @@ struct RaceScript {
         ++resultsShown;
         if (resultsShown == 1) {
             r->PageControl->setCurrentIndex(0);
-            dialogPrompts().saveFileName = [this](QWidget*, const FileChoice&) {
+            w->prompts.saveFileName = [this](QWidget*, const FileChoice&) {
                 return path("overall.csv");
             };
             QTimer::singleShot(0, r, [r] { r->CmdSaveAsClick(); });
         } else if (resultsShown == 2) {
             r->PageControl->setCurrentIndex(2);
-            dialogPrompts().saveFileName = [this](QWidget*, const FileChoice&) {
+            w->prompts.saveFileName = [this](QWidget*, const FileChoice&) {
                 return path("laps.csv");
             };
             QTimer::singleShot(0, r, [r] { r->CmdSaveAsClick(); });
         } else {
             r->PageControl->setCurrentIndex(2);
             r->LaneSel->setCurrentIndex(0);
-            dialogPrompts().saveFileName = [this](QWidget*, const FileChoice&) {
+            w->prompts.saveFileName = [this](QWidget*, const FileChoice&) {
                 return path("lane1.txt");
             };
             QTimer::singleShot(0, r, [this, r] {
@@ -153,7 +153,6 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
     // none of this one's settings.
     struct Cleanup {
         ~Cleanup() {
-            resetDialogPrompts();
             qunsetenv("XLQ_DIR");
             qunsetenv("XLQ_SETTINGS");
             qunsetenv("XLQ_PORT");

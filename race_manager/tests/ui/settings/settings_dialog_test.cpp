@@ -3,6 +3,7 @@
 #include "race/session/race_session.h"
 #include "race/settings/settings_store.h"
 #include "timing/outputs.h"
+#include "ui/dialogs/dialog_prompts.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/lane_rows.h"
 #include "ui/settings/settings_widgets.h"
@@ -45,12 +46,14 @@ protected:
     QTemporaryDir dir;
     QString iniPath;
     RaceSession session;
+    // Real boxes: a test that meets one fails on its watchdog.
+    DialogPrompts prompts = interactiveDialogPrompts();
 };
 
 } // namespace
 
 TEST_F(SettingsDialog, BuiltInCaptions) {
-    TFrmSettings dlg(session);
+    TFrmSettings dlg(session, prompts);
     struct Case {
         QString shown, expected;
     };
@@ -90,7 +93,7 @@ TEST_F(SettingsDialog, BuiltInCaptions) {
 }
 
 TEST_F(SettingsDialog, ARaceLengthOfZeroIsRefusedWithAMessage) {
-    TFrmSettings dlg(session);
+    TFrmSettings dlg(session, prompts);
     ASSERT_TRUE(realinput::showWindow(&dlg));
     realinput::click(dlg.RaceLen, {4, dlg.RaceLen->height() / 2}); // into its text
     realinput::key(&dlg, Qt::Key_A, Qt::ControlModifier);
@@ -103,7 +106,7 @@ TEST_F(SettingsDialog, ARaceLengthOfZeroIsRefusedWithAMessage) {
 }
 
 TEST_F(SettingsDialog, LaneNumbersReadOnTheirColours) {
-    TFrmSettings dlg(session);
+    TFrmSettings dlg(session, prompts);
     dlg.FormShow();
     dlg.Tabs->setCurrentIndex(2);
     dlg.show();
@@ -117,7 +120,7 @@ TEST_F(SettingsDialog, LaneNumbersReadOnTheirColours) {
 }
 
 TEST_F(SettingsDialog, FirstShowingHoldsTheDefaults) {
-    TFrmSettings dlg(session);
+    TFrmSettings dlg(session, prompts);
     dlg.FormShow();
     EXPECT_EQ(dlg.RaceLen->value(), 5);
     EXPECT_TRUE(dlg.LapMode->isChecked());
@@ -134,7 +137,7 @@ TEST_F(SettingsDialog, FirstShowingHoldsTheDefaults) {
 }
 
 TEST_F(SettingsDialog, PortKindReplacesTheAddressAndAnEmptyAddressIsFilledIn) {
-    TFrmSettings dlg(session);
+    TFrmSettings dlg(session, prompts);
     dlg.FormShow();
     dlg.PortAddr->setText("$3BC");
     dlg.PortSel->setCurrentIndex(1);
@@ -154,7 +157,7 @@ TEST_F(SettingsDialog, PortKindReplacesTheAddressAndAnEmptyAddressIsFilledIn) {
 }
 
 TEST_F(SettingsDialog, RefusedValueIsNotStoredNorApplied) {
-    TFrmSettings dlg(session);
+    TFrmSettings dlg(session, prompts);
     dlg.FormShow();
     session.timing.settings.ResetDelayMs = 1234;
     dlg.ResetDelay->setText("abc");
@@ -170,7 +173,7 @@ TEST_F(SettingsDialog, RefusedValueIsNotStoredNorApplied) {
 }
 
 TEST_F(SettingsDialog, APortBackendThatCannotOpenIsRefused) {
-    TFrmSettings dlg(session);
+    TFrmSettings dlg(session, prompts);
     dlg.FormShow();
     dlg.BackendSel->setCurrentIndex(dlg.BackendSel->findData("ppdev"));
     const QString device = dir.filePath("no-such-parport");
@@ -190,9 +193,9 @@ TEST_F(SettingsDialog, APortBackendThatCannotOpenIsRefused) {
 }
 
 TEST_F(SettingsDialog, OkStoresAppliesAndLaysOutTheMainWindow) {
-    TFrmMain main(session);
+    TFrmMain main(session, prompts);
     ASSERT_TRUE(main.portOpened());
-    TFrmSettings dlg(session);
+    TFrmSettings dlg(session, prompts);
     dlg.setLayoutTarget(&main);
     dlg.FormShow();
     dlg.QtyLanes->setCurrentIndex(3);
