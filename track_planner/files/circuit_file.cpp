@@ -289,9 +289,10 @@ QByteArray writeCircuit(const TCircuit& c, const QString& circuitName, const Cir
     return w.bytes();
 }
 
-QString SaveToFile(TCircuit& circuit, const QString& path, const CircuitFileSide& side) {
+QString SaveToFile(TCircuit& circuit, const QString& path, const CircuitFileSide& side,
+                   QChar separator) {
     const QString name = circuitNameFromPath(path);
-    const QByteArray bytes = writeCircuit(circuit, name, side, regionalDecimalSeparator());
+    const QByteArray bytes = writeCircuit(circuit, name, side, separator);
     const QString reason = saveFileSafely(path, bytes);
     if (!reason.isEmpty())
         return OwnTextIn(side.Language, OwnText::CannotWriteFile).arg(path, reason);

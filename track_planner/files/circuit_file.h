@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "files/real_format.h"
 #include "model/info_message.h"
 
 class TCircuit;
@@ -38,8 +39,10 @@ QByteArray writeCircuit(const TCircuit& circuit, const QString& circuitName,
 
 // Writes the file (replacing it only once it is complete); on success the
 // circuit takes the file's name and is no longer modified. Returns an error
-// text, empty when all went well.
-QString SaveToFile(TCircuit& circuit, const QString& path, const CircuitFileSide& side);
+// text, empty when all went well. Reals are written with the given decimal
+// separator, the region's unless told otherwise.
+QString SaveToFile(TCircuit& circuit, const QString& path, const CircuitFileSide& side,
+                   QChar separator = regionalDecimalSeparator());
 
 // Reads file bytes of versions 1 to 5 into `circuit`, which must be freshly
 // created. `fileName` names the file in messages. Returns an error text,

@@ -7,8 +7,6 @@
 
 namespace {
 
-QChar g_separator;
-
 QByteArrayView trimmed(QByteArrayView text) {
     while (!text.isEmpty() && (text.front() == ' ' || text.front() == '\t'))
         text = text.sliced(1);
@@ -24,14 +22,8 @@ bool isDigit(char c) {
 } // namespace
 
 QChar regionalDecimalSeparator() {
-    if (!g_separator.isNull())
-        return g_separator;
     const QString point = QLocale().decimalPoint();
     return point == QStringLiteral(",") ? QChar(',') : QChar('.');
-}
-
-void setRegionalDecimalSeparator(QChar separator) {
-    g_separator = separator;
 }
 
 QByteArray formatInt(long long value) {

@@ -9,13 +9,10 @@
 // and the regional decimal separator; they are read with either '.' or ','.
 // All routines are locale-free apart from the choice of the separator.
 
-// The regional decimal separator: the override when one is set, else the
-// separator of the default QLocale (which Qt takes from LC_ALL, LC_NUMERIC or
-// LANG). Only ',' and '.' are used; any other separator gives '.'.
+// The regional decimal separator: the separator of the default QLocale
+// (which Qt takes from LC_ALL, LC_NUMERIC or LANG). Only ',' and '.' are
+// used; any other separator gives '.'.
 QChar regionalDecimalSeparator();
-// Sets the separator used for writing (tests, or a preference); a null QChar
-// returns to the locale's.
-void setRegionalDecimalSeparator(QChar separator);
 
 QByteArray formatReal(double value, QChar separator);
 QByteArray formatInt(long long value);

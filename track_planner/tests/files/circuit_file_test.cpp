@@ -83,13 +83,10 @@ TEST(CircuitFile, VersionFiveSavesBackByteForByte) {
         QTemporaryDir dir;
         // Saved under its own name so that line 1 stays the same.
         const QString path = dir.filePath(l.circuit.CircuitName + ".VMC");
-        setRegionalDecimalSeparator('.');
-        ASSERT_EQ(SaveToFile(l.circuit, path, l.side), QString());
+        ASSERT_EQ(SaveToFile(l.circuit, path, l.side, '.'), QString());
         EXPECT_EQ(readAllOf(path), original) << name;
-        // The regional separator is what SaveToFile writes.
-        setRegionalDecimalSeparator(',');
-        ASSERT_EQ(SaveToFile(l.circuit, path, l.side), QString());
-        setRegionalDecimalSeparator(QChar());
+        // The separator it is given is what SaveToFile writes.
+        ASSERT_EQ(SaveToFile(l.circuit, path, l.side, ','), QString());
         EXPECT_EQ(readAllOf(path), QByteArray(original).replace('.', ',')) << name;
     }
 }

@@ -1,5 +1,7 @@
 #include "files/real_format.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -61,10 +63,18 @@ TEST(RealFormat, Integers) {
         EXPECT_FALSE(parseInt(bad, v)) << bad;
 }
 
-TEST(RealFormat, RegionalSeparatorCanBeSet) {
-    setRegionalDecimalSeparator(',');
-    EXPECT_EQ(regionalDecimalSeparator(), QChar(','));
-    setRegionalDecimalSeparator(QChar());
-    const QChar fromLocale = regionalDecimalSeparator();
-    EXPECT_TRUE(fromLocale == QChar('.') || fromLocale == QChar(','));
+TEST(RealFormat, RegionalSeparatorFollowsTheLocale) {
+    const QLocale before;
+    const struct {
+        QLocale::Language language;
+        QLocale::Territory territory;
+        char separator;
+    } cases[] = {{QLocale::German, QLocale::Germany, ','},
+                 {QLocale::English, QLocale::UnitedStates, '.'},
+                 {QLocale::Arabic, QLocale::Egypt, '.'}}; // neither ',' nor '.'
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language, c.territory));
+        EXPECT_EQ(regionalDecimalSeparator(), QChar(c.separator)) << c.separator;
+    }
+    QLocale::setDefault(before);
 }
