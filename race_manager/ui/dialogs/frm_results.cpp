@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QTreeWidget* makeView(QWidget* parent, const QStringList& headers, const QList<int>& widths) {
     auto* view = new QTreeWidget(parent);
@@ -41,6 +43,30 @@ void fillView(QTreeWidget* view, const QList<QStringList>& rows, bool centreLane
     }
     view->addTopLevelItems(items);
 }
+
+// Widens each column past its default width to the widest entry it holds, so
+// that no lap number or time is cut: a long practice runs to thousands of laps.
+void fitColumnsToEntries(QTreeWidget* view, const QList<int>& defaultWidths) {
+    const QFontMetrics metrics = view->fontMetrics();
+    for (int c = 0; c < defaultWidths.size(); ++c) {
+        int widestRow = -1;
+        int widestText = 0;
+        for (int r = 0; r < view->topLevelItemCount(); ++r) {
+            const int width = metrics.horizontalAdvance(view->topLevelItem(r)->text(c));
+            if (width > widestText) {
+                widestText = width;
+                widestRow = r;
+            }
+        }
+        int width = defaultWidths[c];
+        if (widestRow >= 0)
+            width =
+                std::max(width, view->sizeHintForIndex(view->model()->index(widestRow, c)).width());
+        view->setColumnWidth(c, width);
+    }
+}
+
+const QList<int> LapWidths{30, 49, 49, 49, 49, 49, 49, 49, 49};
 
 enum Tab { OverallTab = 0, EventTab = 1, LapTab = 2 };
 
@@ -76,7 +102,7 @@ TFrmResults::TFrmResults(RaceSession& session, const DialogPrompts& prompts, QWi
     QStringList lapHeaders{"Lap"};
     for (int lane = 1; lane <= MaxLanes; ++lane)
         lapHeaders << QString::number(lane);
-    LapView = makeView(this, lapHeaders, {30, 49, 49, 49, 49, 49, 49, 49, 49});
+    LapView = makeView(this, lapHeaders, LapWidths);
     for (int c = 1; c <= MaxLanes; ++c)
         LapView->headerItem()->setTextAlignment(c, Qt::AlignCenter);
     PageControl->addTab(ResultsView, "&Overall Results");
@@ -172,6 +198,7 @@ void TFrmResults::DisplayLapTimes() {
     for (const TLapRow& row : lapRows)
         rows.append(QStringList(row.begin(), row.end()));
     fillView(LapView, rows, true);
+    fitColumnsToEntries(LapView, LapWidths);
 }
 
 void TFrmResults::CmdSaveAsClick() {

@@ -2,11 +2,13 @@
 
 #include "race/result_exports.h"
 #include "ui/dialogs/frm_results.h"
+#include "ui/real_input.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -101,4 +103,49 @@ TEST_F(ResultsDialog, OrsOfTheChosenLane) {
     dialog.cmdORSClick();
     EXPECT_EQ(errors.size(), 1);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// A ten-minute practice at half-second laps runs to four-digit lap numbers,
+// and a lane may hold a lap of many minutes: every entry shows whole.
+TEST_F(ResultsDialog, LapTimesShowWholeHoweverLong) {
+    s.timing.IsRace = 0;
+    s.timing.LapLists[1] = {" 0.000"};
+    for (int lap = 1; lap <= 1200; ++lap)
+        s.timing.LapLists[1].push_back(" 0.500");
+    s.timing.Lanes[1].Laps = 1200;
+    s.timing.LapLists[2] = {" 0.000", " 1234.567", " 99999.999"};
+    s.timing.Lanes[2].Laps = 2;
+    ASSERT_TRUE(realinput::showWindow(&dialog));
+    QTabBar* tabs = dialog.PageControl->tabBar();
+    realinput::click(tabs, tabs->tabRect(2).center());
+    ASSERT_EQ(dialog.PageControl->currentIndex(), 2);
+
+    QTreeWidget* view = dialog.LapView;
+    ASSERT_EQ(view->topLevelItemCount(), 1200);
+    const QFontMetrics metrics = view->fontMetrics();
+    const struct {
+        int row, column;
+        QString text;
+    } widest[] = {
+        {1199, 0, "1200"}, {1199, 1, " 0.500"}, {0, 2, " 1234.567"}, {1, 2, " 99999.999"}};
+    for (const auto& entry : widest) {
+        SCOPED_TRACE(entry.text.toStdString());
+        ASSERT_EQ(view->topLevelItem(entry.row)->text(entry.column), entry.text);
+        const QModelIndex index = view->model()->index(entry.row, entry.column);
+        EXPECT_GE(view->columnWidth(entry.column), metrics.horizontalAdvance(entry.text));
+        // The item's own measure, with the style's margins, is what decides
+        // whether its text is cut.
+        EXPECT_GE(view->columnWidth(entry.column), view->sizeHintForIndex(index).width());
+    }
+
+    // A short session afterwards goes back to the usual widths.
+    s.timing.LapLists = {};
+    s.timing.LapLists[1] = {" 0.000", " 3.000"};
+    s.timing.Lanes[1].Laps = 1;
+    s.timing.Lanes[2].Laps = 0;
+    realinput::click(tabs, tabs->tabRect(0).center());
+    realinput::click(tabs, tabs->tabRect(2).center());
+    EXPECT_EQ(view->topLevelItemCount(), 1);
+    EXPECT_EQ(view->columnWidth(0), 30);
+    EXPECT_EQ(view->columnWidth(2), 49);
 }
