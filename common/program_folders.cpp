@@ -24,11 +24,15 @@ bool ProgramFolders::programDirWritable() const {
     return info.isDir() && info.isWritable();
 }
 
+QString ProgramFolders::executableDir() const {
+    return withSeparator(m_executableDir.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                   : m_executableDir);
+}
+
 QString ProgramFolders::dir() const {
     if (overridden())
         return withSeparator(qEnvironmentVariable(m_variable));
-    return withSeparator(m_executableDir.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                   : m_executableDir);
+    return executableDir();
 }
 
 QString ProgramFolders::userDataDir() const {
@@ -56,6 +60,14 @@ QString ProgramFolders::writePath(const QString& fileName) const {
         return dir() + fileName;
     QDir().mkpath(userDataDir());
     return user;
+}
+
+QString ProgramFolders::shippedPath(const QString& fileName) const {
+    const QString own = QDir(dir()).filePath(fileName);
+    if (QFileInfo::exists(own))
+        return own;
+    const QString beside = QDir(executableDir()).filePath(fileName);
+    return QFileInfo::exists(beside) ? beside : own;
 }
 
 QString ProgramFolders::writableDir() const {

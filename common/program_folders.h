@@ -30,10 +30,15 @@ public:
     // The folder new files are written to: the program folder when it is
     // writable, else the user's data folder (created on demand).
     QString writableDir() const;
+    // A file the program ships (sounds, language files), named relative to
+    // the program folder: the program folder's copy when there is one, else
+    // the one beside the executable. Absolute names stay as they are.
+    QString shippedPath(const QString& fileName) const;
 
 private:
     bool overridden() const;
     bool programDirWritable() const;
+    QString executableDir() const;
 
     const char* m_name;
     const char* m_variable;

@@ -65,4 +65,27 @@ TEST_F(ProgramFoldersTest, AProgramFolderThatCannotBeWrittenSendsFilesToTheUser)
     EXPECT_EQ(folder.readPath("drivers.dat"), user("drivers.dat"));
 }
 
+// Shipped files: the program folder's copy first, else the executable's;
+// an absolute name is taken as it stands.
+TEST_F(ProgramFoldersTest, ShippedFilesComeFromTheProgramFolderOrBesideTheExecutable) {
+    QTemporaryDir over, exe;
+    qputenv("SLOT_TEST_DIR", over.path().toUtf8());
+    const ProgramFolders folder("slottest", "SLOT_TEST_DIR", exe.path());
+    touch(over.filePath("both.wav"));
+    touch(exe.filePath("both.wav"));
+    touch(exe.filePath("beside.wav"));
+    touch(over.filePath("abs.lng"));
+    const struct {
+        QString name;
+        QString expected;
+    } cases[] = {
+        {"both.wav", over.filePath("both.wav")},
+        {"beside.wav", exe.filePath("beside.wav")},
+        {"missing.wav", over.filePath("missing.wav")},
+        {over.filePath("abs.lng"), over.filePath("abs.lng")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(folder.shippedPath(c.name), c.expected) << c.name.toStdString();
+}
+
 } // namespace

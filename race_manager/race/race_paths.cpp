@@ -1,8 +1,6 @@
 #include "race/race_paths.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 const QString DriversFileName = QStringLiteral("drivers.dat");
@@ -27,12 +25,4 @@ QString driversWritePath() {
 
 QString exportFolder() {
     return QDir(xlqFolder().writableDir()).path();
-}
-
-QString shippedFilePath(const QString& name) {
-    const QString own = QDir(programDir()).filePath(name);
-    if (QFileInfo::exists(own))
-        return own;
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    return QFileInfo::exists(beside) ? beside : own;
 }

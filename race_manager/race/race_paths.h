@@ -16,8 +16,3 @@ QString driversWritePath();
 // Where the save dialogs of driver lists and exports start: a folder the
 // program can write.
 QString exportFolder();
-
-// A file the program ships (sounds, language files) named relative to the
-// program directory: the program directory's copy when there is one, else the
-// one beside the executable. Absolute names stay as they are.
-QString shippedFilePath(const QString& name);

@@ -63,6 +63,6 @@ QString languageFilePath(const QStringList& arguments) {
     if (name.isEmpty() || name == "." || name.contains('/') || name.contains('\\') ||
         name.contains(".."))
         return {};
-    const QString path = shippedFilePath(name);
+    const QString path = xlqFolder().shippedPath(name);
     return QFileInfo(path).isFile() ? path : QString();
 }

@@ -397,6 +397,6 @@ void TFrmSettings::loadSounds(const XlqSettings& s) {
         return;
     std::array<QString, 8> files;
     for (int i = 0; i < 8; ++i)
-        files[i] = s.sounds[i].isEmpty() ? QString() : shippedFilePath(s.sounds[i]);
+        files[i] = s.sounds[i].isEmpty() ? QString() : xlqFolder().shippedPath(s.sounds[i]);
     m_soundErrors = m_sounds->LoadSoundEffects(files);
 }
