@@ -7,7 +7,6 @@
 
 #include <climits>
 #include <functional>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -144,20 +143,21 @@ TEST_F(DesignFileTest, FailedSaveKeepsOldFileAndFlags) {
     EXPECT_EQ(SaveDesign(view()), "Cannot create file " + path("missing-folder/x.tr3") +
                                       ": No such file or directory !");
     EXPECT_TRUE(design().IsChanged());
-    if (geteuid() == 0)
-        return; // permissions do not hold back root
+    // Not one byte can be written, whatever the rights the tests run with;
+    // the design stays changed (seen in the saving process, where the save ran).
     const QString target = path("keep.tr3");
     {
         QFile f(target);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old contents\n");
     }
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     design().FileName = target;
-    EXPECT_FALSE(SaveDesign(view()).isEmpty());
-    EXPECT_TRUE(design().IsChanged());
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(underFileSizeLimit(0,
+                                 [&] {
+                                     const QString error = SaveDesign(view());
+                                     return error + (design().IsChanged() ? "|changed" : "|clean");
+                                 }),
+              "Cannot create file " + target + ": File too large !|changed");
     EXPECT_EQ(contents(target), "old contents\n");
 }
 
@@ -318,19 +318,16 @@ TEST_F(DesignFileTest, FailedRoomSaveIsReportedAndKeepsTheOldFile) {
     room.RoomFileName = path("missing-folder/room.rm3");
     EXPECT_EQ(SaveRoom(room), "Cannot create file " + path("missing-folder/room.rm3") +
                                   ": No such file or directory !");
-    if (geteuid() == 0)
-        return; // permissions do not hold back root
+    // Not one byte can be written, whatever the rights the tests run with.
     const QString target = path("keep.rm3");
     {
         QFile f(target);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old room\n");
     }
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     room.RoomFileName = target;
-    EXPECT_FALSE(SaveRoom(room).isEmpty());
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(underFileSizeLimit(0, [&] { return SaveRoom(room); }),
+              "Cannot create file " + target + ": File too large !");
     EXPECT_EQ(contents(target), "old room\n");
 }
 
