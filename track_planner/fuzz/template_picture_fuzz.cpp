@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the template picture reader: it either reads a
 // picture or says why not, never both and never neither.
-// Seeds: small bitmaps, and bitmap headers with large or odd sizes
+// The seeds are small bitmaps with each kind of header, and a header that
+// promises a picture too large to show.
+// Seeds: tests/fixtures/pictures
 #include "common/testing/fuzz_files.h"
 #include "files/template_picture.h"
 
