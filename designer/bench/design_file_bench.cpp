@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -26,7 +27,8 @@ void BM_LoadFullDesign(benchmark::State& state) {
     QTemporaryDir dir;
     const QString file = dir.path() + "/full.tr3";
     app->DesignView.Design.FileName = file;
-    SaveDesign(app->DesignView);
+    if (!SaveDesign(app->DesignView).isEmpty())
+        std::abort();
     for (auto _ : state) {
         app->DesignView.Design.FileName = file;
         if (!LoadDesign(app->DesignView, app->Library).isEmpty())

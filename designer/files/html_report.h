@@ -20,4 +20,4 @@ QByteArray HtmlReportPage(C_PLANDOR& view);
 
 // Writes the page to the path; an error text when it cannot be written (an
 // old page is then kept).
-QString WriteHtmlReport(C_PLANDOR& view, const QString& path);
+[[nodiscard]] QString WriteHtmlReport(C_PLANDOR& view, const QString& path);

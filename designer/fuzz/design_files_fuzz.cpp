@@ -49,8 +49,8 @@ void roundTrip(C_PLANDOR& view, const QString& output, TCanvas& canvas) {
     if (!view.Design.ActiveBrand)
         view.Design.ActiveBrand = &app->Library.Brands[0];
     view.Design.FileName = output;
-    SaveDesign(view);
-    LoadDesign(view, app->Library);
+    (void)SaveDesign(view);
+    (void)LoadDesign(view, app->Library);
     drawDesign(view, canvas);
 }
 
@@ -66,18 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     view.Design.ActiveBrand = &app->Library.Brands[0];
     view.Design.FileName = input;
-    LoadDesign(view, app->Library);
+    (void)LoadDesign(view, app->Library);
     roundTrip(view, output, canvas);
 
     view.Design.ActiveBrand = &app->Library.Brands[0];
-    ImportTr2(view, app->Library, input);
+    (void)ImportTr2(view, app->Library, input);
     roundTrip(view, output, canvas);
 
     C_ROOM& room = app->RoomView;
     room.RoomFileName = input;
-    LoadRoom(room);
+    (void)LoadRoom(room);
     room.RoomFileName = output;
-    SaveRoom(room);
-    LoadRoom(room);
+    (void)SaveRoom(room);
+    (void)LoadRoom(room);
     return 0;
 }

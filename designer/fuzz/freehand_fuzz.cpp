@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     L_PARTDEF part;
     part.Type = PART_FREEFORM;
     part.Silkscreen = std::make_unique<F_FREEHAND>();
-    part.Silkscreen->Load(reader);
+    (void)part.Silkscreen->Load(reader);
     ValueLineWriter writer;
     part.Silkscreen->Save(writer);
 

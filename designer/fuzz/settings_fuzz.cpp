@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DesignerSettings read = startValues;
     {
         SettingsStore store(input);
-        ReadDesignerSettings(store, read);
+        (void)ReadDesignerSettings(store, read);
     }
     const int state = read.Remembered.WindowState;
     if (state < 0 || state > 2 || !usable(read.DesignGrid) || !usable(read.RoomGrid) ||

@@ -30,7 +30,7 @@ public:
     // Reads one freehand block, replacing the shapes. Returns an error text,
     // empty unless shapes or points beyond the capacities had to be dropped
     // or pen widths beyond the shape's limits were brought within them.
-    QString Load(ValueLineReader& file);
+    [[nodiscard]] QString Load(ValueLineReader& file);
     // Writes the drawing as one freehand block.
     void Save(ValueLineWriter& file) const;
 

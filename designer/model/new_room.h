@@ -18,4 +18,4 @@ struct RoomTemplate {
 // Adds the template's outline to the room outline as one green shape of pen
 // width 1, in centimetres around the middle of the A x B box (x to the right,
 // y down). Adds nothing for ROOM_NONE; false when the outline is full.
-bool AddRoomOutline(F_FREEHAND& outline, const RoomTemplate& room, bool metric);
+[[nodiscard]] bool AddRoomOutline(F_FREEHAND& outline, const RoomTemplate& room, bool metric);

@@ -16,4 +16,5 @@ enum GifWriteError {
 // exactly (a GIF palette holds at most 256). The file is replaced only when
 // the whole picture was encoded and written. Returns a GifWriteError; with
 // GIF_CANNOT_CREATE, reason (when given) receives the system's reason.
-int SaveToFileSingle(const QImage& picture, const QString& path, QString* reason = nullptr);
+[[nodiscard]] int SaveToFileSingle(const QImage& picture, const QString& path,
+                                   QString* reason = nullptr);

@@ -140,12 +140,12 @@ void TDefinePage::DDeletePartButtonClick() {
 }
 
 void TDefinePage::DUpButtonClick() {
-    Editor.MovePartUp(View.CurrentPart);
+    (void)Editor.MovePartUp(View.CurrentPart); // the first part stays where it is
     refreshParts();
 }
 
 void TDefinePage::DDownButtonClick() {
-    Editor.MovePartDown(View.CurrentPart);
+    (void)Editor.MovePartDown(View.CurrentPart); // the last part stays where it is
     refreshParts();
 }
 

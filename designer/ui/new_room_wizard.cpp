@@ -63,7 +63,7 @@ QPixmap templatePicture(RoomShape shape) {
     sample.Shape = shape;
     sample.Sides = {4, 3, 1, 1, 1, 1.5};
     F_FREEHAND outline;
-    AddRoomOutline(outline, sample, true);
+    (void)AddRoomOutline(outline, sample, true); // one shape always fits an empty outline
     QPixmap picture(kPictureSize, kPictureSize);
     picture.fill(Qt::white);
     QPainter p(&picture);

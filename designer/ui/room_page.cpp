@@ -101,7 +101,7 @@ void TMainForm::NewRoomMenuClick() {
     room.SelectedShape = nullptr;
     room.SelectedPoint = 0;
     // The outline of a reset room is empty, so the one shape always fits.
-    AddRoomOutline(room.Outline, wizard.Template(), App.Metric);
+    (void)AddRoomOutline(room.Outline, wizard.Template(), App.Metric);
     App.RedrawActivePanel();
 }
 

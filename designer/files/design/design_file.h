@@ -11,19 +11,19 @@ class L_DEFINITIONS;
 
 // Reads the file named by the design's FileName into the design view. The
 // result is an error text, empty when all went well.
-QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library);
+[[nodiscard]] QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library);
 
 // Writes the design view to the file named by the design's FileName and
 // clears the changed flags. When the file cannot be written the result is
 // an error text, the old file is untouched and the flags stay set.
-QString SaveDesign(C_PLANDOR& view);
+[[nodiscard]] QString SaveDesign(C_PLANDOR& view);
 
 // Imports an older design (".tr2") with the parts of the design's brand.
-QString ImportTr2(C_PLANDOR& view, L_DEFINITIONS& library, const QString& path);
+[[nodiscard]] QString ImportTr2(C_PLANDOR& view, L_DEFINITIONS& library, const QString& path);
 
 // Room files (".rm3"): the room view's pan offset and the outline.
 // Reading a file that cannot be opened leaves an empty room, silently; the
 // result is the outline's error text, empty when it was read as it stands.
-QString LoadRoom(C_ROOM& room);
+[[nodiscard]] QString LoadRoom(C_ROOM& room);
 // An error text when the file cannot be written (the old file is kept).
-QString SaveRoom(C_ROOM& room);
+[[nodiscard]] QString SaveRoom(C_ROOM& room);

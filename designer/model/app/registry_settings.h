@@ -52,12 +52,13 @@ void ApplySettings(const DesignerSettings& settings, A_APPL& app);
 // settings held. Returns whether the values were read (false on a first
 // run). Grid spacings that are not positive finite numbers are not taken,
 // nor a window state other than 0, 1 or 2.
-bool ReadDesignerSettings(SettingsStore& store, DesignerSettings& settings);
+[[nodiscard]] bool ReadDesignerSettings(SettingsStore& store, DesignerSettings& settings);
 // End of the run: every value, in the order the program always wrote them.
 void WriteDesignerSettings(const DesignerSettings& settings, SettingsStore& store);
 
 // The same for the application object: values missing from the file keep
 // the application's and remembered's.
-bool ReadRegistrySettings(A_APPL& app, SettingsStore& store, RememberedSettings& remembered);
+[[nodiscard]] bool ReadRegistrySettings(A_APPL& app, SettingsStore& store,
+                                        RememberedSettings& remembered);
 // The brand written is the design's active brand, the room the room view's.
 void WriteRegistrySettings(const A_APPL& app, SettingsStore& store, int windowState);

@@ -32,7 +32,7 @@ public:
     void writeToolbars(const QString& name, const QByteArray& state);
 
     // Writes to disk; false when the file could not be written.
-    bool sync();
+    [[nodiscard]] bool sync();
 
 private:
     SettingsFile m_file;

@@ -12,4 +12,4 @@ QString CommandTail(const QStringList& arguments);
 // What the program does before its main window is made: the command tail
 // names the design ("untitled.tr3" when empty), and the design page with its
 // view and sketch is the current one. True when no design was named.
-bool PrepareStartUp(A_APPL& app, const QString& commandTail);
+[[nodiscard]] bool PrepareStartUp(A_APPL& app, const QString& commandTail);

@@ -31,4 +31,4 @@ private:
 // Joins S into T at T's section k (0 or the last), S grabbed at its start or
 // its end. False, with nothing changed, when the result would pass the
 // track's capacity. S is left as it was; the caller deletes it.
-bool JoinTracks(T_TRACK& source, T_TRACK& target, int k, bool grabbedAtStart);
+[[nodiscard]] bool JoinTracks(T_TRACK& source, T_TRACK& target, int k, bool grabbedAtStart);

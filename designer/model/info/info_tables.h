@@ -54,12 +54,12 @@ QStringList SectionListCells(const SectionRow& row);
 // Stores a stock count typed into the stock column for part `index` of the
 // brand (a leading integer, no number giving 0). False when the row names no
 // part or the number does not fit; the stock then stays as it was.
-bool StoreTypedStock(L_BRAND* brand, int index, const QString& text);
+[[nodiscard]] bool StoreTypedStock(L_BRAND* brand, int index, const QString& text);
 
 // A grid spacing typed on the Info page: stored when it is a finite number at
 // least the lower limit, otherwise the old value stays. Returns the spacing
 // as the edit then shows it ("%-1.4f").
-QString StoreGridSpacing(float& spacing, const QString& text, float lowerLimit);
+[[nodiscard]] QString StoreGridSpacing(float& spacing, const QString& text, float lowerLimit);
 
 // The lower limits of the design and room spacings and of the part view's.
 constexpr float ViewGridLowerLimit = 1.0f;

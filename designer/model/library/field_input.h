@@ -13,14 +13,14 @@
 // would reach the drawing and the table-indexed geometry otherwise.
 
 // A length or factor held in a 32-bit float.
-std::optional<float> ReadTypedReal(const QString& text);
+[[nodiscard]] std::optional<float> ReadTypedReal(const QString& text);
 // A count typed as a number and truncated toward zero (12.9 gives 12).
-std::optional<int> ReadTypedTruncated(const QString& text);
+[[nodiscard]] std::optional<int> ReadTypedTruncated(const QString& text);
 // An integer: the leading digits only (12.9 gives 12, 1e3 gives 1).
-std::optional<int> ReadTypedInt(const QString& text);
+[[nodiscard]] std::optional<int> ReadTypedInt(const QString& text);
 // An angle typed in degrees, held in quarter degrees truncated toward zero;
 // refused outside lowest..1439 quarter degrees.
-std::optional<int> ReadTypedAngle(const QString& text, int lowest);
+[[nodiscard]] std::optional<int> ReadTypedAngle(const QString& text, int lowest);
 
 // Curve angles turn forward only; freeform parts may turn either way.
 constexpr int LowestCurveAngle = 0;
@@ -30,7 +30,7 @@ constexpr int LowestFreeformAngle = -1439;
 // beginning with "#" are comments: a text that begins with "#" or holds a line
 // break would shift every later value. Returns the message that refuses such
 // a text, empty when the text can be stored.
-QString LineTextRefusal(const QString& text);
+[[nodiscard]] QString LineTextRefusal(const QString& text);
 
 // A real in fixed notation with the given decimals ("%-1.4f"), in the C
 // locale.

@@ -29,17 +29,17 @@ public:
     int CurrentBrandIndex() const;
     int CurrentPartIndex() const;
 
-    QString NewBrand(const QString& code);
-    QString DeleteBrand();
+    [[nodiscard]] QString NewBrand(const QString& code);
+    [[nodiscard]] QString DeleteBrand();
     // Pending field texts go to the part that was current; the new part then
     // becomes current.
-    QString NewPart(const PartFields& pending);
-    QString DeletePart(const L_PARTDEF* part);
+    [[nodiscard]] QString NewPart(const PartFields& pending);
+    [[nodiscard]] QString DeletePart(const L_PARTDEF* part);
     // The moved part stays current; false when it could not move.
-    bool MovePartUp(L_PARTDEF* part);
-    bool MovePartDown(L_PARTDEF* part);
-    QString SetPartCode(int index, const QString& code);
-    QString SetPartDescription(int index, const QString& description);
+    [[nodiscard]] bool MovePartUp(L_PARTDEF* part);
+    [[nodiscard]] bool MovePartDown(L_PARTDEF* part);
+    [[nodiscard]] QString SetPartCode(int index, const QString& code);
+    [[nodiscard]] QString SetPartDescription(int index, const QString& description);
 
     // After the current brand's parts were replaced (an import): the first
     // part becomes current.
@@ -50,15 +50,15 @@ public:
     void CalculateTravelDistance(const PartFields& pending);
     void MirrorSilkscreen(L_PARTDEF* part);
     void CopyPart(const L_PARTDEF* part);
-    QString PastePart(const PartFields& pending);
-    QString CopyBrand(const QString& code);
+    [[nodiscard]] QString PastePart(const PartFields& pending);
+    [[nodiscard]] QString CopyBrand(const QString& code);
 
     struct MergeResult {
         QString Error; // "Unknown brand code"
         int Added = 0;
         int Dropped = 0; // parts left out at the brand's capacity
     };
-    MergeResult MergeBrand(const QString& code);
+    [[nodiscard]] MergeResult MergeBrand(const QString& code);
 
     L_DEFINITIONS& Library;
     C_DEFINE& View;

@@ -30,7 +30,7 @@ public:
 
     // Prints the design view on a page device that the caller has set up
     // (printer or PDF file). Returns an error text, empty when printed.
-    QString Print(QPaintDevice* device);
+    [[nodiscard]] QString Print(QPaintDevice* device);
 
     void PushUndo();
     void ResetUndo();

@@ -244,7 +244,7 @@ TEST_F(DesignFileTest, Tr2Errors) {
 TEST_F(DesignFileTest, RoomRoundTripAndEmptyOutline) {
     C_ROOM& room = app->RoomView;
     room.RoomFileName = fixture("empty_room.rm3");
-    LoadRoom(room);
+    EXPECT_EQ(LoadRoom(room), "");
     EXPECT_EQ(room.OffsetX, 12.0f);
     EXPECT_EQ(room.OffsetY, -4.0f);
     EXPECT_EQ(room.Outline.ShapeCount, 0);
@@ -260,13 +260,13 @@ TEST_F(DesignFileTest, RoomRoundTripAndEmptyOutline) {
                     .startsWith("# PLANDOR 2000 Room File\r\n#\r\n# Xoffset\r\n12.000000\r\n"));
     room.Reset();
     room.RoomFileName = path("room.rm3");
-    LoadRoom(room);
+    EXPECT_EQ(LoadRoom(room), "");
     ASSERT_EQ(room.Outline.ShapeCount, 1);
     EXPECT_EQ(room.Outline.ShapeList[0].PointCount, 3);
     EXPECT_EQ(room.RoomFileName, path("room.rm3"));
 
     room.RoomFileName = path("absent.rm3");
-    LoadRoom(room);
+    (void)LoadRoom(room);
     EXPECT_EQ(room.Outline.ShapeCount, 0);
     EXPECT_EQ(room.RoomFileName, path("absent.rm3"));
     room.RoomFileName = path("no-such-folder/r.rm3");

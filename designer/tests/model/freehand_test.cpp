@@ -38,7 +38,7 @@ TEST(FreehandBlock, EmptyDrawingRoundTrips) {
     EXPECT_EQ(saved(*d), "# FREEHAND\r\n#\r\n# Number of SHAPES\r\n0\r\n");
     ValueLineReader r(saved(*d));
     d->AddShape();
-    d->Load(r);
+    (void)d->Load(r);
     EXPECT_EQ(d->ShapeCount, 0);
 }
 
@@ -112,7 +112,7 @@ TEST(FreehandBlock, TruncatedOrNegativeCountsEndQuietly) {
     for (const char* data : {"-5\n", "2000000000\n1\n", "1\n2\n0\n1\n-3\n", ""}) {
         ValueLineReader r(data);
         auto d = std::make_unique<F_FREEHAND>();
-        d->Load(r);
+        (void)d->Load(r);
         EXPECT_LE(d->ShapeCount, F_FREEHAND::MaxShapes);
     }
 }

@@ -340,7 +340,7 @@ TEST_F(PartEditorTest, ImportAddsFreshDefinitions) {
 TEST_F(PartEditorTest, SavedAndReopenedLibraryIsTheSame) {
     QTemporaryDir dir;
     // Edits of several kinds, then save all.
-    editor.NewBrand("EDIT");
+    EXPECT_EQ(editor.NewBrand("EDIT"), "");
     PartFields f = shown();
     f.Type = PART_CURVE;
     f.CurveAngle = "22.5";
@@ -349,11 +349,11 @@ TEST_F(PartEditorTest, SavedAndReopenedLibraryIsTheSame) {
     f.LaneDistance = "5";
     editor.CalculateTravelDistance(f);
     addLine(view.CurrentPart, 1, 3);
-    editor.SetPartCode(0, "C22");
+    EXPECT_EQ(editor.SetPartCode(0, "C22"), "");
     editor.SelectBrand(0);
-    editor.MovePartDown(t.s30);
+    EXPECT_TRUE(editor.MovePartDown(t.s30));
     editor.CopyPart(t.c45);
-    editor.PastePart(shown());
+    EXPECT_EQ(editor.PastePart(shown()), "");
     EXPECT_EQ(SaveAll(editor, dir.path()), "");
     EXPECT_FALSE(view.DefinitionsChanged);
 
