@@ -433,6 +433,23 @@ void TCanvas::polygon(const QPoint* points, int count) {
     if (!painting)
         return;
     QPainter& p = *painting;
+    if (nearDevice(points, count) && penVisible() && thinSolid() && pen.mode == pmCopy &&
+        writesDirectly()) {
+        // The fill by the painter, the outline plotted like every thin
+        // line: the painter's own outline depends on where the device
+        // cuts it, and the same polygon moved by whole pixels would not
+        // always give the same pixels moved.
+        if (brushVisible()) {
+            applyMode(p);
+            p.setPen(Qt::NoPen);
+            p.setBrush(toQColor(brush.color));
+            p.drawPolygon(points, count, Qt::OddEvenFill);
+        }
+        m_clipped.assign(points, points + count);
+        m_clipped.push_back(points[0]);
+        plotPath(m_clipped.data(), int(m_clipped.size()));
+        return;
+    }
     applyPen(p, true);
     if (nearDevice(points, count)) {
         p.drawPolygon(points, count, Qt::OddEvenFill);

@@ -16,12 +16,14 @@ inline float toFloat(double v) {
     return float(v);
 }
 
-// Screen coordinates: truncated like every conversion, and kept within a range
-// where pixel arithmetic (markers, hit distances) cannot overflow. Nothing that
-// far out is on any canvas.
+// Screen coordinates: the pixel a point falls in, which on the canvas is the
+// truncation of every conversion; beyond its left or top edge too, so that a
+// drawing moved by whole pixels lands on the same pixels moved. Kept within
+// a range where pixel arithmetic (markers, hit distances) cannot overflow.
+// Nothing that far out is on any canvas.
 constexpr int ScreenCoordLimit = 1 << 24;
 
 inline int screenCoord(double v) {
-    const int t = truncInt(v);
+    const int t = truncInt(std::floor(v));
     return t > ScreenCoordLimit ? ScreenCoordLimit : t < -ScreenCoordLimit ? -ScreenCoordLimit : t;
 }

@@ -37,9 +37,11 @@ public:
     P_RENDER() { Reset(); }
     void Reset();
 
-    float Scale;                   // pixels per centimetre
-    float OriginX;                 // screen x of world x 0 (freehand shapes; a silkscreen's origin)
-    float OriginY;                 // screen y of world y 0
+    float Scale; // pixels per centimetre
+    // Screen point of world point 0 (freehand shapes; a silkscreen's
+    // origin), to the precision of the sections' places.
+    double OriginX;
+    double OriginY;
     int Rotation;                  // rotation of freehand shapes, quarter degrees
     bool ShowPoints;               // draw point markers of shapes
     bool Filled;                   // filled drawing, else outlines

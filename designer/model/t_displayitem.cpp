@@ -1,5 +1,8 @@
 #include "model/t_displayitem.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "model/l_partdef.h"
 #include "model/numeric.h"
 #include "model/p_render.h"
@@ -79,16 +82,36 @@ double vectorAngle(double dx, double dy) {
 
 } // namespace
 
-void T_DISPLAYITEM::Advance(float& x, float& y, int& heading, float scale) const {
-    if (!Section)
-        return;
-    const Step st = stepOf(*Section);
+namespace {
+
+template <typename Coord>
+void advancePose(const T_SECTION& section, Coord& x, Coord& y, int& heading, float scale) {
+    const Step st = stepOf(section);
     const int h = NormalizeHeading(heading);
     const double c = TrigCos(h);
     const double sn = TrigSin(h);
-    x = toFloat(x + double(scale) * (st.u * c - st.v * sn));
-    y = toFloat(y + double(scale) * (st.u * sn + st.v * c));
+    const double nx = x + double(scale) * (st.u * c - st.v * sn);
+    const double ny = y + double(scale) * (st.u * sn + st.v * c);
+    if constexpr (std::is_same_v<Coord, float>) {
+        x = toFloat(nx);
+        y = toFloat(ny);
+    } else {
+        x = nx;
+        y = ny;
+    }
     heading = NormalizeHeading(h + st.turn);
+}
+
+} // namespace
+
+void T_DISPLAYITEM::Advance(float& x, float& y, int& heading, float scale) const {
+    if (Section)
+        advancePose(*Section, x, y, heading, scale);
+}
+
+void T_DISPLAYITEM::Advance(double& x, double& y, int& heading, float scale) const {
+    if (Section)
+        advancePose(*Section, x, y, heading, scale);
 }
 
 double T_DISPLAYITEM::Reach() const {
@@ -102,11 +125,16 @@ double T_DISPLAYITEM::Reach() const {
     case PART_MARKER:
     case PART_STRAIGHT:
         return std::hypot(std::fabs(p.StraightWidth) + borders, std::fabs(p.StraightLength));
-    case PART_CURVE:
-        // Every point lies within the outer circle (with borders) round a
-        // centre that is itself that far from the start.
-        return 2.0 * (std::fabs(p.CurveOuterRadius) + std::fabs(p.CurveInnerRadius) + borders) +
-               std::fabs(p.CurveWidth);
+    case PART_CURVE: {
+        // Every point lies on a circle round the centre, which is one of
+        // the radii away from the start: the body's radii, the borders'
+        // beyond them and the lanes' round the middle of the width.
+        const double ri = std::fabs(p.CurveInnerRadius);
+        const double ro = std::fabs(p.CurveOuterRadius);
+        const double lanes = ro + std::fabs(p.CurveWidth) / 2 + std::fabs(p.LaneDistance) / 2;
+        return std::max(ri, ro) + std::max({ri + std::fabs(p.InnerBorderWidth),
+                                            ro + std::fabs(p.OuterBorderWidth), lanes});
+    }
     case PART_INTERFACE:
         return std::hypot(std::fabs(p.InterfaceWidth1) + std::fabs(p.InterfaceWidth2) + borders,
                           std::fabs(p.InterfaceLength));

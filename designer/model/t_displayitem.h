@@ -15,10 +15,12 @@ enum HitResult {
 };
 
 // A section placed at its start pose (screen pixels, or centimetres at scale
-// 1 and origin 0) with the colour it is drawn in.
+// 1 and origin 0) with the colour it is drawn in. The place is the origin
+// plus the offset from it, exactly, so that moving the origin by whole
+// pixels moves every point drawn by as many.
 struct T_DISPLAYITEM {
-    float X = 0.0f;
-    float Y = 0.0f;
+    double X = 0.0;
+    double Y = 0.0;
     int Heading = 0; // quarter degrees
     TColor Colour = clBlack;
     const T_SECTION* Section = nullptr;
@@ -30,6 +32,7 @@ struct T_DISPLAYITEM {
 
     // Moves the pose from this section's start to the next section's start.
     void Advance(float& x, float& y, int& heading, float scale) const;
+    void Advance(double& x, double& y, int& heading, float scale) const;
     // Heading change of this section (quarter degrees, 0..1439).
     int HeadingChange() const;
 

@@ -310,8 +310,8 @@ void T_DISPLAYITEM::DrawSilkscreen(P_RENDER& R, bool mirror, float offset) const
         return;
     const double c = TrigCos(Heading);
     const double sn = TrigSin(Heading);
-    R.OriginX = toFloat(X + double(R.Scale) * offset * c);
-    R.OriginY = toFloat(Y + double(R.Scale) * offset * sn);
+    R.OriginX = X + double(R.Scale) * offset * c;
+    R.OriginY = Y + double(R.Scale) * offset * sn;
     R.Rotation = NormalizeHeading(Heading);
     for (int i = 0; i < silk->ShapeCount; ++i) {
         const F_SHAPE& shape = silk->ShapeList[i];

@@ -85,6 +85,24 @@ void A_APPL::RedrawTrackDrag(const std::vector<const T_TRACK*>& moving) {
     DesignView.Render.Filled = DesignView.Filled;
 }
 
+bool A_APPL::RedrawMovedPanel(bool outline) {
+    if (CurrentPanel != &DesignView) {
+        outline ? RedrawActivePanelOutline() : RedrawActivePanel();
+        return false;
+    }
+    prepare(DesignView, !outline);
+    if (outline)
+        DesignView.Render.Filled = false;
+    bool moved = false;
+    if (DesignView.Canvas) {
+        ++DesignView.Redraws;
+        moved = DesignView.RedrawPanned();
+        shown(DesignView);
+    }
+    DesignView.Render.Filled = DesignView.Filled;
+    return moved;
+}
+
 void A_APPL::DrawActivePanel() {
     if (!CurrentPanel)
         return;

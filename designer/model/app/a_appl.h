@@ -35,6 +35,10 @@ public:
     void RedrawTrackDrag(const std::vector<const T_TRACK*>& moving);
     // The same settings, but draws over what is there.
     void DrawActivePanel();
+    // RedrawActivePanel (or in outline, during a pan drag) after the view
+    // was panned or zoomed: the design view draws on its kept picture where
+    // a pan allows. True when it did.
+    bool RedrawMovedPanel(bool outline = false);
 
     QString ProgramDir;
     QString LastUsedPath;

@@ -24,7 +24,7 @@ EditResult PanGroup::Move(const MouseEvent& e) {
     const EditState& state = Edit.State;
     m_view->OffsetX = float(state.DragOrigin.x() - (state.DragStart.x() - e.X));
     m_view->OffsetY = float(state.DragOrigin.y() - (state.DragStart.y() - e.Y));
-    Edit.App.RedrawActivePanelOutline();
+    Edit.App.RedrawMovedPanel(true);
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 
 #include <algorithm>
+#include <cstring>
 
 C_PLANDOR::C_PLANDOR() : UndoRing(RingSize) {}
 
@@ -25,6 +26,79 @@ void C_PLANDOR::Init() {
 void C_PLANDOR::Redraw() {
     ClearCanvas();
     Draw();
+    keepPicture();
+}
+
+void C_PLANDOR::keepPicture() {
+    QImage* image = Canvas ? Canvas->image() : nullptr;
+    if (!Views || !image || Render.Canvas != Canvas || Render.Printing) {
+        Pan.Drop();
+        return;
+    }
+    Canvas->flush();
+    Pan.Keep(PanPicture::KeyOf(*this, Views->DisplayList), *this, Views->DisplayList, OriginX(),
+             OriginY(), *image);
+}
+
+bool C_PLANDOR::RedrawPanned() {
+    Drag.Drop();
+    QImage* image = Canvas ? Canvas->image() : nullptr;
+    PanPicture::Move move;
+    if (!Views || !image || Render.Canvas != Canvas || Render.Printing ||
+        !Pan.Fits(PanPicture::KeyOf(*this, Views->DisplayList), *this, OriginX(), OriginY(),
+                  move)) {
+        Redraw();
+        return false;
+    }
+    Pan.MoveTo(move, OriginX(), OriginY());
+    drawUncovered(move);
+    Canvas->flush();
+    const QImage& picture = Pan.Picture();
+    std::memcpy(image->bits(), picture.constBits(), size_t(picture.sizeInBytes()));
+    return true;
+}
+
+// What the move uncovers and the rulers are drawn in full on a canvas of
+// their own of the view's size (so that everything lands where a redraw
+// puts it), starting from the state a redraw starts from; only those parts
+// are taken into the picture.
+void C_PLANDOR::drawUncovered(const PanPicture::Move& move) {
+    QImage& picture = Pan.Picture();
+    if (!m_panScratch || m_panScratch->width() != picture.width() ||
+        m_panScratch->height() != picture.height())
+        m_panScratch = std::make_unique<TCanvas>(picture.width(), picture.height());
+    TCanvas& scratch = *m_panScratch;
+    TCanvas* const canvas = Canvas;
+    scratch.pen = canvas->pen;
+    scratch.brush = canvas->brush;
+    scratch.font = canvas->font;
+    scratch.brush.color = clWhite;
+    scratch.brush.style = TCanvas::bsSolid;
+    std::vector<T_DISPLAYLIST::Area> areas;
+    for (const QRect& r : move.Uncovered) {
+        scratch.fillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        areas.push_back(T_DISPLAYLIST::Area{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    }
+    scratch.pen.color = clWhite;
+    scratch.pen.mode = TCanvas::pmCopy;
+
+    Canvas = Render.Canvas = &scratch;
+    drawFrame();
+    drawUnderSections();
+    Views->DisplayList.DrawWithin(Render, areas);
+    Canvas = Render.Canvas = canvas;
+    canvas->pen = scratch.pen;
+    canvas->brush = scratch.brush;
+    canvas->font = scratch.font;
+
+    scratch.flush();
+    const QImage& drawn = *scratch.image();
+    for (const QRect& r : move.Uncovered) {
+        const size_t bytes = size_t(r.width()) * sizeof(quint32);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(picture.scanLine(y) + size_t(r.left()) * sizeof(quint32),
+                        drawn.constScanLine(y) + size_t(r.left()) * sizeof(quint32), bytes);
+    }
 }
 
 void C_PLANDOR::Draw() {

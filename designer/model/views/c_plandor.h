@@ -4,10 +4,12 @@
 #include "model/t_design.h"
 #include "model/views/drag_picture.h"
 #include "model/views/p_panel.h"
+#include "model/views/pan_picture.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPaintDevice;
@@ -27,6 +29,10 @@ public:
     // One step of a drag of the given tracks (only their places change):
     // the picture of Redraw, drawing only the moving tracks anew where it can.
     void RedrawMoving(const std::vector<const T_TRACK*>& moving);
+    // Redraw after a pan: the kept picture of the last full redraw moved,
+    // with what the move uncovers drawn, where that gives the same picture
+    // (true), else a full redraw.
+    bool RedrawPanned();
 
     // Prints the design view on a page device that the caller has set up
     // (printer or PDF file). Returns an error text, empty when printed.
@@ -53,6 +59,8 @@ public:
     std::function<void(bool canUndo, bool canRedo)> OnUndoStateChanged;
     // The picture under a track drag, dropped by any other drawing.
     DragPicture Drag;
+    // The picture of the last full redraw, for pans.
+    PanPicture Pan;
 
 private:
     void restoreSnapshot();
@@ -61,4 +69,8 @@ private:
     void drawContents();
     void drawUnderSections();
     void prepareSections();
+    void keepPicture();
+    void drawUncovered(const PanPicture::Move& move);
+
+    std::unique_ptr<TCanvas> m_panScratch; // where a pan draws what it uncovers
 };

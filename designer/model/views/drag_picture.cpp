@@ -12,29 +12,9 @@
 DragPicture::Key DragPicture::KeyOf(const C_PLANDOR& view, const T_DISPLAYLIST& list,
                                     const std::vector<const T_TRACK*>& moving) {
     Key k;
-    k.Canvas = view.Canvas;
-    const QImage* image = view.Canvas ? view.Canvas->image() : nullptr;
-    k.Width = image ? image->width() : 0;
-    k.Height = image ? image->height() : 0;
-    k.ClientWidth = view.ClientWidth;
-    k.ClientHeight = view.ClientHeight;
-    k.Zoom = view.Zoom;
+    k.View = ViewPictureKey::Of(view, list);
     k.OffsetX = view.OffsetX;
     k.OffsetY = view.OffsetY;
-    k.Ruler = view.Ruler;
-    k.Grid = view.Grid;
-    k.Metric = view.Metric();
-    k.GridX = view.GridX;
-    k.GridY = view.GridY;
-    k.Filled = view.Render.Filled;
-    k.ShowPartCodes = view.Render.ShowPartCodes;
-    k.SkipUnseen = list.SkipUnseen;
-    k.Colour = view.Render.Colour;
-    k.HighlightColour = view.Render.HighlightColour;
-    k.SelectedShape = view.SelectedShape;
-    k.SelectedTrack = view.SelectedTrack;
-    k.SelectFirst = view.SelectFirst;
-    k.SelectLast = view.SelectLast;
     k.Moving = moving;
     for (const T_TRACK* t : moving)
         k.MovingShape.insert(k.MovingShape.end(), {int(t->InUse), t->Angle, t->SectionCount});
@@ -103,12 +83,7 @@ bool DragPicture::Start(const Key& key, P_RENDER& R, const T_DISPLAYLIST& list) 
     if (m_depth.broken)
         return false;
     canvas.flush();
-    // The memory of an earlier drag's picture is used again when it fits.
-    if (m_picture.size() == image.size() && m_picture.format() == image.format() &&
-        m_picture.bytesPerLine() == image.bytesPerLine())
-        std::memcpy(m_picture.bits(), image.constBits(), size_t(image.sizeInBytes()));
-    else
-        m_picture = image.copy();
+    KeepCopy(m_picture, image);
     m_state = State::Kept;
     return drawMoving(R, list);
 }

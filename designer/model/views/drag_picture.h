@@ -2,6 +2,7 @@
 
 #include "common/canvas.h"
 #include "common/colour.h"
+#include "model/views/view_picture.h"
 
 #include <QImage>
 
@@ -24,28 +25,9 @@ public:
     // What the picture depends on: view, canvas, selection and the still
     // tracks' places.
     struct Key {
-        const TCanvas* Canvas = nullptr;
-        int Width = 0;
-        int Height = 0;
-        int ClientWidth = 0;
-        int ClientHeight = 0;
-        float Zoom = 0.0f;
+        ViewPictureKey View;
         float OffsetX = 0.0f;
         float OffsetY = 0.0f;
-        bool Ruler = false;
-        bool Grid = false;
-        bool Metric = false;
-        float GridX = 0.0f;
-        float GridY = 0.0f;
-        bool Filled = false;
-        bool ShowPartCodes = false;
-        bool SkipUnseen = false;
-        TColor Colour = clBlack;
-        TColor HighlightColour = clBlack;
-        const void* SelectedShape = nullptr;
-        const T_TRACK* SelectedTrack = nullptr;
-        int SelectFirst = 0;
-        int SelectLast = 0;
         std::vector<const T_TRACK*> Moving;
         std::vector<int> MovingShape; // in use, angle, sections of each moving track
         std::vector<float> Still;     // in use, x, y, angle, sections of every other track

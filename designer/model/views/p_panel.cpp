@@ -56,6 +56,23 @@ void P_PANEL::SetClientSize(int width, int height) {
     CentreY = height / 2;
 }
 
+void P_PANEL::PanBy(int dx, int dy) {
+    OffsetX += float(dx);
+    OffsetY += float(dy);
+}
+
+void P_PANEL::ZoomAt(float zoom, int x, int y) {
+    const double worldX = WorldX(x);
+    const double worldY = WorldY(y);
+    Zoom = zoom;
+    OffsetX = float(std::round(x - CentreX - worldX * zoom));
+    OffsetY = float(std::round(y - CentreY - worldY * zoom));
+}
+
+int P_PANEL::WheelPanStep(int extent) {
+    return std::max(1, extent / 10);
+}
+
 void P_PANEL::ClearCanvas() {
     if (!Canvas)
         return;
@@ -150,29 +167,46 @@ std::vector<int> gridCoordinates(double c, double step, int n, int lo, int hi) {
 
 } // namespace
 
-void P_PANEL::DrawGrid() {
-    if (!Canvas)
-        return;
-    TCanvas& C = *Canvas;
+void P_PANEL::GridDots(std::vector<int>& xs, std::vector<int>& ys) const {
+    xs.clear();
+    ys.clear();
     double sx = GridX * Zoom;
     double sy = GridY * Zoom;
     if (!Metric()) {
         sx *= 2.54;
         sy *= 2.54;
     }
+    if (!usableSpacing(sx) || !usableSpacing(sy))
+        return;
+    const int w = ClientWidth;
+    const int h = ClientHeight;
+    const int nx = truncInt(w * 0.5 / sx + 10);
+    const int ny = truncInt(h * 0.5 / sy + 10);
+    const int ex = truncInt(OffsetX - truncInt(OffsetX / (10 * sx)) * 10.0 * sx);
+    const int ey = truncInt(OffsetY - truncInt(OffsetY / (10 * sy)) * 10.0 * sy);
+    // Dots stay clear of the ruler bands, and those beyond the canvas
+    // cannot be seen.
+    xs = gridCoordinates(double(ex) + CentreX, sx, nx, 8, w);
+    ys = gridCoordinates(double(ey) + CentreY, sy, ny, 8, h);
+}
+
+QPoint P_PANEL::OriginCross() const {
+    // A cross panned far off the canvas is drawn where it is just as
+    // invisible, so that its arms cannot overflow.
+    return QPoint(std::clamp(truncInt(OriginX()), -kFarAway, kFarAway),
+                  std::clamp(truncInt(OriginY()), -kFarAway, kFarAway));
+}
+
+void P_PANEL::DrawGrid() {
+    if (!Canvas)
+        return;
+    TCanvas& C = *Canvas;
     C.pen.color = clBlack;
     C.pen.mode = TCanvas::pmCopy;
-    if (usableSpacing(sx) && usableSpacing(sy)) {
-        const int w = ClientWidth;
-        const int h = ClientHeight;
-        const int nx = truncInt(w * 0.5 / sx + 10);
-        const int ny = truncInt(h * 0.5 / sy + 10);
-        const int ex = truncInt(OffsetX - truncInt(OffsetX / (10 * sx)) * 10.0 * sx);
-        const int ey = truncInt(OffsetY - truncInt(OffsetY / (10 * sy)) * 10.0 * sy);
-        // Dots stay clear of the ruler bands, and those beyond the canvas
-        // cannot be seen.
-        const std::vector<int> xs = gridCoordinates(double(ex) + CentreX, sx, nx, 8, w);
-        const std::vector<int> ys = gridCoordinates(double(ey) + CentreY, sy, ny, 8, h);
+    std::vector<int> xs;
+    std::vector<int> ys;
+    GridDots(xs, ys);
+    if (!xs.empty() && !ys.empty()) {
         if (C.image() != nullptr && C.pen.width <= 1) {
             C.pixelGrid(xs, ys, clBlack);
         } else {
@@ -184,10 +218,9 @@ void P_PANEL::DrawGrid() {
             }
         }
     }
-    // A cross panned far off the canvas is drawn where it is just as
-    // invisible, so that its arms cannot overflow.
-    const int x = std::clamp(truncInt(OriginX()), -kFarAway, kFarAway);
-    const int y = std::clamp(truncInt(OriginY()), -kFarAway, kFarAway);
+    const QPoint cross = OriginCross();
+    const int x = cross.x();
+    const int y = cross.y();
     C.pen.color = clRed;
     C.moveTo(x, y - 2);
     C.lineTo(x, y + 3);

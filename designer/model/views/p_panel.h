@@ -1,8 +1,12 @@
 #pragma once
 
 #include "common/colour.h"
+
+#include <QPoint>
+
 #include "model/f_shape.h"
 #include "model/p_render.h"
+#include <vector>
 
 class CanvasControl;
 class F_FREEHAND;
@@ -19,6 +23,11 @@ public:
     void ClearCanvas();
     void DrawRuler();
     void DrawGrid();
+    // The columns and rows of the grid's dots (each dot at one of each), as
+    // DrawGrid places them; both empty when the spacing is unusable.
+    void GridDots(std::vector<int>& xs, std::vector<int>& ys) const;
+    // Where the grid's red cross marks the origin.
+    QPoint OriginCross() const;
 
     // The units of the rulers and grid come from the set of views.
     bool Metric() const;
@@ -64,4 +73,13 @@ public:
     float ScreenY(float worldY) const { return OriginY() + worldY * Zoom; }
     float WorldX(double screenX) const { return float((screenX - CentreX - OffsetX) / Zoom); }
     float WorldY(double screenY) const { return float((screenY - CentreY - OffsetY) / Zoom); }
+
+    // Moves the picture by whole pixels.
+    void PanBy(int dx, int dy);
+    // Takes the zoom and pans so that the point under the canvas pixel
+    // (x, y) stays there, to the nearest whole pixel of pan.
+    void ZoomAt(float zoom, int x, int y);
+    // The pixels one wheel notch pans a view of the given extent: a tenth,
+    // so that the eye can follow the picture; at least one.
+    static int WheelPanStep(int extent);
 };

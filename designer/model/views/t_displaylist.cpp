@@ -15,19 +15,20 @@ T_DISPLAYLIST::T_DISPLAYLIST() : Items(MaxItems) {}
 namespace {
 
 // The items of a track chain from its start pose: each starts where the one
-// before ends. itemAt(i) gives the item of section i.
+// before ends. itemAt(i) gives the item of section i. The chain is worked
+// out from the origin, which is added last: the same chain at every pan.
 template <typename ItemAt>
 void chainTrack(const P_RENDER& R, const T_TRACK& track, int count, ItemAt itemAt) {
-    float x = track.X * R.Scale + R.OriginX;
-    float y = track.Y * R.Scale + R.OriginY;
+    float x = track.X * R.Scale;
+    float y = track.Y * R.Scale;
     int heading = track.Angle;
     // Neighbours are mostly of the same part: its reach is worked out once.
     const L_PARTDEF* reachPart = nullptr;
     float reach = T_DISPLAYITEM::NoReach;
     for (int i = 0; i < count; ++i) {
         T_DISPLAYITEM& item = itemAt(i);
-        item.X = x;
-        item.Y = y;
+        item.X = R.OriginX + double(x);
+        item.Y = R.OriginY + double(y);
         item.Heading = heading;
         item.Section = &track.Sections[i];
         if (item.Section->Part != reachPart || !reachPart) {
@@ -86,14 +87,19 @@ namespace {
 // Pixels that a pen or rounding may add round a section's drawing.
 constexpr double kPenMargin = 8.0;
 
-// Whether the item certainly draws nothing on a canvas of w x h pixels.
-bool offCanvas(const T_DISPLAYITEM& item, double scale, int w, int h) {
+// Whether the item certainly draws nothing in any of the areas.
+bool beside(const T_DISPLAYITEM& item, double scale,
+            const std::vector<T_DISPLAYLIST::Area>& areas) {
     const double reach =
         item.PlacedReach == T_DISPLAYITEM::NoReach ? item.Reach() : double(item.PlacedReach);
     if (reach < 0 || !std::isfinite(reach))
         return false;
     const double r = reach * std::fabs(scale) + kPenMargin;
-    return item.X + r < 0 || item.Y + r < 0 || item.X - r > w || item.Y - r > h;
+    for (const T_DISPLAYLIST::Area& a : areas)
+        if (!(item.X + r < a.Left || item.Y + r < a.Top || item.X - r > a.Right ||
+              item.Y - r > a.Bottom))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -105,15 +111,23 @@ T_DISPLAYLIST::Culling T_DISPLAYLIST::CullingFor(const P_RENDER& R) const {
     Culling c;
     c.Active = SkipUnseen && image && !R.Printing && !R.ShowPartCodes && !R.MeasureOnly;
     if (c.Active) {
-        c.Width = image->width();
-        c.Height = image->height();
+        c.Areas.push_back(Area{0, 0, image->width(), image->height()});
         c.Scale = R.Scale;
     }
     return c;
 }
 
 bool T_DISPLAYLIST::Shows(const Culling& c, int i) const {
-    return !c.Active || !offCanvas(Items[i], c.Scale, c.Width, c.Height);
+    return !c.Active || !beside(Items[i], c.Scale, c.Areas);
+}
+
+void T_DISPLAYLIST::DrawWithin(P_RENDER& R, const std::vector<Area>& areas) const {
+    Culling culling = CullingFor(R);
+    if (culling.Active)
+        culling.Areas = areas;
+    for (int i = 0; i < Count; ++i)
+        if (Shows(culling, i))
+            Items[i].Draw(R);
 }
 
 bool T_DISPLAYLIST::Shows(const P_RENDER& R, int i) const {

@@ -30,15 +30,25 @@ public:
     void DrawAll(P_RENDER& R) const;
     // Whether DrawAll draws item i (sections beside the canvas it leaves out).
     bool Shows(const P_RENDER& R, int i) const;
-    // The same check for many items, the canvas looked at once.
+    // The same check for many items, the canvas looked at once. An area is
+    // a box of pixels from (Left, Top) up to (Right, Bottom); an item is
+    // drawn when it may reach one of them.
+    struct Area {
+        int Left = 0;
+        int Top = 0;
+        int Right = 0;
+        int Bottom = 0;
+    };
     struct Culling {
         bool Active = false;
-        int Width = 0;
-        int Height = 0;
         double Scale = 1.0;
+        std::vector<Area> Areas; // the whole canvas, or the parts to draw
     };
     Culling CullingFor(const P_RENDER& R) const;
     bool Shows(const Culling& c, int i) const;
+    // Draws, lowest first, the items that may reach one of the areas (all
+    // of them where DrawAll would draw all).
+    void DrawWithin(P_RENDER& R, const std::vector<Area>& areas) const;
     // The topmost item (last drawn) under the point, or none.
     const T_DISPLAYITEM* HitTest(const P_RENDER& R, int x, int y) const;
 

@@ -2,6 +2,7 @@
 
 #include "common/canvas.h"
 
+#include <cmath>
 #include <random>
 
 // Leaving out the sections beside the canvas changes no pixel: random
@@ -9,12 +10,8 @@
 // without the leaving out.
 TEST_F(ViewsTest, DrawingOnlyTheSectionsInViewChangesNoPixel) {
     std::mt19937 random(2024);
-    C_PLANDOR& view = app->DesignView;
     TCanvas canvas(320, 240);
-    view.Canvas = &canvas;
-    view.SetClientSize(320, 240);
-    view.Render.HighlightColour = clBlue;
-    app->CurrentPanel = &view;
+    C_PLANDOR& view = showDesignOn(canvas);
     for (int round = 0; round < 12; ++round) {
         design().Clear();
         for (int t = 0; t < 3; ++t) {
@@ -43,6 +40,58 @@ TEST_F(ViewsTest, DrawingOnlyTheSectionsInViewChangesNoPixel) {
     }
 }
 
+// Nothing a section draws lies beyond its reach from its start (borders
+// and lanes included), so that leaving out what lies beside the canvas
+// never leaves out a pixel: straights and curves of both hands with
+// borders, filled and in outline, and a curve whose lanes lie further apart
+// than its body is wide.
+TEST_F(ViewsTest, EverythingASectionDrawsLiesWithinItsReach) {
+    L_PARTDEF* wide = brand->AddPart();
+    wide->Code = "WL";
+    wide->Type = PART_CURVE;
+    wide->CurveAngle = 180;
+    wide->CurveWidth = 10;
+    wide->CurveInnerRadius = 30;
+    wide->CurveOuterRadius = 40;
+    wide->LaneDistance = 400;
+    struct Case {
+        const char* code;
+        int status;
+        int heading;
+    };
+    const int borders = SECTION_INNERBORDER | SECTION_OUTERBORDER;
+    const Case cases[] = {{"S30", borders, 0},
+                          {"S30", borders, 500},
+                          {"C90", SECTION_LEFT | borders, 300},
+                          {"C90", SECTION_RIGHT | borders, 900},
+                          {"WL", SECTION_LEFT, 0},
+                          {"WL", SECTION_RIGHT, 1100}};
+    TCanvas canvas(600, 600);
+    for (const Case& c : cases) {
+        for (bool filled : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.code << " at " << c.heading << ", filled " << filled);
+            canvas.brush.color = clWhite;
+            canvas.fillRect(0, 0, 600, 600);
+            const T_SECTION section{0, std::uint8_t(c.status), part(c.code)};
+            const T_DISPLAYITEM item{300, 300, c.heading, clBlack, &section};
+            P_RENDER R;
+            R.Scale = 1;
+            R.Canvas = &canvas;
+            R.Filled = filled;
+            item.Draw(R);
+            canvas.flush();
+            double furthest = 0;
+            for (int y = 0; y < 600; ++y)
+                for (int x = 0; x < 600; ++x)
+                    if (canvas.pixel(x, y) != clWhite)
+                        furthest = std::max(furthest, std::hypot(x - 300.0, y - 300.0));
+            EXPECT_GT(furthest, 0);
+            EXPECT_LE(furthest, item.Reach() + 2);
+        }
+    }
+}
+
 namespace {
 
 struct DragCase {
@@ -53,19 +102,6 @@ struct DragCase {
     bool kept;       // later steps draw on the kept picture
 };
 
-// The items as a fresh build of the list places them.
-bool sameItems(const T_DISPLAYLIST& a, const std::vector<T_DISPLAYITEM>& b) {
-    if (a.Count != int(b.size()))
-        return false;
-    for (int i = 0; i < a.Count; ++i) {
-        const T_DISPLAYITEM& x = a.Items[i];
-        if (x.X != b[i].X || x.Y != b[i].Y || x.Heading != b[i].Heading ||
-            x.Colour != b[i].Colour || x.Section != b[i].Section)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 // The steps of a track drag draw the moving tracks onto the kept picture of
@@ -74,11 +110,7 @@ bool sameItems(const T_DISPLAYLIST& a, const std::vector<T_DISPLAYITEM>& b) {
 // with start markers (drawn by the painter) still or moving. Beyond the
 // painted shapes the picture takes, every step is drawn in full.
 TEST_F(ViewsTest, DragStepsOnTheKeptPictureMatchTheFullRedraw) {
-    L_PARTDEF* marker = brand->AddPart();
-    marker->Code = "MRK";
-    marker->Type = PART_MARKER;
-    marker->StraightWidth = 10;
-    marker->StraightLength = 6;
+    addMarkerPart();
     const DragCase cases[] = {
         {"one track", false, -1, 256, true},
         {"a group", true, -1, 256, true},
@@ -102,19 +134,12 @@ TEST_F(ViewsTest, DragStepsOnTheKeptPictureMatchTheFullRedraw) {
             view.OffsetY = float(int(random() % 200) - 100);
             design().Clear();
             for (int t = 0; t < 4; ++t) {
-                T_TRACK* track = design().NewTrack();
-                track->X = float(int(random() % 200) - 100);
-                track->Y = float(int(random() % 200) - 100);
-                track->Angle = int(random() % 1440);
+                T_TRACK* track = addRandomTrack(random, t == c.markerTrack);
                 if (t == c.markerTrack) {
                     // In the middle of the canvas, so that it is drawn.
                     track->X = view.WorldX(160);
                     track->Y = view.WorldY(120);
-                    append(track, "MRK");
                 }
-                for (int s = 0; s < 30; ++s)
-                    append(track, random() % 3 ? "C90" : "S30", int(random() % 3),
-                           int(random() % 16));
             }
             design().Tracks[1].Group = design().Tracks[2].Group = c.group;
             view.SelectedTrack = &design().Tracks[1];
@@ -133,9 +158,7 @@ TEST_F(ViewsTest, DragStepsOnTheKeptPictureMatchTheFullRedraw) {
                 app->RedrawTrackDrag(moving);
                 canvas.flush();
                 const QImage stepped = canvas.image()->copy();
-                const std::vector<T_DISPLAYITEM> placed(app->DisplayList.Items.begin(),
-                                                        app->DisplayList.Items.begin() +
-                                                            app->DisplayList.Count);
+                const std::vector<T_DISPLAYITEM> placed = itemsOf(app->DisplayList);
                 // The next step draws on the kept picture (as outlines).
                 view.Render.Filled = false;
                 EXPECT_EQ(view.Drag.Ready(DragPicture::KeyOf(view, app->DisplayList, moving)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/canvas.h"
 #include "files/library_file.h"
 #include "model/app/a_appl.h"
 
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <vector>
 
 // A program folder in a temporary directory holding the test library, and
 // an application object that reads it.
@@ -40,6 +43,60 @@ protected:
         s->Height = static_cast<std::int8_t>(height);
         s->Status = static_cast<std::uint8_t>(status);
         return s;
+    }
+
+    // The design view, current, drawing on the canvas at its size, selected
+    // sections in blue.
+    C_PLANDOR& showDesignOn(TCanvas& canvas) {
+        C_PLANDOR& view = app->DesignView;
+        view.Canvas = &canvas;
+        view.SetClientSize(canvas.width(), canvas.height());
+        view.Render.HighlightColour = clBlue;
+        app->CurrentPanel = &view;
+        return view;
+    }
+
+    // A start marker part "MRK" (drawn with wide pens) in the brand.
+    L_PARTDEF* addMarkerPart() {
+        L_PARTDEF* marker = brand->AddPart();
+        marker->Code = "MRK";
+        marker->Type = PART_MARKER;
+        marker->StraightWidth = 10;
+        marker->StraightLength = 6;
+        return marker;
+    }
+
+    // A track somewhere round the origin at a random angle, optionally
+    // starting with a marker, then 30 random curves and straights at
+    // random heights with random borders and directions.
+    T_TRACK* addRandomTrack(std::mt19937& random, bool marker) {
+        T_TRACK* track = design().NewTrack();
+        track->X = float(int(random() % 200) - 100);
+        track->Y = float(int(random() % 200) - 100);
+        track->Angle = int(random() % 1440);
+        if (marker)
+            append(track, "MRK");
+        for (int s = 0; s < 30; ++s)
+            append(track, random() % 3 ? "C90" : "S30", int(random() % 3), int(random() % 16));
+        return track;
+    }
+
+    // The items of the list as they stand, and whether a list holds the
+    // same items (as a fresh build places them).
+    static std::vector<T_DISPLAYITEM> itemsOf(const T_DISPLAYLIST& list) {
+        return std::vector<T_DISPLAYITEM>(list.Items.begin(), list.Items.begin() + list.Count);
+    }
+    static bool sameItems(const T_DISPLAYLIST& a, const std::vector<T_DISPLAYITEM>& b) {
+        if (a.Count != int(b.size()))
+            return false;
+        for (int i = 0; i < a.Count; ++i) {
+            const T_DISPLAYITEM& x = a.Items[size_t(i)];
+            const T_DISPLAYITEM& y = b[size_t(i)];
+            if (x.X != y.X || x.Y != y.Y || x.Heading != y.Heading || x.Colour != y.Colour ||
+                x.Section != y.Section)
+                return false;
+        }
+        return true;
     }
 
     QTemporaryDir dir;

@@ -1,0 +1,151 @@
+#include "views_fixture.h"
+
+#include "common/canvas.h"
+#include "model/f_freehand.h"
+
+#include <random>
+
+namespace {
+
+enum class Kept { Always, Never, Sometimes };
+
+struct PanCase {
+    const char* name;
+    bool grid;       // the grid shown
+    float zoom;      // or 0: a random zoom
+    bool farLine;    // a sketch line reaching far beyond the canvas
+    bool silkscreen; // a part with a silkscreen in the design
+    bool halfPixel;  // pans by half a pixel
+    Kept kept;       // the steps move the kept picture (but the far one)
+};
+
+F_SHAPE* addShape(F_FREEHAND& shapes, int type, TColor colour, std::initializer_list<QPointF> at) {
+    F_SHAPE* shape = shapes.AddShape();
+    shape->Type = type;
+    shape->Colour = colour;
+    for (const QPointF& p : at)
+        shape->AddPoint(float(p.x()), float(p.y()));
+    return shape;
+}
+
+} // namespace
+
+// A pan moves the kept picture and draws what it uncovers: each step gives
+// the pixels and the display list of a full redraw at the new place, on
+// random designs of crossing tracks at random heights with borders, lanes
+// and start markers (wide pens) over a room and a sketch, filled and in
+// outline, with and without the rulers, at random zooms, by random steps
+// (none, small, and more than the canvas), with the grid too. What a move
+// cannot give exactly is drawn in full.
+TEST_F(ViewsTest, PanStepsOnTheKeptPictureMatchTheFullRedraw) {
+    L_PARTDEF* marker = addMarkerPart();
+    const PanCase cases[] = {
+        {"tracks, room and sketch", false, 0, false, false, false, Kept::Always},
+        // Ten grid spacings a whole number of pixels: the dots move along.
+        {"the grid at zoom 2", true, 2.0f, false, false, false, Kept::Always},
+        // The dots jump by a pixel where the phase of the grid changes.
+        {"the grid at zoom 2.075", true, 2.075f, false, false, false, Kept::Sometimes},
+        {"a sketch line far beyond the canvas", false, 0, true, false, false, Kept::Never},
+        {"a part with a silkscreen", false, 0, false, true, false, Kept::Never},
+        {"pans by half a pixel", false, 0, false, false, true, Kept::Never},
+    };
+    std::mt19937 random(4242);
+    TCanvas canvas(320, 240);
+    C_PLANDOR& view = showDesignOn(canvas);
+    for (const PanCase& c : cases) {
+        if (c.silkscreen) {
+            marker->Silkscreen = std::make_unique<F_FREEHAND>();
+            addShape(*marker->Silkscreen, SHAPE_POLYLINE, clBlack, {{0, 0}, {10, 6}});
+        } else {
+            marker->Silkscreen.reset();
+        }
+        view.Grid = c.grid;
+        for (int round = 0; round < 6; ++round) {
+            SCOPED_TRACE(testing::Message() << c.name << ", round " << round);
+            view.Zoom = c.zoom > 0 ? c.zoom : 0.5f + float(random() % 40) / 10.0f;
+            view.OffsetX = float(int(random() % 200) - 100);
+            view.OffsetY = float(int(random() % 200) - 100);
+            view.Ruler = round % 3 != 2;
+            view.Filled = round % 2 == 0;
+            view.ShowPoints = round % 3 == 1;
+            design().Clear();
+            for (int t = 0; t < 4; ++t)
+                addRandomTrack(random, t == 1);
+            view.SelectedTrack = &design().Tracks[2];
+            view.SelectFirst = 4;
+            view.SelectLast = 9;
+            app->RoomView.Outline.Clear();
+            addShape(app->RoomView.Outline, SHAPE_FILLEDRECTANGLE, clYellow,
+                     {{-60, -40}, {50, 45}});
+            addShape(app->RoomView.Outline, SHAPE_ELLIPSE, clGreen, {{-20, -30}, {35, 10}});
+            view.Sketch.Clear();
+            addShape(view.Sketch, SHAPE_POLYGON, clRed, {{-30, 20}, {10, 60}, {40, 15}});
+            addShape(view.Sketch, SHAPE_TEXT, clBlack, {{5, -5}})->Text = "Pit";
+            if (c.farLine)
+                addShape(view.Sketch, SHAPE_POLYLINE, clBlack, {{0, 0}, {3000, 900}});
+
+            app->RedrawActivePanel();
+            for (int step = 0; step < 6; ++step) {
+                const bool far = step == 4;
+                const int dx = far ? 400 : int(random() % 121) - 60;
+                const int dy = step == 2 ? 0 : far ? -30 : int(random() % 121) - 60;
+                view.PanBy(dx, dy);
+                if (c.halfPixel)
+                    view.OffsetX += 0.5f;
+                const bool moved = app->RedrawMovedPanel();
+                if (c.kept != Kept::Sometimes)
+                    EXPECT_EQ(moved, c.kept == Kept::Always && !far) << "step " << step;
+                canvas.flush();
+                const QImage stepped = canvas.image()->copy();
+                const std::vector<T_DISPLAYITEM> placed = itemsOf(app->DisplayList);
+
+                app->RedrawActivePanel();
+                canvas.flush();
+                EXPECT_EQ(stepped, *canvas.image()) << "step " << step;
+                EXPECT_TRUE(sameItems(app->DisplayList, placed)) << "step " << step;
+            }
+        }
+    }
+}
+
+// The kept picture is the view's own: a ghost drawn on the canvas by
+// exclusive-or after the redraw is not moved along, and a track moved by a
+// drag is not shown at its old place.
+TEST_F(ViewsTest, APanTakesNoGhostOrOldTrackPlaceAlong) {
+    C_PLANDOR& view = app->DesignView;
+    TCanvas canvas(200, 160);
+    view.Canvas = &canvas;
+    view.SetClientSize(200, 160);
+    view.Zoom = 2;
+    view.Grid = false;
+    app->CurrentPanel = &view;
+    T_TRACK* track = design().NewTrack();
+    for (int s = 0; s < 6; ++s)
+        append(track, "S30");
+    app->RedrawActivePanel();
+    canvas.pen.mode = TCanvas::pmXor;
+    canvas.pen.color = clWhite;
+    canvas.moveTo(20, 20);
+    canvas.lineTo(180, 140);
+    canvas.pen.mode = TCanvas::pmCopy;
+    track->X += 7;
+    view.PanBy(5, 3);
+    EXPECT_FALSE(app->RedrawMovedPanel()); // the track moved: drawn in full
+    canvas.flush();
+    const QImage afterMove = canvas.image()->copy();
+    app->RedrawActivePanel();
+    canvas.flush();
+    EXPECT_EQ(afterMove, *canvas.image());
+
+    canvas.pen.mode = TCanvas::pmXor;
+    canvas.moveTo(20, 20);
+    canvas.lineTo(180, 140);
+    canvas.pen.mode = TCanvas::pmCopy;
+    view.PanBy(-4, 6);
+    EXPECT_TRUE(app->RedrawMovedPanel());
+    canvas.flush();
+    const QImage panned = canvas.image()->copy();
+    app->RedrawActivePanel();
+    canvas.flush();
+    EXPECT_EQ(panned, *canvas.image());
+}
