@@ -5,15 +5,23 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 namespace {
 
+enum class Design { Full, Dense };
+
 // A full design (32 x 2000 sections) in a 1920 x 1080 view that shows all
-// of it, or a tenth of its area round its centre.
-void ShowFullDesign(A_APPL& app, TCanvas& canvas, bool tenth) {
-    MakeFullDesign(app);
+// of it, or a tenth of its area round its centre: the full design of
+// random sections, or the dense one of ovals.
+void ShowDesign(A_APPL& app, TCanvas& canvas, Design which, bool tenth) {
+    if (which == Design::Dense)
+        MakeDenseDesign(app);
+    else
+        MakeFullDesign(app);
     C_PLANDOR& view = app.DesignView;
     view.Canvas = &canvas;
     view.SetClientSize(canvas.width(), canvas.height());
@@ -40,8 +48,12 @@ void ShowFullDesign(A_APPL& app, TCanvas& canvas, bool tenth) {
     if (tenth)
         zoom *= std::sqrt(10.0f);
     view.Zoom = zoom;
-    view.OffsetX = -(left + right) / 2 * zoom;
-    view.OffsetY = -(top + bottom) / 2 * zoom;
+    view.OffsetX = std::round(-(left + right) / 2 * zoom);
+    view.OffsetY = std::round(-(top + bottom) / 2 * zoom);
+}
+
+void ShowFullDesign(A_APPL& app, TCanvas& canvas, bool tenth) {
+    ShowDesign(app, canvas, Design::Full, tenth);
 }
 
 // One step of a track drag, redraw included.
@@ -117,6 +129,93 @@ void BM_PartDragStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PartDragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One wheel notch of pan (a tenth of the view) and the redraw that follows
+// it, alternately down and up, on the full or the dense design in view.
+void BM_PanStep(benchmark::State& state) {
+    auto app = std::make_unique<A_APPL>();
+    TCanvas canvas(1920, 1080);
+    ShowDesign(*app, canvas, state.range(0) == 1 ? Design::Dense : Design::Full, false);
+    app->RedrawActivePanel();
+    EditHost host;
+    EditController edit(*app, host);
+    C_PLANDOR& view = app->DesignView;
+    const int step = P_PANEL::WheelPanStep(canvas.height());
+    int notch = 0;
+    int moved = 0;
+    for (auto _ : state) {
+        view.PanBy(0, notch++ % 2 ? step : -step);
+        moved += app->RedrawMovedPanel() ? 1 : 0;
+        canvas.flush();
+    }
+    state.counters["moved"] = benchmark::Counter(moved, benchmark::Counter::kAvgIterations);
+}
+// Arguments: the full (0) or the dense design (1).
+BENCHMARK(BM_PanStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A burst of 10 Ctrl+wheel notches on the dense design, one every given
+// milliseconds, handled as the window handles them: each notch zooms round
+// the pointer at once, and the notches that came while the view was drawn
+// are drawn together once that drawing ends. Measured: from the last notch
+// to the end of the drawing that shows it. Alternately in and out.
+void BM_ZoomBurst(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto app = std::make_unique<A_APPL>();
+    TCanvas canvas(1920, 1080);
+    ShowDesign(*app, canvas, Design::Dense, false);
+    app->RedrawActivePanel();
+    EditHost host;
+    EditController edit(*app, host);
+    C_PLANDOR& view = app->DesignView;
+    const auto interval = std::chrono::milliseconds(state.range(0));
+    int burst = 0;
+    for (auto _ : state) {
+        // A step of the zoom bar.
+        const float step = burst++ % 2 ? -0.075f : 0.075f;
+        const Clock::time_point start = Clock::now();
+        int arrived = 0;
+        int drawnUpTo = 0;
+        Clock::time_point last;
+        while (drawnUpTo < 10) {
+            const Clock::time_point now = Clock::now();
+            // The notches due by now are handled before the drawing.
+            while (arrived < 10 && start + arrived * interval <= now) {
+                view.ZoomAt(view.Zoom + step, 700, 400);
+                last = start + arrived * interval;
+                ++arrived;
+            }
+            if (arrived > drawnUpTo) {
+                edit.ViewMoved();
+                canvas.flush();
+                drawnUpTo = arrived;
+            } else {
+                std::this_thread::sleep_until(start + arrived * interval);
+            }
+        }
+        const std::chrono::duration<double> latency = Clock::now() - last;
+        state.SetIterationTime(latency.count());
+    }
+}
+// Argument: milliseconds between the notches.
+BENCHMARK(BM_ZoomBurst)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(40)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// A plain full redraw of the dense design in view, for comparison.
+void BM_DenseRedraw(benchmark::State& state) {
+    auto app = std::make_unique<A_APPL>();
+    TCanvas canvas(1920, 1080);
+    ShowDesign(*app, canvas, Design::Dense, state.range(0) == 1);
+    for (auto _ : state) {
+        app->RedrawActivePanel();
+        canvas.flush();
+    }
+}
+BENCHMARK(BM_DenseRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -12,9 +12,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolBar>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 // The design page's editing tools: the mode buttons, the track commands,
 // the Overwrite switch, the zoom bar and the design canvas's mouse events,
@@ -122,31 +126,67 @@ void TMainForm::wireTrackCanvas() {
         if (m_created)
             ShowResult(Edit->TrackCanvasMouseUp(ToMouseEvent(e)));
     };
-    // The wheel pans (with Shift sideways) and with Ctrl steps the zoom bar,
-    // so that every part of a large design can be reached quickly.
+    // The wheel pans a tenth of the view (with Shift, or a sideways wheel,
+    // across) and with Ctrl steps the zoom bar round the point under the
+    // pointer. The view's place changes at once; its picture follows once
+    // the events queued so far are handled, so that a burst of notches is
+    // drawn once, at the last place.
     TrackCanvas->OnWheel = [this](QWheelEvent* e) {
         if (!m_created)
             return;
-        const int steps = e->angleDelta().y() / 120;
+        const QPoint p = e->position().toPoint();
+        const QPoint angle = e->angleDelta();
+        C_PLANDOR& view = App.DesignView;
         if (e->modifiers() & Qt::ControlModifier) {
-            ZoomBar->setValue(ZoomBar->value() + steps);
+            m_zoomWheel += angle.y() != 0 ? angle.y() : angle.x();
+            const int steps = m_zoomWheel / 120;
+            m_zoomWheel -= steps * 120;
+            const int position =
+                std::clamp(ZoomBar->value() + steps, ZoomBar->minimum(), ZoomBar->maximum());
+            if (position != ZoomBar->value()) {
+                const QSignalBlocker quiet(ZoomBar);
+                ZoomBar->setValue(position);
+                view.ZoomAt(DesignZoomOf(position), p.x(), p.y());
+                requestDesignRedraw();
+            }
         } else {
-            const float pixels = steps * 0.25f * TrackCanvas->height();
-            if (e->modifiers() & Qt::ShiftModifier)
-                App.DesignView.OffsetX += pixels;
-            else
-                App.DesignView.OffsetY += pixels;
-            App.RedrawActivePanel();
+            const bool across = (e->modifiers() & Qt::ShiftModifier) || angle.y() == 0;
+            const int delta = angle.y() != 0 ? angle.y() : angle.x();
+            const int extent = across ? TrackCanvas->width() : TrackCanvas->height();
+            const int pixels = int(std::lround(delta / 120.0 * P_PANEL::WheelPanStep(extent)));
+            if (pixels != 0) {
+                across ? view.PanBy(pixels, 0) : view.PanBy(0, pixels);
+                requestDesignRedraw();
+            }
         }
         // The pointer now stands over another point of the design.
-        const QPoint p = e->position().toPoint();
         ShowCursorPosition(p.x(), p.y());
         e->accept();
     };
 }
 
+void TMainForm::requestDesignRedraw() {
+    if (m_designRedrawPending)
+        return;
+    m_designRedrawPending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { runDesignRedraw(); }, Qt::QueuedConnection);
+}
+
+void TMainForm::runDesignRedraw() {
+    if (!m_designRedrawPending)
+        return;
+    m_designRedrawPending = false;
+    if (m_created && App.CurrentPanel == &App.DesignView)
+        Edit->ViewMoved();
+}
+
+float TMainForm::DesignZoomOf(int position) {
+    return static_cast<float>(position * 0.075 + 0.2);
+}
+
 void TMainForm::ZoomBarChange() {
-    App.DesignView.Zoom = static_cast<float>(ZoomBar->value() * 0.075 + 0.2);
+    App.DesignView.Zoom = DesignZoomOf(ZoomBar->value());
     App.RedrawActivePanel();
 }
 

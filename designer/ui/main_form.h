@@ -242,6 +242,8 @@ public:
     QAction* DeleteTrackMenu = nullptr;
     QAction* ToggleOverwriteMenu = nullptr;
     void ZoomBarChange();
+    // The design view's zoom at a zoom bar position.
+    static float DesignZoomOf(int position);
     void ToggleOverwriteMenuClick();
     // The track buttons follow the design view's track selection.
     void UpdateTrackButtons();
@@ -262,6 +264,10 @@ private:
     void saveRoom();
     void buildEditTools();
     void wireTrackCanvas();
+    // Has the design view drawn at its present place once the events
+    // queued now are handled; requests before that add nothing.
+    void requestDesignRedraw();
+    void runDesignRedraw();
     void wirePartSelector();
     void setUpCanvas(TCanvasPanel* canvas, int panelIndex);
     void setDefaults();
@@ -276,6 +282,8 @@ private:
 
     std::unique_ptr<SettingsStore> m_settings;
     bool m_created = false;
+    bool m_designRedrawPending = false;
+    int m_zoomWheel = 0; // wheel angle towards the next zoom step
     bool m_startedUntitled = false;
     bool m_destroyed = false;
     bool m_closeAgreed = false;

@@ -221,6 +221,13 @@ void EditController::TrackCanvasPaint() {
     App.RedrawActivePanel();
 }
 
+void EditController::ViewMoved() {
+    // The picture is made anew: no preview or red target stays on it.
+    State.PreviewShown = false;
+    State.TargetItem = nullptr;
+    App.RedrawMovedPanel();
+}
+
 EditResult EditController::TrackCanvasMouseDown(const MouseEvent& e) {
     EditResult result;
     if (m_freehand)

@@ -39,6 +39,8 @@ public:
 
     // The design canvas's events; each returns what the window shows.
     void TrackCanvasPaint();
+    // The view was panned or zoomed: its picture at the new place.
+    void ViewMoved();
     EditResult TrackCanvasMouseDown(const MouseEvent& e);
     EditResult TrackCanvasMouseMove(const MouseEvent& e);
     EditResult TrackCanvasMouseUp(const MouseEvent& e);

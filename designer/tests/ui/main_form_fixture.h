@@ -7,11 +7,14 @@
 #include "ui/main_form.h"
 #include "ui/program_dir.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,17 @@ protected:
     }
 
     C_PLANDOR& view() { return app->DesignView; }
+
+    // One wheel turn (120 a notch) sent to the shown main window at a point
+    // of the design canvas, so that Qt hands it to the widget under it.
+    void wheelOverDesign(QPoint at, int delta, Qt::KeyboardModifiers keys = Qt::NoModifier,
+                         bool across = false) {
+        const QPointF inWindow = form->TrackCanvas->mapTo(form.get(), at);
+        const QPoint angle = across ? QPoint(delta, 0) : QPoint(0, delta);
+        QWheelEvent e(inWindow, form->mapToGlobal(inWindow), QPoint(), angle, Qt::NoButton, keys,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(form->windowHandle(), &e);
+    }
     T_DESIGN& design() { return app->DesignView.Design; }
 
     QTemporaryDir programDir;

@@ -19,6 +19,8 @@
 #include <QToolBar>
 #include <QWheelEvent>
 
+#include <cmath>
+
 TEST_F(MainFormTest, FirstStartUsesDefaultsAndWritesEverySetting) {
     ASSERT_FALSE(QFileInfo::exists(settingsFile()));
     ASSERT_TRUE(create());
@@ -247,21 +249,23 @@ TEST_F(MainFormTest, ASettingsFileOfJunkIsReplacedAtExitWithoutAnError) {
 
 TEST_F(MainFormTest, WheelPansAndZoomsTheDesignView) {
     ASSERT_TRUE(create());
-    auto wheel = [this](int delta, Qt::KeyboardModifiers keys) {
-        const QPointF at(50, 50);
-        QWheelEvent e(at, form->TrackCanvas->mapToGlobal(at), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, keys, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(form->TrackCanvas, &e);
-    };
-    const float quarter = 0.25f * form->TrackCanvas->height();
-    wheel(-240, Qt::NoModifier);
-    EXPECT_FLOAT_EQ(view().OffsetY, -2 * quarter);
+    const QPoint at(50, 50);
+    const float down = float(P_PANEL::WheelPanStep(form->TrackCanvas->height()));
+    const float across = float(P_PANEL::WheelPanStep(form->TrackCanvas->width()));
+    ASSERT_LT(down, 0.2f * form->TrackCanvas->height());
+    wheelOverDesign(at, -240);
+    EXPECT_FLOAT_EQ(view().OffsetY, -2 * down);
     // The status bar shows the point now under the pointer.
     EXPECT_EQ(form->StatusPanels[1]->text(),
               CursorPositionText(view().WorldX(50), view().WorldY(50), app->Metric));
-    wheel(120, Qt::ShiftModifier);
-    EXPECT_FLOAT_EQ(view().OffsetX, quarter);
-    wheel(-120, Qt::ControlModifier);
+    wheelOverDesign(at, 120, Qt::ShiftModifier);
+    EXPECT_FLOAT_EQ(view().OffsetX, across);
+    wheelOverDesign(at, -120, Qt::NoModifier, true); // a sideways wheel
+    EXPECT_FLOAT_EQ(view().OffsetX, 0);
+    // A part of a notch (a touchpad) pans its part.
+    wheelOverDesign(at, 60);
+    EXPECT_FLOAT_EQ(view().OffsetY, -2 * down + std::round(down / 2));
+    wheelOverDesign(at, -120, Qt::ControlModifier);
     EXPECT_EQ(form->ZoomBar->value(), 24);
     EXPECT_FLOAT_EQ(view().Zoom, float(24 * 0.075 + 0.2));
 }
