@@ -15,6 +15,9 @@
 #   either links QtCore and QtGui only;
 # - <name>, a static library of the window folders, linking the core;
 # - the executable from main.cpp, with data/ copied beside it;
+# - with SMOKE_MAIN <file>, <exe>_smoke beside it: the window library with
+#   that main of the tests', which the start-up smoke tests run
+#   (SMOKE_EXE_PATH in the tests);
 # - one GoogleTest executable per folder below tests/ (tests/common is
 #   compiled into each; tests/fixtures holds their files), with the shared
 #   test main;
@@ -62,7 +65,7 @@ function(slot_check_includes)
 endfunction()
 
 function(slot_program)
-  cmake_parse_arguments(P "" "LIB;EXE" "CORE;CORE_LAYERS;UI;LIBS" ${ARGN})
+  cmake_parse_arguments(P "" "LIB;EXE;SMOKE_MAIN" "CORE;CORE_LAYERS;UI;LIBS" ${ARGN})
   slot_glob(ui_sources ${P_UI})
   if(P_CORE_LAYERS)
     slot_check_includes(${P_UI} tests bench fuzz testsupport)
@@ -99,6 +102,16 @@ function(slot_program)
     set(support ${P_LIB}_testsupport)
   endif()
 
+  if(SLOT_TESTS AND P_SMOKE_MAIN)
+    # The program as the start-up smoke tests run it: the product's start-up
+    # with a main of the tests', so that the product carries no test hook.
+    add_executable(${P_EXE}_smoke ${P_SMOKE_MAIN})
+    target_link_libraries(${P_EXE}_smoke PRIVATE ${P_LIB} slot_testing)
+    if(TARGET ${P_EXE}_data)
+      add_dependencies(${P_EXE}_smoke ${P_EXE}_data)
+    endif()
+  endif()
+
   if(SLOT_TESTS)
     slot_glob(common tests/common)
     file(GLOB subdirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*)
@@ -120,6 +133,10 @@ function(slot_program)
         DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
         EXE_PATH="$<TARGET_FILE:${P_EXE}>")
       add_dependencies(${t} ${P_EXE})
+      if(P_SMOKE_MAIN)
+        target_compile_definitions(${t} PRIVATE SMOKE_EXE_PATH="$<TARGET_FILE:${P_EXE}_smoke>")
+        add_dependencies(${t} ${P_EXE}_smoke)
+      endif()
       gtest_discover_tests(${t}
         DISCOVERY_MODE PRE_TEST
         TEST_PREFIX "${P_EXE}."

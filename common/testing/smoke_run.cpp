@@ -8,7 +8,6 @@ SmokeRun runSmoke(const QString& exe, const QStringList& args, const QProcessEnv
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("SDL_AUDIODRIVER", "dummy");
-    env.insert("SLOTSUITE_SMOKE", "1");
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.path() + "/config");
     env.insert("XDG_DATA_HOME", home.path() + "/data");

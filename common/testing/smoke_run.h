@@ -12,7 +12,7 @@ struct SmokeRun {
     QByteArray err;
 };
 
-// Starts a program offscreen in smoke mode (it prints its caption and quits)
+// Starts a smoke build of a program offscreen (it prints its caption and quits)
 // with a fresh home, config and data folder, plus the given variables.
 SmokeRun runSmoke(const QString& exe, const QStringList& args = {},
                   const QProcessEnvironment& extra = {});

@@ -14,7 +14,7 @@ SmokeRun start(const QString& programDir, const QStringList& args = {}) {
     QProcessEnvironment env;
     if (!programDir.isEmpty())
         env.insert("PLANDOR_DIR", programDir);
-    const SmokeRun run = runSmoke(EXE_PATH, args, env);
+    const SmokeRun run = runSmoke(SMOKE_EXE_PATH, args, env);
     EXPECT_TRUE(run.finished);
     return run;
 }

@@ -55,7 +55,7 @@ public:
     QString portFailureDetails() const;
 
     void setDialogs(const MainDialogs& dialogs) { m_dialogs = dialogs; }
-    // Skips the modal start-up dialogs (smoke runs).
+    // Skips the modal start-up dialogs (a quiet start).
     void setQuietStart(bool quiet) { m_quietStart = quiet; }
     // The captions the main window takes at its first showing, and what the
     // first activation says about the file (empty: nothing to say).

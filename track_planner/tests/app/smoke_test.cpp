@@ -12,7 +12,7 @@ TEST(Smoke, MainWindowShowsCaptionAndQuits) {
     // No stock file there: the program starts in Spanish.
     QProcessEnvironment env;
     env.insert("VERAMO_DIR", folder.path());
-    const SmokeRun run = runSmoke(EXE_PATH, {}, env);
+    const SmokeRun run = runSmoke(SMOKE_EXE_PATH, {}, env);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QString::fromUtf8(run.out).contains(

@@ -17,7 +17,7 @@ struct ProgramRun {
 ProgramRun start(const QTemporaryDir& folder) {
     QProcessEnvironment env;
     env.insert("VERAMO_DIR", folder.path());
-    const SmokeRun run = runSmoke(EXE_PATH, {}, env);
+    const SmokeRun run = runSmoke(SMOKE_EXE_PATH, {}, env);
     return {QString::fromUtf8(run.out), QString::fromUtf8(run.err), run.exitCode};
 }
 

@@ -139,7 +139,7 @@ TEST_F(MainWindow, PortThatCannotOpenEndsTheProgram) {
     QProcessEnvironment env;
     env.insert("XLQ_SETTINGS", dir.filePath("XLQ.ini"));
     env.insert("XLQ_PORT", "ppdev:" + dir.filePath("no-such-parport"));
-    const SmokeRun run = runSmoke(EXE_PATH, {}, env);
+    const SmokeRun run = runSmoke(SMOKE_EXE_PATH, {}, env);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(run.out.contains("caption:"));
