@@ -337,7 +337,7 @@ void TFrmMain::CmdExitClick() {
 
 void TFrmMain::setLaneCell(int lane, LaneCell cell, const QString& text) {
     if (isLane(lane))
-        m_panel->Cell[lane][int(cell)]->setText(text);
+        m_panel->setLaneCellText(lane, int(cell), text);
 }
 
 void TFrmMain::setLapGauge(int lane, int progress) {

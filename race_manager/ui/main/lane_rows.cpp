@@ -146,9 +146,12 @@ void LanePanel::applyFonts() {
     QFont font(m_face);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(24 * textScale))));
     font.setBold(true);
+    m_cellFont = font;
     for (int lane = 1; lane <= 8; ++lane)
         for (int c = 1; c <= 6; ++c) {
             Cell[lane][c]->setFont(font);
+            if (c >= 3)
+                fitCellFont(Cell[lane][c]);
             QPalette p = Cell[lane][c]->palette();
             p.setColor(QPalette::WindowText, m_fontColour);
             Cell[lane][c]->setPalette(p);
@@ -173,6 +176,28 @@ void LanePanel::applyFonts() {
     header.setPixelSize(std::max(1, static_cast<int>(std::lround(16 * textScale))));
     for (int c = 1; c <= 6; ++c)
         HP[c]->setFont(header);
+}
+
+void LanePanel::setLaneCellText(int lane, int cell, const QString& text) {
+    QLabel* label = Cell[lane][cell];
+    label->setText(text);
+    fitCellFont(label);
+}
+
+void LanePanel::fitCellFont(QLabel* cell) const {
+    // The cells keep the width of the layout; a lap count in the thousands
+    // or a long lap time takes a smaller size of the row's font instead.
+    QFont font = m_cellFont;
+    const int room = cell->contentsRect().width() - 2 * cell->margin();
+    int pixels = font.pixelSize();
+    int needed = QFontMetrics(font).horizontalAdvance(cell->text());
+    while (needed > room && pixels > 1) {
+        pixels = std::max(1, std::min(pixels - 1, pixels * std::max(room, 1) / needed));
+        font.setPixelSize(pixels);
+        needed = QFontMetrics(font).horizontalAdvance(cell->text());
+    }
+    if (cell->font() != font)
+        cell->setFont(font);
 }
 
 void LanePanel::SetupLaneColours(const std::array<QColor, 8>& colours) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include <array>
@@ -27,6 +28,9 @@ public:
     void SetupFonts(const QString& face, const QColor& colour, int laneCount);
     void SetupLaneColours(const std::array<QColor, 8>& colours);
     void SetProgressMaxValues(int maximum);
+    // Shows a count or a time in a lane's cell (3..6), shrinking the cell's
+    // font where the text is wider than the cell, so it always shows whole.
+    void setLaneCellText(int lane, int cell, const QString& text);
 
     int laneCount() const { return m_lanes; }
     QColor laneColour(int lane) const { return m_laneColours[lane]; }
@@ -44,6 +48,7 @@ private:
     void placeRows();
     void placeFooter();
     void applyFonts();
+    void fitCellFont(QLabel* cell) const;
     // The lane numbers in the font colour, or black or white where that
     // would not read on the lane colour.
     void colourLaneNumbers();
@@ -54,6 +59,7 @@ private:
     double m_scaleY = 1.0;
     int m_lanes = 2;
     QString m_face = "Arial";
+    QFont m_cellFont;
     QColor m_fontColour = Qt::darkBlue;
     std::array<QColor, 9> m_laneColours{};
 };

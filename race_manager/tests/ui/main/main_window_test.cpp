@@ -8,6 +8,7 @@
 #include "timing/lane_timing.h"
 #include "timing/outputs.h"
 #include "timing/poll_thread.h"
+#include "timing/timing_host.h"
 #include "ui/main/lane_rows.h"
 #include "ui/main/xlq_windows.h"
 #include "ui/settings/frm_settings.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -32,6 +34,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <utility>
 
 namespace {
 
@@ -124,6 +127,63 @@ TEST_F(MainWindow, KeysTimeLanesOnlyWhileASessionRuns) {
     press(&main, Qt::Key_F1);
     EXPECT_EQ(s.timing.Lanes[1].Laps, 0);
     EXPECT_EQ(main.lanes()->Cell[1][3]->text(), "0");
+}
+
+// A cell shows its text whole: no wider than the room inside its frame.
+void expectWhole(const QLabel* cell, const QString& text) {
+    EXPECT_EQ(cell->text(), text);
+    EXPECT_LE(QFontMetrics(cell->font()).horizontalAdvance(text), cell->contentsRect().width())
+        << cell->objectName().toStdString() << " \"" << text.toStdString() << "\" at "
+        << cell->font().pixelSize() << " px";
+}
+
+TEST_F(MainWindow, LapCountsAndTimesShowWholeAtAnySize) {
+    TFrmMain main(s, prompts);
+    XlqSettings settings;
+    settings.lapMode = false;
+    settings.raceLength = 9999;
+    settings.qtyLanes = 1;
+    const auto r = xlqsettings::computeApplied(settings);
+    s.applySettings(settings, r.values);
+    s.timing.IsRace = 0;
+    s.DriverRoster = QStringList{"Ann"};
+    SetupLanes(s, {0, 1, 0, 0, 0, 0, 0, 0, 0});
+    LanePanel* p = main.lanes();
+    const QFont rowFont = p->Cell[1][3]->font();
+
+    // A long practice reaches lap 1200 through the timing.
+    s.timing.Lanes[1].Laps = 1199;
+    press(&main, Qt::Key_1);
+    UpdateDispTimer(s.timing);
+    expectWhole(p->Cell[1][int(LaneCell::Lap)], "1200");
+
+    // The widest texts a session can give, at design size and at the sizes
+    // the full-screen option gives on wide, tall and large screens.
+    const struct {
+        LaneCell cell;
+        QString text;
+    } widest[] = {{LaneCell::Lap, "9999"},
+                  {LaneCell::Best, " 99.999"},
+                  {LaneCell::Last, " 999.999"},
+                  {LaneCell::Average, " 9999.999"}};
+    for (const auto& w : widest)
+        main.setLaneCell(2, w.cell, w.text);
+    for (const QString face : {"Arial", "DejaVu Serif"}) {
+        main.SetupFonts(face, 0x800000, 2);
+        for (const auto& [sx, sy] : {std::pair{1.0, 1.0}, {3.0, 1.4}, {1.2, 2.5}, {2.5, 2.5}}) {
+            SCOPED_TRACE(testing::Message()
+                         << face.toStdString() << ", scale " << sx << " x " << sy);
+            p->setScale(sx, sy);
+            for (const auto& w : widest)
+                expectWhole(p->Cell[2][int(w.cell)], w.text);
+            expectWhole(p->Cell[1][int(LaneCell::Lap)], "1200");
+        }
+    }
+    // A short text keeps the row's font.
+    main.SetupFonts("Arial", 0x800000, 2);
+    p->setScale(1.0, 1.0);
+    main.setLaneCell(2, LaneCell::Lap, "7");
+    EXPECT_EQ(p->Cell[2][int(LaneCell::Lap)]->font(), rowFont);
 }
 
 TEST_F(MainWindow, ToolbarExitSwitchesOffMenuExitLeavesOutputs) {
