@@ -55,6 +55,14 @@ protected:
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
+    // Applies the settings and sets up a session with Ann on lane 1.
+    void annOnLaneOne(const XlqSettings& settings, int isRace) {
+        const auto r = xlqsettings::computeApplied(settings);
+        s.applySettings(settings, r.values);
+        s.timing.IsRace = isRace;
+        s.DriverRoster = QStringList{"Ann"};
+        SetupLanes(s, {0, 1, 0, 0, 0, 0, 0, 0, 0});
+    }
     QTemporaryDir dir;
     RaceSession s;
     DialogPrompts prompts = interactiveDialogPrompts();
@@ -108,11 +116,7 @@ TEST_F(MainWindow, KeysTimeLanesOnlyWhileASessionRuns) {
     XlqSettings settings;
     settings.lapMode = false;
     settings.qtyLanes = 3;
-    const auto r = xlqsettings::computeApplied(settings);
-    s.applySettings(settings, r.values);
-    s.timing.IsRace = 1;
-    s.DriverRoster = QStringList{"Ann"};
-    SetupLanes(s, {0, 1, 0, 0, 0, 0, 0, 0, 0});
+    annOnLaneOne(settings, 1);
     WriteOutputByte(s.timing, PowerOnByte(s.timing.outputs));
 
     // Not timed: Space changes nothing (no pause, no output write).
@@ -143,11 +147,7 @@ TEST_F(MainWindow, LapCountsAndTimesShowWholeAtAnySize) {
     settings.lapMode = false;
     settings.raceLength = 9999;
     settings.qtyLanes = 1;
-    const auto r = xlqsettings::computeApplied(settings);
-    s.applySettings(settings, r.values);
-    s.timing.IsRace = 0;
-    s.DriverRoster = QStringList{"Ann"};
-    SetupLanes(s, {0, 1, 0, 0, 0, 0, 0, 0, 0});
+    annOnLaneOne(settings, 0);
     LanePanel* p = main.lanes();
     const QFont rowFont = p->Cell[1][3]->font();
 
