@@ -19,7 +19,7 @@ TVeramoForm* StartVeramo(bool modalWindows) {
     form->setAttribute(Qt::WA_DeleteOnClose);
 
     PlannerDocument& doc = form->Document;
-    const QString stockError = LoadStock(StockReadPath(), doc.StockList, doc.Language);
+    const QString stockError = LoadStock(StockReadPath(form->Folders), doc.StockList, doc.Language);
     doc.StockUnread = !stockError.isEmpty();
     // An automated run asks nothing and leaves such a stock file as it is.
     if (!modalWindows)

@@ -11,6 +11,7 @@
 #include "model/edit_commands.h"
 #include "model/planner_document.h"
 #include "paint/circuit_paint.h"
+#include "ui/program_dir.h"
 
 class ImageView;
 class QAction;
@@ -174,6 +175,8 @@ public:
 
     FormDialogs dialogs;
     PlannerDocument Document;
+    // The program folder the stock file is read from and written to.
+    ProgramFolders Folders = veramoFolders();
 
     // Writes the stock file (asking first when it could not be read at
     // start); a failure is reported. True when it was written.

@@ -13,7 +13,7 @@ bool TVeramoForm::WriteStockFile() {
     // lose the rest of the file: only the user may decide that.
     if (Document.StockUnread && !(dialogs.askOverwriteStock && dialogs.askOverwriteStock()))
         return false;
-    const QString error = SaveStock(StockWritePath(), Document.StockList, Document.Language);
+    const QString error = SaveStock(StockWritePath(Folders), Document.StockList, Document.Language);
     if (!error.isEmpty()) {
         reportError(error);
         return false;

@@ -4,10 +4,8 @@
 
 #include <QString>
 
-// The stock file sits in the program folder (common/program_folders.h);
-// VERAMO_DIR points it at another folder (tests).
-const ProgramFolders& veramoFolder();
-
+// The stock file sits in the program folder (common/program_folders.h) the
+// window layer hands in.
 QString StockFileName();
-QString StockReadPath();
-QString StockWritePath();
+QString StockReadPath(const ProgramFolders& folders);
+QString StockWritePath(const ProgramFolders& folders);

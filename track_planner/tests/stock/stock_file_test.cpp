@@ -156,8 +156,9 @@ TEST(StockFile, FailedWriteIsReported) {
 TEST(StockLocation, OverrideFolderHoldsTheFile) {
     QTemporaryDir dir;
     qputenv("VERAMO_DIR", dir.path().toUtf8());
-    EXPECT_EQ(StockReadPath(), QDir(dir.path()).filePath("Veramo Stock.VMs"));
-    EXPECT_EQ(StockWritePath(), StockReadPath());
+    const ProgramFolders folders("veramo", "VERAMO_DIR");
+    EXPECT_EQ(StockReadPath(folders), QDir(dir.path()).filePath("Veramo Stock.VMs"));
+    EXPECT_EQ(StockWritePath(folders), StockReadPath(folders));
     qunsetenv("VERAMO_DIR");
 }
 
@@ -167,11 +168,13 @@ TEST(StockLocation, UserDataFolderIsReadFirstAndKept) {
     qunsetenv("VERAMO_DIR");
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     const QString userFile = data.path() + "/veramo/Veramo Stock.VMs";
+    const ProgramFolders folders("veramo", "VERAMO_DIR");
     // Nothing in the user's folder: the program folder (writable in tests).
-    EXPECT_EQ(QFileInfo(StockReadPath()).dir(), QDir(QCoreApplication::applicationDirPath()));
+    EXPECT_EQ(QFileInfo(StockReadPath(folders)).dir(),
+              QDir(QCoreApplication::applicationDirPath()));
     QDir().mkpath(data.path() + "/veramo");
     writeAll(userFile, "1\r\n");
-    EXPECT_EQ(StockReadPath(), userFile);
-    EXPECT_EQ(StockWritePath(), userFile);
+    EXPECT_EQ(StockReadPath(folders), userFile);
+    EXPECT_EQ(StockWritePath(folders), userFile);
     qputenv("XDG_DATA_HOME", oldData);
 }

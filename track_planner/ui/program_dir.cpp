@@ -1,0 +1,5 @@
+#include "ui/program_dir.h"
+
+ProgramFolders veramoFolders() {
+    return ProgramFolders("veramo", "VERAMO_DIR");
+}
