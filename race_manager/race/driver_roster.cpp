@@ -1,7 +1,6 @@
 #include "race/driver_roster.h"
 
 #include "race/driver_file.h"
-#include "race/race_paths.h"
 
 #include <QFileInfo>
 
@@ -54,8 +53,7 @@ QString onlyFirstDriversRaceText(int listed) {
         .arg(MaxDrivers);
 }
 
-QString loadDriverRoster(QStringList& roster) {
-    const QString fileName = driversReadPath();
+QString loadDriverRoster(QStringList& roster, const QString& fileName) {
     if (!QFileInfo::exists(fileName))
         return {};
     QStringList lines;

@@ -31,6 +31,6 @@ QStringList racingDrivers(const QStringList& sortedNames);
 QString onlyFirstDriversRaceText(int listed);
 
 // Start-up: the roster becomes the racing drivers of the sorted lines of
-// "drivers.dat" when it exists (else it stays as it is). The returned text
-// says when the file holds more than can race.
-QString loadDriverRoster(QStringList& roster);
+// the driver list fileName ("drivers.dat") when it exists (else it stays as it is). The returned
+// text says when the file holds more than can race.
+QString loadDriverRoster(QStringList& roster, const QString& fileName);

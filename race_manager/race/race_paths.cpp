@@ -6,23 +6,18 @@ namespace {
 const QString DriversFileName = QStringLiteral("drivers.dat");
 } // namespace
 
-const ProgramFolders& xlqFolder() {
-    static const ProgramFolders folder("xlq2001", "XLQ_DIR");
-    return folder;
+QString programDir(const ProgramFolders& folders) {
+    return QDir(folders.dir()).path();
 }
 
-QString programDir() {
-    return QDir(xlqFolder().dir()).path();
+QString driversReadPath(const ProgramFolders& folders) {
+    return folders.readPath(DriversFileName);
 }
 
-QString driversReadPath() {
-    return xlqFolder().readPath(DriversFileName);
+QString driversWritePath(const ProgramFolders& folders) {
+    return folders.writePath(DriversFileName);
 }
 
-QString driversWritePath() {
-    return xlqFolder().writePath(DriversFileName);
-}
-
-QString exportFolder() {
-    return QDir(xlqFolder().writableDir()).path();
+QString exportFolder(const ProgramFolders& folders) {
+    return QDir(folders.writableDir()).path();
 }

@@ -1,7 +1,6 @@
 #include "race/language/language_file.h"
 
 #include "race/driver_file.h"
-#include "race/race_paths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,7 +54,7 @@ std::optional<QString> LanguageFile::line(int number) const {
     return m_lines[number];
 }
 
-QString languageFilePath(const QStringList& arguments) {
+QString languageFilePath(const QStringList& arguments, const ProgramFolders& folders) {
     if (arguments.size() != 1)
         return {};
     const QString& name = arguments.front();
@@ -63,6 +62,6 @@ QString languageFilePath(const QStringList& arguments) {
     if (name.isEmpty() || name == "." || name.contains('/') || name.contains('\\') ||
         name.contains(".."))
         return {};
-    const QString path = xlqFolder().shippedPath(name);
+    const QString path = folders.shippedPath(name);
     return QFileInfo(path).isFile() ? path : QString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/program_folders.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,4 +37,4 @@ private:
 // program name and Qt's own options), a bare file name in the program
 // directory. A name with a path in it, two arguments or a file that does not
 // exist give none (an empty path).
-QString languageFilePath(const QStringList& arguments);
+QString languageFilePath(const QStringList& arguments, const ProgramFolders& folders);

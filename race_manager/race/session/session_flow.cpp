@@ -167,8 +167,8 @@ void RosterChanged(RaceSession& s, const QStringList& roster) {
     BuildHeatSchedule(s.heats, driverCount(s.DriverRoster), s.timing.random());
 }
 
-QString LoadRosterAndResults(RaceSession& s) {
-    const QString message = loadDriverRoster(s.DriverRoster);
+QString LoadRosterAndResults(RaceSession& s, const QString& driversFile) {
+    const QString message = loadDriverRoster(s.DriverRoster, driversFile);
     InitResults(s.results, s.DriverRoster);
     s.heats.CurrentHeat = 0;
     return message;

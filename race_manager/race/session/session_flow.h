@@ -47,6 +47,6 @@ void UpdateResults(RaceSession& s);
 void RosterChanged(RaceSession& s, const QStringList& roster);
 
 // Start-up block of the main window's first activation, after the settings:
-// the driver roster from "drivers.dat", the results, the heat counter.
+// the driver roster from driversFile ("drivers.dat"), the results, the heat counter.
 // Returns a message about the driver file, empty when all went well.
-QString LoadRosterAndResults(RaceSession& s);
+QString LoadRosterAndResults(RaceSession& s, const QString& driversFile);

@@ -119,13 +119,6 @@ void writeSettings(const XlqSettings& s, const ValueSink& sink) {
     sink("Points", "Lane rotation", boolText(s.laneRotation));
 }
 
-QString settingsFilePath() {
-    const QString over = qEnvironmentVariable("XLQ_SETTINGS");
-    if (!over.isEmpty())
-        return over;
-    return userConfigFile("XLQ.ini");
-}
-
 namespace {
 QString key(const QString& section, const QString& name) {
     return section + QLatin1Char('/') + name;

@@ -24,8 +24,6 @@ XlqSettings readSettings(const ValueSource& source);
 // Writes every setting, in the order they are read.
 void writeSettings(const XlqSettings& settings, const ValueSink& sink);
 
-// The settings file of this user, or the file named by XLQ_SETTINGS (tests).
-QString settingsFilePath();
 XlqSettings loadSettingsFile(const QString& path);
 // Returns an error text naming the file when it could not be written, empty
 // on success.

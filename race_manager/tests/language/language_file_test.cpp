@@ -21,12 +21,13 @@ protected:
     }
     void TearDown() override { qunsetenv("XLQ_DIR"); }
     QTemporaryDir dir;
+    const ProgramFolders folders{"xlq2001", "XLQ_DIR"};
 };
 
 } // namespace
 
 TEST_F(LanguagePath, OnlyOneBareNameOfTheProgramDirectory) {
-    EXPECT_EQ(languageFilePath({"es.lng"}), dir.filePath("es.lng"));
+    EXPECT_EQ(languageFilePath({"es.lng"}, folders), dir.filePath("es.lng"));
     struct Case {
         QStringList arguments;
         const char* why;
@@ -44,7 +45,7 @@ TEST_F(LanguagePath, OnlyOneBareNameOfTheProgramDirectory) {
         {{""}, "an empty name"},
     };
     for (const Case& c : none)
-        EXPECT_EQ(languageFilePath(c.arguments), "") << c.why;
+        EXPECT_EQ(languageFilePath(c.arguments, folders), "") << c.why;
 }
 
 TEST(LanguageFileLines, NumberedFromZeroTakenAsTheyStand) {

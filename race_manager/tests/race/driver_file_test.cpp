@@ -82,12 +82,14 @@ TEST(DriverFile, AFullDiskKeepsTheOldListAndSaysWhy) {
 TEST_F(Roster, LoadSortsCaseInsensitiveAndCapsAt64) {
     QTemporaryDir dir;
     qputenv("XLQ_DIR", dir.path().toUtf8());
+    const ProgramFolders folders("xlq2001", "XLQ_DIR");
     s.DriverRoster.clear();
-    EXPECT_EQ(loadDriverRoster(s.DriverRoster), QString()); // no file: roster unchanged
+    EXPECT_EQ(loadDriverRoster(s.DriverRoster, driversReadPath(folders)),
+              QString()); // no file: roster unchanged
     EXPECT_TRUE(s.DriverRoster.isEmpty());
 
-    QFile::copy(QString(FIXTURES_DIR) + "/race/drivers_unsorted.dat", driversReadPath());
-    EXPECT_EQ(loadDriverRoster(s.DriverRoster), QString());
+    QFile::copy(QString(FIXTURES_DIR) + "/race/drivers_unsorted.dat", driversReadPath(folders));
+    EXPECT_EQ(loadDriverRoster(s.DriverRoster, driversReadPath(folders)), QString());
     EXPECT_EQ(s.DriverRoster, (QStringList{"anna", "Bob", "Zoe"}));
     EXPECT_EQ(driverName(s.DriverRoster, 1), "anna");
     EXPECT_EQ(driverName(s.DriverRoster, 0), QString());
@@ -96,14 +98,15 @@ TEST_F(Roster, LoadSortsCaseInsensitiveAndCapsAt64) {
     QStringList many;
     for (int i = 0; i < 70; ++i)
         many << QString("D%1").arg(i, 2, 10, QChar('0'));
-    ASSERT_EQ(writeDriverFile(driversReadPath(), many), QString());
-    EXPECT_EQ(loadDriverRoster(s.DriverRoster), "drivers.dat: " + onlyFirstDriversRaceText(70));
+    ASSERT_EQ(writeDriverFile(driversReadPath(folders), many), QString());
+    EXPECT_EQ(loadDriverRoster(s.DriverRoster, driversReadPath(folders)),
+              "drivers.dat: " + onlyFirstDriversRaceText(70));
     EXPECT_EQ(s.DriverRoster.size(), MaxDrivers);
     EXPECT_EQ(s.DriverRoster.last(), "D63");
 
     // The list takes every driver of the file; only the roster stops at 64.
     QStringList names{"keep"};
-    EXPECT_EQ(loadDriverNames(driversReadPath(), names), QString());
+    EXPECT_EQ(loadDriverNames(driversReadPath(folders), names), QString());
     EXPECT_EQ(names.size(), 70);
     EXPECT_EQ(names.last(), "D69");
     qunsetenv("XLQ_DIR");
@@ -115,13 +118,14 @@ TEST_F(Roster, TheUsersCopyIsReadAndWrittenFirst) {
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     const QString user = data.path() + "/xlq2001/drivers.dat";
-    EXPECT_EQ(driversReadPath(), xlqFolder().dir() + "drivers.dat");
+    const ProgramFolders folders("xlq2001", "XLQ_DIR");
+    EXPECT_EQ(driversReadPath(folders), folders.dir() + "drivers.dat");
     QDir().mkpath(data.path() + "/xlq2001");
     ASSERT_EQ(writeDriverFile(user, {"Zoe", "anna"}), QString());
-    EXPECT_EQ(driversReadPath(), user);
-    EXPECT_EQ(driversWritePath(), user);
+    EXPECT_EQ(driversReadPath(folders), user);
+    EXPECT_EQ(driversWritePath(folders), user);
     s.DriverRoster.clear();
-    EXPECT_EQ(loadDriverRoster(s.DriverRoster), QString());
+    EXPECT_EQ(loadDriverRoster(s.DriverRoster, driversReadPath(folders)), QString());
     EXPECT_EQ(s.DriverRoster, (QStringList{"anna", "Zoe"}));
     qunsetenv("XDG_DATA_HOME");
 }

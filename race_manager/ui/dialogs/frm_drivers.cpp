@@ -7,6 +7,7 @@
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/dialog_prompts.h"
 #include "ui/dialogs/frm_edit_driver.h"
+#include "ui/main/xlq_folders.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -29,7 +30,7 @@ FileChoice driverFileChoice(const QString& title) {
     choice.title = title;
     choice.filter = "Data files (*.dat *.DAT);;All files (*)";
     choice.defaultSuffix = "Dat";
-    choice.folder = exportFolder();
+    choice.folder = exportFolder(xlqFolder());
     return choice;
 }
 } // namespace
@@ -105,7 +106,7 @@ void TFrmDrivers::updateLimitNote() {
 }
 
 void TFrmDrivers::FormActivate() {
-    const QString fileName = driversReadPath();
+    const QString fileName = driversReadPath(xlqFolder());
     QStringList names = m_session.DriverRoster;
     if (QFileInfo::exists(fileName)) {
         const QString error = loadDriverNames(fileName, names);
@@ -198,7 +199,7 @@ void TFrmDrivers::cmdSaveAsClick() {
 // cannot be written; nothing else changes then.
 bool TFrmDrivers::commitList() {
     const QStringList names = listedDrivers();
-    const QString error = writeDriverFile(driversWritePath(), names);
+    const QString error = writeDriverFile(driversWritePath(xlqFolder()), names);
     if (!error.isEmpty()) {
         m_prompts.error(this, error);
         return false;

@@ -6,6 +6,7 @@
 #include "race/session/race_session.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/dialog_prompts.h"
+#include "ui/main/xlq_folders.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -77,7 +78,7 @@ QString askExportName(const DialogPrompts& prompts, QWidget* parent, const QStri
     choice.title = title;
     choice.filter = filter;
     choice.defaultSuffix = suffix;
-    choice.folder = exportFolder();
+    choice.folder = exportFolder(xlqFolder());
     return prompts.saveFileName(parent, choice);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/port_backend.h"
 #include "platform/sdl_wave_device.h"
+#include "race/race_paths.h"
 #include "race/settings/settings_store.h"
 #include "race/sound/sound_effects.h"
 #include "timing/lane_timing.h"
@@ -12,6 +13,7 @@
 #include "ui/main/frm_pause.h"
 #include "ui/main/lane_rows.h"
 #include "ui/main/race_keys.h"
+#include "ui/main/xlq_folders.h"
 #include "ui/settings/settings_widgets.h"
 
 #include <QApplication>
@@ -65,7 +67,7 @@ void TFrmMain::FormCreate() {
 
     // The port: the backend named in the settings (or XLQ_PORT). The parallel
     // base address helps ppdev find its device and limits raw access.
-    const XlqSettings stored = xlqsettings::loadSettingsFile(xlqsettings::settingsFilePath());
+    const XlqSettings stored = xlqsettings::loadSettingsFile(xlqSettingsFile());
     const auto base = xlqsettings::parseInteger(stored.portAddress);
     const quint16 parallelBase =
         stored.port == 0 && base && *base > 0 && *base <= 0xFFFF ? quint16(*base) : quint16(0x378);
@@ -163,7 +165,7 @@ void TFrmMain::showEvent(QShowEvent* event) {
 }
 
 void TFrmMain::FormShowFirst() {
-    const XlqSettings stored = xlqsettings::loadSettingsFile(xlqsettings::settingsFilePath());
+    const XlqSettings stored = xlqsettings::loadSettingsFile(xlqSettingsFile());
     QScreen* screen = this->screen();
     if (!screen)
         return;
@@ -214,7 +216,7 @@ void TFrmMain::FormActivateFirst() {
         if (!applied && !m_quietStart && !settings->lastSoundErrors().isEmpty())
             QMessageBox::warning(this, "Sound effects", settings->lastSoundErrors().join("\n"));
     }
-    const QString driverMessage = LoadRosterAndResults(m_session);
+    const QString driverMessage = LoadRosterAndResults(m_session, driversReadPath(xlqFolder()));
     if (!driverMessage.isEmpty() && !m_quietStart)
         QMessageBox::information(this, "Drivers", driverMessage);
     if (m_dialogs.firstDrivers)
@@ -274,7 +276,7 @@ void TFrmMain::fitCaptionsToWindow() {
 QString TFrmMain::portFailureDetails() const {
     return QString("%1\nTo start on the simulated track, start the program with XLQ_PORT=sim, "
                    "or set Backend=sim in the [Interface] section of %2.")
-        .arg(m_portError, xlqsettings::settingsFilePath());
+        .arg(m_portError, xlqSettingsFile());
 }
 
 void TFrmMain::keyPressEvent(QKeyEvent* event) {

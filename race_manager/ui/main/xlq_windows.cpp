@@ -10,6 +10,7 @@
 #include "ui/lights/frm_lights.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_pause.h"
+#include "ui/main/xlq_folders.h"
 #include "ui/settings/frm_settings.h"
 #include "ui/sim/frm_sim_track.h"
 #include "ui/sim/side_placement.h"
@@ -64,7 +65,8 @@ std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments, Clock
     if (!w->main->portOpened())
         return w;
     QString languageMessage;
-    const LanguageFile language = LanguageFile::load(languageFilePath(arguments), &languageMessage);
+    const LanguageFile language =
+        LanguageFile::load(languageFilePath(arguments, xlqFolder()), &languageMessage);
     w->main->setLanguage(language, languageMessage);
 
     w->settings = new TFrmSettings(session, asks, w->main);

@@ -8,6 +8,7 @@
 #include "race/sound/sound_effects.h"
 #include "ui/dialogs/dialog_prompts.h"
 #include "ui/main/lane_contrast.h"
+#include "ui/main/xlq_folders.h"
 #include "ui/settings/settings_widgets.h"
 
 #include <QApplication>
@@ -221,7 +222,7 @@ bool TFrmSettings::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFrmSettings::FormShow() {
-    setControlValues(xlqsettings::loadSettingsFile(xlqsettings::settingsFilePath()));
+    setControlValues(xlqsettings::loadSettingsFile(xlqSettingsFile()));
 }
 
 void TFrmSettings::setControlValues(const XlqSettings& s) {
@@ -321,9 +322,9 @@ void TFrmSettings::ColourLClick(int lane) {
 }
 
 void TFrmSettings::cmdGetSoundClick(int slot) {
-    const QString name =
-        QFileDialog::getOpenFileName(this, "Sound file", QDir(programDir()).absolutePath(),
-                                     "Wave files (*.wav *.WAV);;All files (*)");
+    const QString name = QFileDialog::getOpenFileName(this, "Sound file",
+                                                      QDir(programDir(xlqFolder())).absolutePath(),
+                                                      "Wave files (*.wav *.WAV);;All files (*)");
     if (!name.isEmpty())
         Sound[slot]->setText(name);
 }
@@ -384,7 +385,7 @@ void TFrmSettings::applyValues(const XlqSettings& s, bool save) {
     }
     m_saveError.clear();
     if (save)
-        m_saveError = xlqsettings::saveSettingsFile(s, xlqsettings::settingsFilePath());
+        m_saveError = xlqsettings::saveSettingsFile(s, xlqSettingsFile());
     loadSounds(s);
     m_session.applySettings(s, v);
     if (m_layout)

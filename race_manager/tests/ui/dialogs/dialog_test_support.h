@@ -7,6 +7,7 @@
 #include "race/result_log.h"
 #include "race/session/race_session.h"
 #include "ui/dialogs/dialog_prompts.h"
+#include "ui/main/xlq_folders.h"
 
 #include <QTemporaryDir>
 

@@ -22,8 +22,9 @@ class DriversDialog : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        QFile::copy(QString(FIXTURES_DIR) + "/race/drivers_unsorted.dat", driversReadPath());
-        QFile::setPermissions(driversReadPath(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::copy(QString(FIXTURES_DIR) + "/race/drivers_unsorted.dat",
+                    driversReadPath(xlqFolder()));
+        QFile::setPermissions(driversReadPath(xlqFolder()), QFile::ReadOwner | QFile::WriteOwner);
         // The edit dialog types the next answer and presses OK.
         dialog.runEditDriver = [this](TFrmEditDriver& edit) {
             ++editRuns;
@@ -55,7 +56,7 @@ TEST_F(DriversDialog, SortsAddsAndEditsInPlace) {
 
     dialog.cmdOKClick();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(readAll(driversReadPath()), QByteArray("Yves\r\nBob\r\nCarl\r\nZoe\r\n"));
+    EXPECT_EQ(readAll(driversReadPath(xlqFolder())), QByteArray("Yves\r\nBob\r\nCarl\r\nZoe\r\n"));
     // One roster: results and schedule follow the list as written.
     EXPECT_EQ(s.DriverRoster, (QStringList{"Yves", "Bob", "Carl", "Zoe"}));
     EXPECT_EQ(s.results.ResultDriverCount, 4);
@@ -90,7 +91,8 @@ TEST_F(DriversDialog, LineBreaksInADescriptionBecomeSpaces) {
     typed = "Two\nlines";
     dialog.cmdAddClick();
     dialog.cmdOKClick();
-    EXPECT_EQ(readAll(driversReadPath()), QByteArray("anna\r\nBob\r\nTwo lines\r\nZoe\r\n"));
+    EXPECT_EQ(readAll(driversReadPath(xlqFolder())),
+              QByteArray("anna\r\nBob\r\nTwo lines\r\nZoe\r\n"));
 }
 
 TEST_F(DriversDialog, DeleteSelectsTheEntryBefore) {
@@ -112,14 +114,14 @@ TEST_F(DriversDialog, CancelAsksOnlyAfterChanges) {
     dialog.show();
     dialog.cmdCancelClick();
     EXPECT_TRUE(questions.isEmpty());
-    EXPECT_EQ(readAll(driversReadPath()), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
+    EXPECT_EQ(readAll(driversReadPath(xlqFolder())), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
 
     dialog.show();
     dialog.cmdDeleteClick();
     answerYes = false;
     dialog.cmdCancelClick();
     EXPECT_EQ(questions, QStringList{"Do you want to Save your changes?"});
-    EXPECT_EQ(readAll(driversReadPath()), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
+    EXPECT_EQ(readAll(driversReadPath(xlqFolder())), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
     EXPECT_EQ(s.DriverRoster, (QStringList{"anna", "Bob", "Zoe"}));
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
@@ -128,7 +130,7 @@ TEST_F(DriversDialog, CancelAsksOnlyAfterChanges) {
     dialog.cmdDeleteClick();
     answerYes = true;
     dialog.cmdCancelClick();
-    EXPECT_EQ(readAll(driversReadPath()), QByteArray("Bob\r\nZoe\r\n"));
+    EXPECT_EQ(readAll(driversReadPath(xlqFolder())), QByteArray("Bob\r\nZoe\r\n"));
     EXPECT_EQ(s.DriverRoster, (QStringList{"Bob", "Zoe"}));
     EXPECT_EQ(s.results.ResultDriverCount, 2);
 }
@@ -137,7 +139,7 @@ TEST_F(DriversDialog, SixtyFifthDriverIsRefused) {
     QStringList many;
     for (int i = 0; i < MaxDrivers; ++i)
         many << QString("Driver %1").arg(i, 2, 10, QChar('0'));
-    ASSERT_EQ(writeDriverFile(driversReadPath(), many), QString());
+    ASSERT_EQ(writeDriverFile(driversReadPath(xlqFolder()), many), QString());
     dialog.show();
     ASSERT_EQ(dialog.DriverList->count(), MaxDrivers);
     typed = "One more";
@@ -157,7 +159,7 @@ TEST_F(DriversDialog, LoadAndSaveAs) {
     EXPECT_FALSE(dialog.DriversModified);
     EXPECT_EQ(choices.back().folder, m_dir.path());
     // Load writes nothing to drivers.dat; OK does.
-    EXPECT_EQ(readAll(driversReadPath()), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
+    EXPECT_EQ(readAll(driversReadPath(xlqFolder())), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
 
     chosenFile = path("copy.dat");
     dialog.cmdSaveAsClick();
@@ -195,8 +197,9 @@ TEST_F(DriversDialog, ALongDriverFileOpensWholeAndOkKeepsEveryDriver) {
     QStringList many;
     for (int i = 69; i >= 0; --i)
         many << QString("Driver %1").arg(i, 2, 10, QChar('0'));
-    ASSERT_EQ(writeDriverFile(driversReadPath(), many), QString());
-    EXPECT_EQ(loadDriverRoster(s.DriverRoster), "drivers.dat: " + onlyFirstDriversRaceText(70));
+    ASSERT_EQ(writeDriverFile(driversReadPath(xlqFolder()), many), QString());
+    EXPECT_EQ(loadDriverRoster(s.DriverRoster, driversReadPath(xlqFolder())),
+              "drivers.dat: " + onlyFirstDriversRaceText(70));
     ASSERT_EQ(s.DriverRoster.size(), MaxDrivers);
 
     dialog.show();
@@ -211,7 +214,7 @@ TEST_F(DriversDialog, ALongDriverFileOpensWholeAndOkKeepsEveryDriver) {
     // OK writes back every driver (sorted); the first 64 race.
     dialog.cmdOKClick();
     QStringList written;
-    ASSERT_EQ(readDriverFile(driversReadPath(), written), QString());
+    ASSERT_EQ(readDriverFile(driversReadPath(xlqFolder()), written), QString());
     QStringList sorted = many;
     sortDriverNames(sorted);
     EXPECT_EQ(written, sorted);
