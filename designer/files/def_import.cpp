@@ -23,7 +23,7 @@ void readRecord(ValueLineReader& f, L_PARTDEF& p, double factor) {
     if (isCurveCode(code)) {
         p.Type = PART_CURVE;
         p.CurveWidth = toFloat(f.readReal() * factor);
-        f.ReadValueLine();
+        (void)f.ReadValueLine(); // an unused line; the reads after it meet an early end
         p.CurveAngle = NormalizeCurveAngle(truncInt(f.readReal() * 4.0));
         p.CurveOuterRadius = toFloat(f.readReal() * factor);
         p.CurveInnerRadius = p.CurveOuterRadius - p.CurveWidth;
@@ -31,8 +31,8 @@ void readRecord(ValueLineReader& f, L_PARTDEF& p, double factor) {
         p.Type = PART_STRAIGHT;
         p.StraightWidth = toFloat(f.readReal() * factor);
         p.StraightLength = toFloat(f.readReal() * factor);
-        f.ReadValueLine();
-        f.ReadValueLine();
+        (void)f.ReadValueLine(); // an unused line; the reads after it meet an early end
+        (void)f.ReadValueLine(); // an unused line; the reads after it meet an early end
     }
     p.TravelLane1 = toFloat(f.readReal() * factor);
     p.TravelLane2 = toFloat(f.readReal() * factor);
@@ -55,7 +55,7 @@ QString ReadDefList(ValueLineReader& f, L_BRAND& brand) {
 
     brand.DefaultWidth = 1.0f;
     brand.PartCount = 0;
-    f.ReadValueLine();
+    (void)f.ReadValueLine(); // an unused line; the reads after it meet an early end
     double factor;
     if (f.line().startsWith("METRIC"))
         factor = 0.1;

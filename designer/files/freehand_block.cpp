@@ -1,3 +1,5 @@
+#include "files/freehand_block.h"
+
 #include "files/value_lines.h"
 #include "model/f_freehand.h"
 
@@ -42,13 +44,13 @@ void readShape(ValueLineReader& f, F_SHAPE& s, Beyond& beyond) {
 
 } // namespace
 
-QString F_FREEHAND::Load(ValueLineReader& f) {
-    ShapeCount = 0;
+QString ReadFreehandBlock(F_FREEHAND& drawing, ValueLineReader& f) {
+    drawing.ShapeCount = 0;
     const int count = f.readInt();
     Beyond beyond;
     F_SHAPE surplus;
     for (int i = 0; i < count; ++i) {
-        F_SHAPE* s = AddShape();
+        F_SHAPE* s = drawing.AddShape();
         if (!s) {
             if (f.atEnd()) {
                 beyond.shapes += count - i;
@@ -63,7 +65,7 @@ QString F_FREEHAND::Load(ValueLineReader& f) {
     QString error;
     if (beyond.shapes > 0)
         error += QStringLiteral("Too many shapes in a drawing (max %1): %2 dropped! ")
-                     .arg(MaxShapes)
+                     .arg(F_FREEHAND::MaxShapes)
                      .arg(beyond.shapes);
     if (beyond.points > 0)
         error += QStringLiteral("Too many points in a shape (max %1): %2 dropped! ")
@@ -79,13 +81,13 @@ QString F_FREEHAND::Load(ValueLineReader& f) {
     return error.trimmed();
 }
 
-void F_FREEHAND::Save(ValueLineWriter& f) const {
+void WriteFreehandBlock(const F_FREEHAND& drawing, ValueLineWriter& f) {
     f.comment("# FREEHAND");
     f.comment("#");
     f.comment("# Number of SHAPES");
-    f.writeInt(ShapeCount);
-    for (int i = 0; i < ShapeCount; ++i) {
-        const F_SHAPE& s = ShapeList[i];
+    f.writeInt(drawing.ShapeCount);
+    for (int i = 0; i < drawing.ShapeCount; ++i) {
+        const F_SHAPE& s = drawing.ShapeList[i];
         f.comment("# Shape");
         f.writeInt(s.Type);
         f.comment("# Color");

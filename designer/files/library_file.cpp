@@ -1,5 +1,6 @@
 #include "files/library_file.h"
 
+#include "files/freehand_block.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
 #include "model/numeric.h"
@@ -74,7 +75,7 @@ void readPart(ValueLineReader& f, L_PARTDEF& p, Dropped& dropped) {
     }
     if (f.readInt() != 0) {
         p.Silkscreen = std::make_unique<F_FREEHAND>();
-        const QString error = p.Silkscreen->Load(f);
+        const QString error = ReadFreehandBlock(*p.Silkscreen, f);
         if (!error.isEmpty() && !dropped.drawings.contains(error))
             dropped.drawings += error + QLatin1Char(' ');
     }
@@ -176,7 +177,7 @@ void writePart(const L_PARTDEF& p, ValueLineWriter& f) {
     if (p.Silkscreen && p.Silkscreen->ShapeCount > 0) {
         f.comment("# SILKSCREEN");
         f.writeInt(1);
-        p.Silkscreen->Save(f);
+        WriteFreehandBlock(*p.Silkscreen, f);
     } else {
         f.comment("# NO SILKSCREEN");
         f.writeInt(0);

@@ -61,12 +61,12 @@ QString ValueLineReader::readString() {
 }
 
 int ValueLineReader::readInt() {
-    ReadValueLine();
+    (void)ReadValueLine(); // past the end, the value of the last line read
     return parseInt(m_line);
 }
 
 double ValueLineReader::readReal() {
-    ReadValueLine();
+    (void)ReadValueLine(); // past the end, the value of the last line read
     return parseReal(m_line);
 }
 

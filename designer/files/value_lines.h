@@ -15,14 +15,14 @@ public:
     explicit ValueLineReader(QByteArray data) : m_data(std::move(data)) {}
 
     // Reads the whole file; false when it cannot be opened.
-    bool open(const QString& path);
+    [[nodiscard]] bool open(const QString& path);
     // The file opened, for messages; empty for data given in memory.
     const QString& fileName() const { return m_fileName; }
 
     // The next value line into line(). Returns false when the file ended
     // before a value line was found; line() then keeps the last line read
     // (possibly a comment) or is empty when no line could be read at all.
-    bool ReadValueLine();
+    [[nodiscard]] bool ReadValueLine();
     const QByteArray& line() const { return m_line; }
     // No line left to read.
     bool atEnd() const { return m_pos >= m_data.size(); }
@@ -38,7 +38,7 @@ public:
     int readTruncated();
 
 private:
-    bool readLine();
+    [[nodiscard]] bool readLine();
 
     QByteArray m_data;
     QString m_fileName;

@@ -2,6 +2,7 @@
 // what was read, plain and as a part's silkscreen on a section.
 // Seeds: tests/fixtures/views
 #include "common/canvas.h"
+#include "files/freehand_block.h"
 #include "files/value_lines.h"
 #include "model/f_freehand.h"
 #include "model/l_partdef.h"
@@ -26,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     L_PARTDEF part;
     part.Type = PART_FREEFORM;
     part.Silkscreen = std::make_unique<F_FREEHAND>();
-    (void)part.Silkscreen->Load(reader);
+    (void)ReadFreehandBlock(*part.Silkscreen, reader);
     ValueLineWriter writer;
-    part.Silkscreen->Save(writer);
+    WriteFreehandBlock(*part.Silkscreen, writer);
 
     static TCanvas canvas(64, 64);
     P_RENDER R;

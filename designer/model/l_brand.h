@@ -18,9 +18,9 @@ public:
     int PartIndex(const L_PARTDEF* part) const;
     // A fresh, reset part at the end; none (nullptr) at 256 parts.
     L_PARTDEF* AddPart();
-    bool DeletePart(const L_PARTDEF* part);
-    bool MovePartUp(const L_PARTDEF* part);
-    bool MovePartDown(const L_PARTDEF* part);
+    [[nodiscard]] bool DeletePart(const L_PARTDEF* part);
+    [[nodiscard]] bool MovePartUp(const L_PARTDEF* part);
+    [[nodiscard]] bool MovePartDown(const L_PARTDEF* part);
 
     QString Code;
     QString Description;

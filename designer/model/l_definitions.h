@@ -18,7 +18,7 @@ public:
     int BrandIndex(const L_BRAND* brand) const;
     // A fresh, reset brand at the end; none (nullptr) at 32 brands.
     L_BRAND* AddBrand();
-    bool DeleteBrand(const L_BRAND* brand);
+    [[nodiscard]] bool DeleteBrand(const L_BRAND* brand);
     L_BRAND* FindBrand(const QString& code);
     L_PARTDEF* FindPart(const QString& brandCode, const QString& partCode);
 

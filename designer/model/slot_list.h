@@ -43,7 +43,7 @@ public:
         return -1;
     }
 
-    bool remove(const T* item, int& count) {
+    [[nodiscard]] bool remove(const T* item, int& count) {
         const int index = indexOf(item, count);
         if (index < 0)
             return false;

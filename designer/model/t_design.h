@@ -23,7 +23,7 @@ public:
 
     void Clear();
     T_TRACK* NewTrack();
-    bool DeleteTrack(const T_TRACK* track);
+    [[nodiscard]] bool DeleteTrack(const T_TRACK* track);
     T_TRACK* FindTrackOf(const T_SECTION* section);
     bool IsChanged() const;
     void SetChanged(bool changed);

@@ -25,11 +25,11 @@ public:
     T_SECTION* InsertAfter(const T_SECTION* section);
     T_SECTION* InsertBefore(const T_SECTION* section);
     // False for a range that does not lie within the track (first > last included).
-    bool DeleteRange(int first, int last);
-    bool AddHeight(int first, int last, int step);
+    [[nodiscard]] bool DeleteRange(int first, int last);
+    [[nodiscard]] bool AddHeight(int first, int last, int step);
     T_SECTION* InsertAfterAnchored(const T_SECTION* section, const T_SECTION& templ);
     T_SECTION* InsertBeforeAnchored(const T_SECTION* section, const T_SECTION& templ);
-    bool DeleteRangeAnchored(int first, int last);
+    [[nodiscard]] bool DeleteRangeAnchored(int first, int last);
 
     // Start pose of section k (0..SectionCount) at scale 1 from the track's start.
     T_POSE StartPose(int k) const;

@@ -1,5 +1,6 @@
 #include "files/design/design_file.h"
 
+#include "files/freehand_block.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
 #include "model/trig_tables.h"
@@ -121,7 +122,7 @@ QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library) {
 
     view.Sketch.Clear();
     if (file.readInt() != 0) {
-        const QString sketchError = view.Sketch.Load(file);
+        const QString sketchError = ReadFreehandBlock(view.Sketch, file);
         if (result.isEmpty())
             result = sketchError;
     }
@@ -152,7 +153,7 @@ QString SaveDesign(C_PLANDOR& view) {
     if (view.Sketch.ShapeCount > 0) {
         w.comment("# Freehand");
         w.writeInt(1);
-        view.Sketch.Save(w);
+        WriteFreehandBlock(view.Sketch, w);
     } else {
         w.comment("# NO FREEHAND");
         w.writeInt(0);

@@ -1,5 +1,6 @@
 #include "files/design/design_file.h"
 
+#include "files/freehand_block.h"
 #include "files/value_lines.h"
 #include "model/views/c_room.h"
 
@@ -13,7 +14,7 @@ QString LoadRoom(C_ROOM& room) {
     room.OffsetX = file.readFloat();
     room.OffsetY = file.readFloat();
     if (file.readInt() != 0)
-        return room.Outline.Load(file);
+        return ReadFreehandBlock(room.Outline, file);
     return QString();
 }
 
@@ -28,7 +29,7 @@ QString SaveRoom(C_ROOM& room) {
     if (room.Outline.ShapeCount > 0) {
         w.comment("# FREEHAND ROOM");
         w.writeInt(1);
-        room.Outline.Save(w);
+        WriteFreehandBlock(room.Outline, w);
     } else {
         w.comment("# NO FREEHAND ROOM");
         w.writeInt(0);

@@ -25,7 +25,7 @@ public:
     // The text dialog with the given text and size (a null size leaves the
     // dialog's own); true when it ends with OK, the texts then hold what was
     // entered.
-    virtual bool AskText(QString& text, QString& size) = 0;
+    [[nodiscard]] virtual bool AskText(QString& text, QString& size) = 0;
 };
 
 // The freehand tools on the current view's shapes (the design sketch, the
@@ -52,7 +52,7 @@ public:
     void ApplyPenWidth();
     void DeleteSelectedShape();
     // The selected text shape's text and size (false without one).
-    bool EditSelectedText();
+    [[nodiscard]] bool EditSelectedText();
     // Clears the shape selection of the current view.
     void ClearSelection();
 

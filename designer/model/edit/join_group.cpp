@@ -136,7 +136,7 @@ EditResult JoinGroup::join(const MouseEvent& e) {
     // it is refused and both tracks stay.
     if (!JoinTracks(*source, *target, k, view.SelectFirst == 0))
         return EditResult::Refused(TrackSectionsFullMessage());
-    Edit.Design().DeleteTrack(source);
+    (void)Edit.Design().DeleteTrack(source); // the source is one of the design's
     view.SelectedTrack = nullptr;
     Edit.Host.UpdateToolButtons();
     return {};

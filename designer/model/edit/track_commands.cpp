@@ -88,14 +88,15 @@ EditResult EditController::SplitTrackAt(int x, int y) {
     if (f > 0 && l < n - 1) {
         T_TRACK* tail = Design().NewTrack();
         if (!tail) {
+            // The split copy goes again: the source keeps its sections.
+            (void)Design().DeleteTrack(split); // split was just made in the design
             return EditResult::Refused(TracksFullMessage());
-            Design().DeleteTrack(split);
         }
         appendCopies(*tail, *source, l + 1, n - 1);
-        source->DeleteRange(l + 1, n - 1);
+        (void)source->DeleteRange(l + 1, n - 1); // the range lies within the source
         placeAt(*tail, afterRange);
     }
-    source->DeleteRange(f, l);
+    (void)source->DeleteRange(f, l); // the selection lies within the source
     split->X = view.WorldX(x);
     split->Y = view.WorldY(y);
     split->Angle = startOfRange.Heading;
@@ -125,8 +126,8 @@ void EditController::raise(int step) {
     C_PLANDOR& view = View();
     if (!view.SelectedTrack)
         return;
-    view.SelectedTrack->AddHeight(view.SelectFirst, view.SelectLast, step);
-    FinishEdit();
+    if (view.SelectedTrack->AddHeight(view.SelectFirst, view.SelectLast, step))
+        FinishEdit();
 }
 
 void EditController::RaiseTrackButtonClick() {
@@ -146,7 +147,8 @@ void EditController::DeleteSectionButtonClick() {
     const int l = view.SelectLast;
     const int n = track->SectionCount;
     const bool back = track->Group || n - l <= f || n <= 1;
-    track->DeleteRangeAnchored(f, l);
+    if (!track->DeleteRangeAnchored(f, l))
+        return;
     int next = back ? f - 1 : f;
     if (next > track->SectionCount - 1)
         next = track->SectionCount - 1;
@@ -167,7 +169,7 @@ EditResult EditController::DeleteTrackButtonClick() {
     if (track->Group)
         return EditResult::Refused(
             "You cannot delete a track which is member of a multi-lane group!");
-    Design().DeleteTrack(track);
+    (void)Design().DeleteTrack(track); // the selected track is one of the design's
     view.SelectedTrack = nullptr;
     Host.UpdateToolButtons();
     State.PreviewShown = false;

@@ -65,7 +65,7 @@ QString PartEditor::DeleteBrand() {
     if (View.CurrentBrand == Design.ActiveBrand)
         return QStringLiteral("Cannot delete current ACTIVE track brand!");
     View.DefinitionsChanged = true;
-    Library.DeleteBrand(View.CurrentBrand);
+    (void)Library.DeleteBrand(View.CurrentBrand); // the current brand is the library's
     View.CurrentBrand = &Library.Brands[0];
     makeFirstPartCurrent();
     return QString();
@@ -97,7 +97,7 @@ QString PartEditor::DeletePart(const L_PARTDEF* part) {
     if (index < 0)
         return QString();
     View.DefinitionsChanged = true;
-    b->DeletePart(part);
+    (void)b->DeletePart(part); // found in the brand above
     // The part that followed takes its place; after the last, the new last.
     View.CurrentPart = &b->Parts[std::min(index, b->PartCount - 1)];
     return QString();

@@ -44,11 +44,11 @@ public:
     // Draws the display list but the moving tracks' sections, recording the
     // orders, keeps the picture, then draws the moving sections on it.
     // False when the orders could not be kept (the picture is then unfit).
-    bool Start(const Key& key, P_RENDER& R, const T_DISPLAYLIST& list);
+    [[nodiscard]] bool Start(const Key& key, P_RENDER& R, const T_DISPLAYLIST& list);
     // Puts the kept picture back, moves the moving tracks' items to their
     // present places and draws them. False when that could not be done by
     // orders (the picture is then unfit).
-    bool Step(P_RENDER& R, T_DISPLAYLIST& list);
+    [[nodiscard]] bool Step(P_RENDER& R, T_DISPLAYLIST& list);
     // Remembers that this key needs full redraws.
     void Refuse(const Key& key);
     // Forgets the picture (the drag ended or something else was drawn).
@@ -61,7 +61,7 @@ public:
 private:
     enum class State { None, Kept, Refused };
     void findMoving(const T_DISPLAYLIST& list);
-    bool drawMoving(P_RENDER& R, const T_DISPLAYLIST& list);
+    [[nodiscard]] bool drawMoving(P_RENDER& R, const T_DISPLAYLIST& list);
 
     State m_state = State::None;
     Key m_key;

@@ -101,6 +101,16 @@ TEST_F(CommandsTest, InsertPutsAnEmptyTrackAtTheClickAndTheThirtyThirdIsRefused)
     EXPECT_EQ(TracksFullMessage(), "You cannot add any more tracks (max 32) !");
 }
 
+TEST_F(CommandsTest, SplitWithRoomForOnlyOneMoreTrackIsRefusedAndLeavesNoCopy) {
+    T_TRACK* s = curves();
+    while (design().TrackCount() < T_DESIGN::MaxTracks - 1)
+        ASSERT_NE(design().NewTrack(), nullptr);
+    select(s, 2, 4);
+    EXPECT_FALSE(edit->SplitTrackAt(300, 200));
+    EXPECT_EQ(design().TrackCount(), T_DESIGN::MaxTracks - 1);
+    EXPECT_EQ(s->SectionCount, 10);
+}
+
 TEST_F(CommandsTest, DeleteSelectionSelectsTheNeighbourOnTheLongerSide) {
     struct Case {
         int first, last, next;

@@ -53,7 +53,7 @@ TEST_F(DesignFileTest, RoundTripKeepsTracksSectionsSketchAndOffset) {
     T_TRACK* b = design().NewTrack();
     b->Group = true;
     append(b, "C90", 0, SECTION_RIGHT);
-    design().DeleteTrack(empty); // slots 0 and 2 in use
+    ASSERT_TRUE(design().DeleteTrack(empty)); // slots 0 and 2 in use
     view().OffsetX = 40.5f;
     view().OffsetY = -7.0f;
     F_SHAPE* text = view().Sketch.AddShape();

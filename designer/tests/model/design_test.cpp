@@ -203,7 +203,7 @@ TEST_F(DesignTest, AnchoredDeleteMovesTheStartOnlyOutsideTheGroup) {
     EXPECT_EQ(track->SectionCount, 3);
 
     // Back half: the start stays and the sections close up towards it.
-    track->DeleteRangeAnchored(2, 2);
+    ASSERT_TRUE(track->DeleteRangeAnchored(2, 2));
     expectPose(track->StartPose(0), 0, 30, 0);
 
     T_TRACK* member = straights(4);

@@ -1,4 +1,5 @@
 #include "common/canvas.h"
+#include "files/freehand_block.h"
 #include "files/value_lines.h"
 #include "model/f_freehand.h"
 #include "model/p_render.h"
@@ -12,7 +13,7 @@ namespace {
 
 QByteArray saved(const F_FREEHAND& drawing) {
     ValueLineWriter w;
-    drawing.Save(w);
+    WriteFreehandBlock(drawing, w);
     return w.data();
 }
 
@@ -21,7 +22,7 @@ QByteArray saved(const F_FREEHAND& drawing) {
 TEST(FreehandBlock, ReadsTheValueLines) {
     ValueLineReader r(lines({"1", "1", "255", "1", "Hello", "12", "1", "10.0", "20.0"}));
     auto d = std::make_unique<F_FREEHAND>();
-    EXPECT_EQ(d->Load(r), "");
+    EXPECT_EQ(ReadFreehandBlock(*d, r), "");
     ASSERT_EQ(d->ShapeCount, 1);
     const F_SHAPE& s = d->ShapeList[0];
     EXPECT_EQ(s.Type, SHAPE_TEXT);
@@ -38,7 +39,7 @@ TEST(FreehandBlock, EmptyDrawingRoundTrips) {
     EXPECT_EQ(saved(*d), "# FREEHAND\r\n#\r\n# Number of SHAPES\r\n0\r\n");
     ValueLineReader r(saved(*d));
     d->AddShape();
-    (void)d->Load(r);
+    (void)ReadFreehandBlock(*d, r);
     EXPECT_EQ(d->ShapeCount, 0);
 }
 
@@ -62,7 +63,7 @@ TEST(FreehandBlock, ShapesRoundTrip) {
 
     ValueLineReader r(data);
     auto back = std::make_unique<F_FREEHAND>();
-    EXPECT_EQ(back->Load(r), "");
+    EXPECT_EQ(ReadFreehandBlock(*back, r), "");
     ASSERT_EQ(back->ShapeCount, 2);
     EXPECT_EQ(back->ShapeList[0].Text, "Pit lane");
     EXPECT_EQ(back->ShapeList[0].TextSize, 9);
@@ -86,7 +87,7 @@ TEST(FreehandBlock, SurplusIsReadAndDroppedKeepingLaterValuesAligned) {
     data += "77\n";
     ValueLineReader r(data);
     auto d = std::make_unique<F_FREEHAND>();
-    const QString error = d->Load(r);
+    const QString error = ReadFreehandBlock(*d, r);
     EXPECT_EQ(d->ShapeCount, 128);
     EXPECT_EQ(d->ShapeList[0].PointCount, 32);
     EXPECT_EQ(d->ShapeList[127].Points[0].X, 127.0f);
@@ -104,7 +105,7 @@ TEST(FreehandBlock, HugePointCountsAreAllReported) {
     data += "2\n0\n1\n2147483647\n";
     ValueLineReader r(data);
     auto d = std::make_unique<F_FREEHAND>();
-    EXPECT_EQ(d->Load(r), "Too many points in a shape (max 32): 2147483683 dropped!");
+    EXPECT_EQ(ReadFreehandBlock(*d, r), "Too many points in a shape (max 32): 2147483683 dropped!");
     EXPECT_EQ(d->ShapeCount, 2);
 }
 
@@ -112,7 +113,7 @@ TEST(FreehandBlock, TruncatedOrNegativeCountsEndQuietly) {
     for (const char* data : {"-5\n", "2000000000\n1\n", "1\n2\n0\n1\n-3\n", ""}) {
         ValueLineReader r(data);
         auto d = std::make_unique<F_FREEHAND>();
-        (void)d->Load(r);
+        (void)ReadFreehandBlock(*d, r);
         EXPECT_LE(d->ShapeCount, F_FREEHAND::MaxShapes);
     }
 }

@@ -121,11 +121,11 @@ TEST_F(InfoPageTest, StockRowsKeepTheirPartsWhenTheLibraryChangesMeanwhile) {
     // Library edits from the Define menu do not refill this page.
     L_PARTDEF* s30 = app->Library.FindPart("TST", "S30");
     L_PARTDEF* c90 = app->Library.FindPart("TST", "C90");
-    app->DefineView.CurrentBrand->MovePartDown(s30);
+    ASSERT_TRUE(app->DefineView.CurrentBrand->MovePartDown(s30));
     page->InfoTrackSectionsGridSetEditText(2, "7", 0);
     EXPECT_EQ(s30->Stock, 7);
     EXPECT_EQ(c90->Stock, 1);
-    app->DefineView.CurrentBrand->DeletePart(c90);
+    ASSERT_TRUE(app->DefineView.CurrentBrand->DeletePart(c90));
     page->InfoTrackSectionsGridSetEditText(2, "9", 1); // no longer in the brand
     EXPECT_EQ(c90->Stock, 1);
     page->InfoTrackSectionsGridSetEditText(1, "9", 0); // not the Stock column
