@@ -17,10 +17,10 @@ public:
     QString fileName() const;
 
     bool contains(const QString& key) const;
-    [[nodiscard]] bool readInt(const QString& key, int& value) const;
-    [[nodiscard]] bool readBool(const QString& key, bool& value) const;
-    [[nodiscard]] bool readString(const QString& key, QString& value) const;
-    [[nodiscard]] bool readReal(const QString& key, double& value) const;
+    bool readInt(const QString& key, int& value) const;
+    bool readBool(const QString& key, bool& value) const;
+    bool readString(const QString& key, QString& value) const;
+    bool readReal(const QString& key, double& value) const;
 
     void writeInt(const QString& key, int value);
     void writeBool(const QString& key, bool value);
