@@ -127,7 +127,8 @@ function(slot_program)
       set(t ${P_EXE}_tests_${group})
       add_executable(${t} ${tests} ${common})
       target_include_directories(${t} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-      target_link_libraries(${t} PRIVATE ${P_LIB} ${support} slot_test_main GTest::gtest GTest::gmock)
+      target_link_libraries(${t} PRIVATE ${P_LIB} ${support} slot_test_main GTest::gtest GTest::gmock
+                                         Qt6::Test)
       target_compile_definitions(${t} PRIVATE
         FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
         DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"

@@ -92,8 +92,10 @@ void TDefinePage::DBrandDescriptionChange() {
     if (View.Updating)
         return;
     View.DefinitionsChanged = true;
-    const QString refusal = StoreBrandFields();
+    QStringList refusedNumbers;
+    const QString refusal = StoreBrandFields(&refusedNumbers);
     ShowBrandFields();
+    Form.ShowStatusText(refusedNumbers.join(' '));
     showError(refusal);
 }
 
@@ -153,8 +155,10 @@ void TDefinePage::DCurveClick() {
     if (View.Updating || !View.CurrentPart)
         return;
     View.DefinitionsChanged = true;
-    StorePartFields();
+    QStringList refusedNumbers;
+    StorePartFields(&refusedNumbers);
     ShowPartFields();
+    Form.ShowStatusText(refusedNumbers.join(' '));
     redraw();
 }
 

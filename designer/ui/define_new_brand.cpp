@@ -36,6 +36,10 @@ TDefineNewBrand::TDefineNewBrand(QWidget* parent) : QDialog(parent) {
     Button2 = new QPushButton("Cancel");
     Button2->setObjectName("Button2");
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    // A brand needs a code: OK waits for one.
+    connect(Code, &QLineEdit::textChanged, this,
+            [this](const QString& text) { OkButton->setEnabled(!text.trimmed().isEmpty()); });
+    OkButton->setEnabled(false);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(OkButton);
     buttons->addWidget(Button2);

@@ -134,6 +134,10 @@ QWidget* TDefinePage::buildBrandBox() {
     connect(DBrandDescription, &QLineEdit::editingFinished, this,
             [this] { DBrandDescriptionChange(); });
     connect(DPartZoom, &QLineEdit::editingFinished, this, [this] { DBrandDescriptionChange(); });
+    // Leaving the width stores it too, so that the field never shows a
+    // width the brand does not have.
+    connect(DDefaultWidth, &QLineEdit::editingFinished, this,
+            [this] { DBrandDescriptionChange(); });
     connect(DMetric, &QCheckBox::clicked, this, [this] { DBrandDescriptionChange(); });
     connect(m_lanes, &QButtonGroup::buttonClicked, this, [this] { DBrandDescriptionChange(); });
     return box;
@@ -333,7 +337,7 @@ void TDefinePage::ShowBrandFields() {
     View.Updating = 0;
 }
 
-QString TDefinePage::StoreBrandFields() {
+QString TDefinePage::StoreBrandFields(QStringList* refusedNumbers) {
     if (View.Updating || !View.CurrentBrand)
         return QString();
     BrandFields f;
@@ -342,7 +346,7 @@ QString TDefinePage::StoreBrandFields() {
     f.DefaultWidth = DDefaultWidth->text();
     f.Metric = DMetric->isChecked();
     f.Lanes = m_lanes->checkedId();
-    return ::StoreBrandFields(*View.CurrentBrand, f);
+    return ::StoreBrandFields(*View.CurrentBrand, f, refusedNumbers);
 }
 
 void TDefinePage::FillPartsGrid() {
@@ -439,10 +443,10 @@ PartFields TDefinePage::PartFieldTexts() const {
     return f;
 }
 
-void TDefinePage::StorePartFields() {
+void TDefinePage::StorePartFields(QStringList* refusedNumbers) {
     if (View.Updating || !View.CurrentPart)
         return;
-    ::StorePartFields(*View.CurrentPart, PartFieldTexts());
+    ::StorePartFields(*View.CurrentPart, PartFieldTexts(), refusedNumbers);
 }
 
 void TDefinePage::selectRow(int row) {

@@ -34,10 +34,11 @@ public:
     void FillAll();
     void FillBrandBox();
     void ShowBrandFields();
-    QString StoreBrandFields();
+    // Both add why a typed number was refused to `refusedNumbers`.
+    QString StoreBrandFields(QStringList* refusedNumbers = nullptr);
     void FillPartsGrid();
     void ShowPartFields();
-    void StorePartFields();
+    void StorePartFields(QStringList* refusedNumbers = nullptr);
     // The part fields' texts as they stand in the controls.
     PartFields PartFieldTexts() const;
 

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -36,11 +37,13 @@ void TMainForm::buildEditTools() {
     addToolBarBreak();
     TrackDock = addToolBar("Track");
     TrackDock->setObjectName("TrackDock");
+    // Shown with the Design page only: not to be switched on elsewhere.
+    TrackDock->toggleViewAction()->setVisible(false);
     auto button = [this](const char* name, const QString& text, const QString& hint, auto handler) {
         QAction* a = TrackDock->addAction(text);
         a->setObjectName(name);
         a->setToolTip(hint);
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, designOnly(handler));
         return a;
     };
     EditController& edit = *Edit;
@@ -62,6 +65,7 @@ void TMainForm::buildEditTools() {
                              [&edit] { edit.SetEditMode(EditMode::emJoinTrackStart); });
     button("FreeMeasureDistanceButton", "Measure", "Measure Distance",
            [this] { FreeMeasureDistanceButtonClick(); });
+    TrackDock->addWidget(FreehandButton);
 
     TrackDock->addSeparator();
     MirrorButton = button("MirrorButton", "Mirror", "Mirror selected track",
@@ -94,7 +98,7 @@ void TMainForm::buildEditTools() {
     auto menu = [this](const QString& caption, const char* keys, auto handler) {
         QAction* a = EditMenu->addAction(caption);
         a->setShortcut(QKeySequence(keys));
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, designOnly(handler));
         return a;
     };
     EditMenu->addSeparator();
@@ -192,6 +196,27 @@ void TMainForm::ZoomBarChange() {
 
 void TMainForm::ToggleOverwriteMenuClick() {
     OverwriteToggle->setChecked(!OverwriteToggle->isChecked());
+}
+
+bool TMainForm::designShown() const {
+    return App.CurrentTab == TAB_DESIGN;
+}
+
+void TMainForm::ShowDesignTools() {
+    const bool shown = designShown();
+    for (QToolBar* bar : {TrackDock, BorderDock})
+        bar->setVisible(shown);
+    // Their keys act only where the design is seen; elsewhere (in the part
+    // editor's grid, say) Del and Ctrl+X are the focused control's.
+    for (QAction* a : {InsertTrackMenu, DeleteSectionMenu, DeleteTrackMenu, ToggleOverwriteMenu})
+        a->setEnabled(shown);
+    UpdateUndoButtons();
+}
+
+void TMainForm::UpdateUndoButtons() {
+    const bool shown = designShown();
+    UndoMenu->setEnabled(shown && App.DesignView.CanUndo());
+    RedoMenu->setEnabled(shown && App.DesignView.CanRedo());
 }
 
 void TMainForm::UpdateTrackButtons() {

@@ -2,6 +2,14 @@
 
 #include <QLineEdit>
 
+EditTextDelegate::EditTextDelegate(QObject* parent) : QStyledItemDelegate(parent) {
+    // Escape closes the editor without a commit.
+    connect(this, &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (OnEditEnded)
+            OnEditEnded();
+    });
+}
+
 QWidget* EditTextDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -14,4 +22,12 @@ QWidget* EditTextDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         });
     }
     return editor;
+}
+
+// Every commit, also the one of an editor left for another cell.
+void EditTextDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+    QStyledItemDelegate::setModelData(editor, model, index);
+    if (OnEditEnded)
+        OnEditEnded();
 }

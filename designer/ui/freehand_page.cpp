@@ -7,6 +7,7 @@
 #include "ui/ask_pen_width_form.h"
 #include "ui/ask_text_form.h"
 #include "ui/canvas_panel.h"
+#include "ui/tool_icons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -28,11 +28,17 @@ public:
     void SetEditMode(EditMode mode) override { m_form.SetEditMode(mode); }
     void UpdateToolButtons() override { m_form.UpdateToolButtons(); }
     void SnapToGrid(float& x, float& y) const override { m_form.SnapToGrid(x, y); }
+    // The click is where the pointer stands: the status bar measures from
+    // there at once.
     void StartMeasure(QPoint from) override {
         m_form.Edit->State.MeasureActive = true;
         m_form.Edit->State.MeasureStart = from;
+        m_form.ShowCursorPosition(from.x(), from.y());
     }
-    void StopMeasure() override { m_form.Edit->State.MeasureActive = false; }
+    void StopMeasure() override {
+        m_form.Edit->State.MeasureActive = false;
+        m_form.RefreshCursorPosition();
+    }
     bool AskText(QString& text, QString& size) override {
         TAskTextForm& dialog = *m_form.AskTextForm;
         dialog.Text->setText(text);
@@ -53,33 +59,33 @@ struct ToolButton {
     const char* name;
     const char* designCaption; // an item of the design page's drop-down menu
     const char* pageHint;      // the button's hint on the room and part pages
-    QStyle::StandardPixmap icon;
+    ToolIcon icon;
     void (TMainForm::*handler)();
 };
 
 const ToolButton kToolButtons[] = {
-    {"FreeInsertPolyline", "Insert Polyline", "Insert new polyline", QStyle::SP_ArrowRight,
+    {"FreeInsertPolyline", "Insert Polyline", "Insert new polyline", ToolIcon::Polyline,
      &TMainForm::FreeInsertPolylineClick},
-    {"FreeInsertPolygonButton", "Insert Polygon", "Insert new polygon", QStyle::SP_DriveHDIcon,
+    {"FreeInsertPolygonButton", "Insert Polygon", "Insert new polygon", ToolIcon::Polygon,
      &TMainForm::FreeInsertPolygonButtonClick},
-    {"FreeInsertRectangleButton", "Insert Rectangle", "Insert new rectangle",
-     QStyle::SP_TitleBarMaxButton, &TMainForm::FreeInsertRectangleButtonClick},
+    {"FreeInsertRectangleButton", "Insert Rectangle", "Insert new rectangle", ToolIcon::Rectangle,
+     &TMainForm::FreeInsertRectangleButtonClick},
     {"FreeInsertRectangleFilledButton", "Insert Filled Rectangle", "Insert new filled rectangle",
-     QStyle::SP_MediaStop, &TMainForm::FreeInsertRectangleFilledButtonClick},
-    {"FreeInsertTextButton", "Insert Text", "Insert new text", QStyle::SP_FileDialogInfoView,
+     ToolIcon::FilledRectangle, &TMainForm::FreeInsertRectangleFilledButtonClick},
+    {"FreeInsertTextButton", "Insert Text", "Insert new text", ToolIcon::Text,
      &TMainForm::FreeInsertTextButtonClick},
-    {"FreeEditTextButton", "Change Selected Text", "Change selected text",
-     QStyle::SP_FileDialogContentsView, &TMainForm::FreeEditTextButtonClick},
-    {"FreeColorPickerButton", "Change / Select Color", "Color picker", QStyle::SP_DesktopIcon,
+    {"FreeEditTextButton", "Change Selected Text", "Change selected text", ToolIcon::EditText,
+     &TMainForm::FreeEditTextButtonClick},
+    {"FreeColorPickerButton", "Change / Select Color", "Color picker", ToolIcon::Colour,
      &TMainForm::FreeColorPickerButtonClick},
-    {"FreePenWidthButton", "Change / Select Pen Width", "Set pen width",
-     QStyle::SP_ToolBarHorizontalExtensionButton, &TMainForm::FreePenWidthButtonClick},
+    {"FreePenWidthButton", "Change / Select Pen Width", "Set pen width", ToolIcon::PenWidth,
+     &TMainForm::FreePenWidthButtonClick},
     {"FreeMovePointButton", "Move a Point of Selected Shape", "Move point of a shape",
-     QStyle::SP_ArrowUp, &TMainForm::FreeMovePointButtonClick},
+     ToolIcon::MovePoint, &TMainForm::FreeMovePointButtonClick},
     {"FreeDeleteShapeButton", "Delete Selected Shape", "Delete selected shape",
-     QStyle::SP_TrashIcon, &TMainForm::FreeDeleteShapeButtonClick},
-    {"FreeMeasureDistanceButton", "Measure Distance", "Measure Distance",
-     QStyle::SP_FileDialogListView, &TMainForm::FreeMeasureDistanceButtonClick},
+     ToolIcon::DeleteShape, &TMainForm::FreeDeleteShapeButtonClick},
+    {"FreeMeasureDistanceButton", "Measure Distance", "Measure Distance", ToolIcon::Measure,
+     &TMainForm::FreeMeasureDistanceButtonClick},
 };
 
 bool isEditText(const ToolButton& b) {
@@ -93,7 +99,7 @@ bool isDeleteShape(const ToolButton& b) {
 
 void TMainForm::addFreehandButtons(QToolBar* bar, const char* prefix) {
     for (const ToolButton& b : kToolButtons) {
-        QAction* a = bar->addAction(style()->standardIcon(b.icon), b.pageHint);
+        QAction* a = bar->addAction(ToolIconOf(b.icon), b.pageHint);
         a->setToolTip(b.pageHint);
         a->setObjectName(QString(prefix) + b.name);
         connect(a, &QAction::triggered, this, b.handler);
@@ -115,7 +121,7 @@ void TMainForm::buildFreehandTools() {
     FreehandPopup = new QMenu(this);
     FreehandPopup->setObjectName("FreehandPopup");
     for (const ToolButton& b : kToolButtons) {
-        QAction* a = FreehandPopup->addAction(b.designCaption);
+        QAction* a = FreehandPopup->addAction(ToolIconOf(b.icon), b.designCaption);
         a->setObjectName(QString("Design") + b.name);
         connect(a, &QAction::triggered, this, b.handler);
         if (isEditText(b))
@@ -125,13 +131,12 @@ void TMainForm::buildFreehandTools() {
     }
     FreehandButton = new QToolButton;
     FreehandButton->setObjectName("FreehandButton");
-    FreehandButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    FreehandButton->setIcon(ToolIconOf(ToolIcon::Polyline));
     FreehandButton->setToolTip("Insert polyline & Freehand drop down menu");
     FreehandButton->setMenu(FreehandPopup);
     FreehandButton->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(FreehandButton, &QToolButton::clicked, this, [this] { FreeInsertPolylineClick(); });
-    DesignToolbar->addSeparator();
-    DesignToolbar->addWidget(FreehandButton);
+    connect(FreehandButton, &QToolButton::clicked, this,
+            designOnly([this] { FreeInsertPolylineClick(); }));
     QAction* deleteShape = EditMenu->addAction("Delete Freehand &Shape");
     deleteShape->setObjectName("DeleteFreehandShapeMenu");
     deleteShape->setShortcut(QKeySequence("Ctrl+S"));

@@ -22,7 +22,10 @@ namespace {
 constexpr int kStockColumn = 2;
 constexpr int kFreeColumn = 4;
 
-QTableWidget* makeGrid(const QStringList& headers) {
+// A grid whose columns all fit its width: a column with a sample value is
+// as wide as that value or its header, the columns without one share the
+// rest.
+QTableWidget* makeGrid(const QStringList& headers, const QStringList& samples = {}) {
     auto* grid = new QTableWidget(0, int(headers.size()));
     grid->setHorizontalHeaderLabels(headers);
     grid->verticalHeader()->hide();
@@ -30,6 +33,18 @@ QTableWidget* makeGrid(const QStringList& headers) {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft);
     grid->verticalHeader()->setDefaultSectionSize(20);
+    QHeaderView* header = grid->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QString sample = c < samples.size() ? samples[c] : QString();
+        if (sample.isEmpty()) {
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+            continue;
+        }
+        const int text =
+            std::max(metrics.horizontalAdvance(sample), metrics.horizontalAdvance(headers[c]));
+        grid->setColumnWidth(c, text + 16);
+    }
     return grid;
 }
 
@@ -86,26 +101,25 @@ TInfoPage::TInfoPage(A_APPL& app, QWidget* parent) : QWidget(parent), App(app) {
     connect(InfoDefineGridX, &QLineEdit::editingFinished, this, [this] { InfoDefineGridXExit(); });
     connect(InfoDefineGridY, &QLineEdit::editingFinished, this, [this] { InfoDefineGridYExit(); });
 
-    InfoTrackSectionsGrid = makeGrid({" Code", " Section", "Stock", "Used", "Free"});
+    InfoTrackSectionsGrid = makeGrid({" Code", " Section", "Stock", "Used", "Free"},
+                                     {"LC350X", "", "99999", "9999", "-9999"});
     InfoTrackSectionsGrid->setObjectName("InfoTrackSectionsGrid");
     InfoTrackSectionsGrid->setToolTip("Edit 'stock' to the amount of parts you own");
-    InfoTrackSectionsGrid->setColumnWidth(1, 220);
     // Only the Stock column takes typing (its cells alone are editable).
     InfoTrackSectionsGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     auto* stockEditor = new EditTextDelegate(InfoTrackSectionsGrid);
     stockEditor->OnSetEditText = [this](int column, const QString& text, int row) {
         InfoTrackSectionsGridSetEditText(column, text, row);
     };
+    // Once the edit ends the cell shows the stock that was stored.
+    stockEditor->OnEditEnded = [this] { showStoredStock(); };
     InfoTrackSectionsGrid->setItemDelegate(stockEditor);
 
     InfoTrackLengthGrid = makeGrid({" Track", " Lane 1", " Lane 2"});
     InfoTrackLengthGrid->setObjectName("InfoTrackLengthGrid");
-    InfoSectionsListGrid = makeGrid({"#", " Code", " Section", "Dir", "Height", "  I", " O"});
+    InfoSectionsListGrid = makeGrid({"#", " Code", " Section", "Dir", "Height", "  I", " O"},
+                                    {"99", "LC350X", "", "  L", "-128", " x", " x"});
     InfoSectionsListGrid->setObjectName("InfoSectionsListGrid");
-    InfoSectionsListGrid->setColumnWidth(0, 40);
-    InfoSectionsListGrid->setColumnWidth(2, 220);
-    for (int c = 3; c < 7; ++c)
-        InfoSectionsListGrid->setColumnWidth(c, 50);
 
     auto* grids = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -182,6 +196,18 @@ void TInfoPage::InfoTrackSectionsGridSetEditText(int column, const QString& text
     const L_PARTDEF& part = brand->Parts[index];
     if (QTableWidgetItem* free = InfoTrackSectionsGrid->item(row, kFreeColumn))
         free->setText(QString::number((long long)part.Stock - part.Used));
+}
+
+void TInfoPage::showStoredStock() {
+    const L_BRAND* brand = App.DesignView.Design.ActiveBrand;
+    QTableWidget* grid = InfoTrackSectionsGrid;
+    for (int r = 0; brand && r < int(m_stockParts.size()) && r < grid->rowCount(); ++r) {
+        const L_PARTDEF* part = m_stockParts[std::size_t(r)];
+        if (brand->PartIndex(part) < 0)
+            continue;
+        grid->item(r, kStockColumn)->setText(QString::number(part->Stock));
+        grid->item(r, kFreeColumn)->setText(QString::number((long long)part->Stock - part->Used));
+    }
 }
 
 void TInfoPage::FillTrackLengthGrid() {

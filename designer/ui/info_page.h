@@ -57,6 +57,7 @@ public:
 private:
     QWidget* buildSpacingGroup(const QString& title, QLineEdit*& x, QLineEdit*& y, int label);
     void spacingExit(QLineEdit* edit, float& spacing, float lowerLimit);
+    void showStoredStock();
 
     A_APPL& App;
     // The part shown in each row of the stock grid.

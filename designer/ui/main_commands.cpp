@@ -52,7 +52,7 @@ QString printDesign(C_PLANDOR& view, QPrinter& printer) {
 } // namespace
 
 bool TMainForm::AskDesignChanged(const QString& text) {
-    if (!App.DesignView.Design.IsChanged())
+    if (!App.DesignView.IsChanged())
         return true;
     return Dialogs.AskSure && Dialogs.AskSure(this, text);
 }
@@ -135,7 +135,7 @@ void TMainForm::NewMenuClick() {
         view.SelectedTrack = MakeNewDesignTracks(view.Design, wizard.TrackCount());
         SetEditMode(EditMode::emSelect);
         UpdateCaption(UntitledDesignName);
-        view.Design.SetChanged(false);
+        view.ClearChanged();
         view.SelectedShape = nullptr;
         view.SelectedPoint = 0;
         App.RedrawActivePanel();
@@ -331,14 +331,17 @@ void TMainForm::OuterBorderClick() {
     borderClick(SECTION_OUTERBORDER);
 }
 
+void TMainForm::ShowPage(const QString& path) {
+    if (Dialogs.OpenUrl && !Dialogs.OpenUrl(QUrl::fromLocalFile(path)))
+        ShowError("Cannot start a browser to show the page! Open " + path + " yourself.");
+}
+
 void TMainForm::HelpTopicsMenuClick() {
-    if (Dialogs.OpenUrl)
-        Dialogs.OpenUrl(QUrl::fromLocalFile(App.ProgramDir + "Manual/index.html"));
+    ShowPage(App.ProgramDir + "Manual/index.html");
 }
 
 void TMainForm::TutorialMenuClick() {
-    if (Dialogs.OpenUrl)
-        Dialogs.OpenUrl(QUrl::fromLocalFile(App.ProgramDir + "Manual/tutorial/index.html"));
+    ShowPage(App.ProgramDir + "Manual/tutorial/index.html");
 }
 
 void TMainForm::AboutMenuClick() {
@@ -348,6 +351,8 @@ void TMainForm::AboutMenuClick() {
 
 bool TMainForm::FormCloseQuery() {
     if (!AskDesignChanged("Design changed - Are you sure you want to quit?"))
+        return false;
+    if (!AskRoomChanged("Room changed - Are you sure you want to quit?"))
         return false;
     if (App.DefineView.DefinitionsChanged &&
         !(Dialogs.AskSure &&

@@ -63,6 +63,6 @@ MainDialogs MainDialogs::Interactive() {
         dialog.exec();
     };
     d.Exec = [](QDialog& dialog) { return dialog.exec(); };
-    d.OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    d.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return d;
 }

@@ -30,8 +30,9 @@ struct MainDialogs {
     std::function<void(QWidget* owner, QPrinter& printer)> PageSetup;
     // Runs a modal form; returns its result (1 OK).
     std::function<int(QDialog& dialog)> Exec;
-    // Hands a document or link to the desktop.
-    std::function<void(const QUrl& url)> OpenUrl;
+    // Hands a document or link to the desktop; false when no program could
+    // be started for it.
+    std::function<bool(const QUrl& url)> OpenUrl;
 
     static MainDialogs Interactive();
 };

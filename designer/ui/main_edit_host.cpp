@@ -48,6 +48,8 @@ void setHint(QWidget* widget, const QString& text) {
 void MainEditHost::SetModeTexts(const QString& word, const QString& help) {
     m_form.StatusPanels[0]->setText(word);
     m_form.StatusPanels[3]->setText(help);
+    // A mode change may end a measurement.
+    m_form.RefreshCursorPosition();
 }
 
 QWidget* MainEditHost::currentCanvas() const {

@@ -7,6 +7,7 @@
 #include "model/app/settings_store.h"
 #include "model/app/window_texts.h"
 #include "model/edit/edit_controller.h"
+#include "model/edit/edit_mode.h"
 #include "model/edit/freehand_tools.h"
 #include "model/views/untitled_names.h"
 #include "ui/about_box.h"
@@ -174,6 +175,7 @@ bool TMainForm::FormCreate() {
             setWindowState(Qt::WindowMaximized);
         restoreState(m_settings->readToolbars("MainWindow"));
     }
+    ShowDesignTools();
     setCheckMarks();
     UpdateRecentFilesMenu();
     UpdateUnitLabels();
@@ -195,15 +197,17 @@ bool TMainForm::FormCreate() {
             ActivateBrand(brand);
 
     define.DefinitionsChanged = false;
-    view.Design.SetChanged(false);
+    view.ClearChanged();
     m_created = true;
     if (view.Design.FileName != UntitledDesignName)
         OpenDesign(view.Design.FileName);
     else
         UpdateCaption(UntitledDesignName);
-    view.Design.SetChanged(false);
+    view.ClearChanged();
     SetEditMode(EditMode::emSelect);
     view.ResetUndo();
+    // The first track is selected: its tools are ready.
+    UpdateToolButtons();
 
     if (!remembered.Room.isEmpty() && remembered.Room != UntitledRoomName) {
         App.RoomView.RoomFileName = remembered.Room;
@@ -234,11 +238,8 @@ void TMainForm::setDefaults() {
     view.Render.Colour = clBlack;
     view.Render.HighlightColour = clBlue;
     App.LastFiles = RecentFiles{};
-    view.OnUndoStateChanged = [this](bool canUndo, bool canRedo) {
-        UndoMenu->setEnabled(canUndo);
-        RedoMenu->setEnabled(canRedo);
-    };
-    view.OnUndoStateChanged(view.CanUndo(), view.CanRedo());
+    view.OnUndoStateChanged = [this](bool, bool) { UpdateUndoButtons(); };
+    UpdateUndoButtons();
 
     C_ROOM& room = App.RoomView;
     room.Control = RoomCanvas;
@@ -334,6 +335,8 @@ void TMainForm::ShowCursorPosition(int x, int y) {
     const P_PANEL* view = App.CurrentPanel;
     if (!view || view->Zoom == 0)
         return;
+    m_pointer = QPoint(x, y);
+    m_pointerView = view;
     double dx = 0;
     double dy = 0;
     const EditState& edit = Edit->State;
@@ -347,6 +350,23 @@ void TMainForm::ShowCursorPosition(int x, int y) {
     StatusPanels[1]->setText(CursorPositionText(dx, dy, App.Metric));
     StatusPanels[2]->setText(edit.MeasureActive ? MeasuredDistanceText(dx, dy, App.Metric)
                                                 : QString());
+}
+
+void TMainForm::RefreshCursorPosition() {
+    if (m_pointerView && m_pointerView == App.CurrentPanel)
+        ShowCursorPosition(m_pointer.x(), m_pointer.y());
+    else
+        ClearCursorPosition();
+}
+
+void TMainForm::ShowStatusText(const QString& text) {
+    StatusPanels[3]->setText(text.isEmpty() ? ModeInfoOf(App.EditMode).Help : text);
+}
+
+void TMainForm::ClearCursorPosition() {
+    m_pointerView = nullptr;
+    StatusPanels[1]->clear();
+    StatusPanels[2]->clear();
 }
 
 void TMainForm::UpdateToolButtons() {
@@ -414,6 +434,8 @@ void TMainForm::MainTabChange() {
         App.CurrentPanel = &App.DefineView;
         break;
     }
+    ShowDesignTools();
+    ClearCursorPosition();
     FormResize();
     App.RedrawActivePanel();
 }

@@ -65,6 +65,13 @@ public:
     void UpdateUnitLabels();
     void SnapToGrid(float& x, float& y) const;
     void ShowCursorPosition(int x, int y);
+    // Shows panels 1 and 2 anew for the last pointer position, as soon as a
+    // measurement starts or ends; empty when the pointer was last over
+    // another page's canvas.
+    void RefreshCursorPosition();
+    // Status panel 3: the text, or the mode's help again when it is empty.
+    void ShowStatusText(const QString& text);
+    void ClearCursorPosition();
     void UpdateToolButtons();
     void ShowError(const QString& text);
     // The message of an edit, when it has one.
@@ -78,6 +85,8 @@ public:
     void OpenDesign(const QString& name);
     // True when the design is unchanged or the user answered Yes.
     bool AskDesignChanged(const QString& text);
+    // The same for the room outline.
+    bool AskRoomChanged(const QString& text);
 
     // Menu commands.
     void NewMenuClick();
@@ -100,6 +109,8 @@ public:
     void DesignGridMenuClick();
     void RoomGridMenuClick();
     void DefineGridMenuClick();
+    // Shows a page of ours in the desktop's browser, or says where it is.
+    void ShowPage(const QString& path);
     void HelpTopicsMenuClick();
     void TutorialMenuClick();
     void AboutMenuClick();
@@ -247,6 +258,11 @@ public:
     void ToggleOverwriteMenuClick();
     // The track buttons follow the design view's track selection.
     void UpdateTrackButtons();
+    // The design page's tools (track and border tool bars, the freehand
+    // button) are shown, and the track keys and Undo act, only while the
+    // Design page is.
+    void ShowDesignTools();
+    void UpdateUndoButtons();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -279,6 +295,14 @@ private:
     void endFreehandDrawing();
     void saveDesign();
     int windowStateValue() const;
+    bool designShown() const;
+    // A handler that acts only while the Design page is shown.
+    template <typename Handler> auto designOnly(Handler handler) {
+        return [this, handler] {
+            if (designShown())
+                handler();
+        };
+    }
 
     std::unique_ptr<SettingsStore> m_settings;
     bool m_created = false;
@@ -287,4 +311,7 @@ private:
     bool m_startedUntitled = false;
     bool m_destroyed = false;
     bool m_closeAgreed = false;
+    // Where the pointer was last seen, and over which view.
+    QPoint m_pointer;
+    const void* m_pointerView = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ui/main_form.h"
 
+#include "ui/tool_icons.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -83,8 +85,8 @@ void TMainForm::buildMenus() {
     connect(PrintMenu, &QAction::triggered, this, [this] { PrintMenuClick(); });
     connect(ShowTracklistMenu, &QAction::triggered, this, [this] { ShowTracklistMenuClick(); });
     connect(ExitMenu, &QAction::triggered, this, [this] { ExitMenuClick(); });
-    connect(UndoMenu, &QAction::triggered, this, [this] { UndoButtonClick(); });
-    connect(RedoMenu, &QAction::triggered, this, [this] { RedoButtonClick(); });
+    connect(UndoMenu, &QAction::triggered, this, designOnly([this] { UndoButtonClick(); }));
+    connect(RedoMenu, &QAction::triggered, this, designOnly([this] { RedoButtonClick(); }));
     connect(MetricMenu, &QAction::triggered, this, [this] { MetricMenuClick(); });
     connect(FilledMenu, &QAction::triggered, this, [this] { FilledMenuClick(); });
     connect(RulerMenu, &QAction::triggered, this, [this] { RulerMenuClick(); });
@@ -102,22 +104,22 @@ void TMainForm::buildMenus() {
 void TMainForm::buildToolbars() {
     DesignToolbar = addToolBar("Design");
     DesignToolbar->setObjectName("DesignToolbar");
-    auto button = [this](const QString& hint, QStyle::StandardPixmap icon, auto handler) {
-        QAction* a = DesignToolbar->addAction(style()->standardIcon(icon), hint);
+    auto button = [this](const QString& hint, const QIcon& icon, auto handler) {
+        QAction* a = DesignToolbar->addAction(icon, hint);
         a->setToolTip(hint);
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    button("New design", QStyle::SP_FileIcon, [this] {
+    button("New design", style()->standardIcon(QStyle::SP_FileIcon), [this] {
         NewMenuClick();
     })->setObjectName("NewButton");
-    button("Open design", QStyle::SP_DialogOpenButton, [this] {
+    button("Open design", style()->standardIcon(QStyle::SP_DialogOpenButton), [this] {
         OpenButtonClick();
     })->setObjectName("OpenButton");
-    button("Save design", QStyle::SP_DialogSaveButton, [this] {
+    button("Save design", style()->standardIcon(QStyle::SP_DialogSaveButton), [this] {
         SaveButtonClick();
     })->setObjectName("SaveButton");
-    button("Print design", QStyle::SP_FileDialogDetailedView, [this] {
+    button("Print design", ToolIconOf(ToolIcon::Print), [this] {
         PrintMenuClick();
     })->setObjectName("PrintButton");
     DesignToolbar->addSeparator();
@@ -126,6 +128,7 @@ void TMainForm::buildToolbars() {
 
     BorderDock = addToolBar("Border");
     BorderDock->setObjectName("BorderDock");
+    BorderDock->toggleViewAction()->setVisible(false);
     BorderSet = new QCheckBox("&Set border");
     BorderSet->setToolTip("Add or Remove");
     BorderSet->setChecked(true);
@@ -138,6 +141,6 @@ void TMainForm::buildToolbars() {
     OuterBorder->setToolTip("Add or Remove Outer Border");
     BorderDock->addWidget(InnerBorder);
     BorderDock->addWidget(OuterBorder);
-    connect(InnerBorder, &QToolButton::clicked, this, [this] { InnerBorderClick(); });
-    connect(OuterBorder, &QToolButton::clicked, this, [this] { OuterBorderClick(); });
+    connect(InnerBorder, &QToolButton::clicked, this, designOnly([this] { InnerBorderClick(); }));
+    connect(OuterBorder, &QToolButton::clicked, this, designOnly([this] { OuterBorderClick(); }));
 }

@@ -7,7 +7,6 @@
 #include "ui/program_dir.h"
 
 #include <QFileInfo>
-#include <QUrl>
 
 // The design report: a screenshot of the design view and the page around
 // it, both in the program directory (or the user's data folder when that
@@ -41,6 +40,5 @@ void TMainForm::ShowTracklistMenuClick() {
         ShowError(pageError);
         return;
     }
-    if (Dialogs.OpenUrl)
-        Dialogs.OpenUrl(QUrl::fromLocalFile(page));
+    ShowPage(page);
 }

@@ -7,6 +7,7 @@
 #include "model/views/untitled_names.h"
 #include "ui/canvas_panel.h"
 #include "ui/new_room_wizard.h"
+#include "ui/tool_icons.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -42,23 +43,23 @@ void TMainForm::buildRoomPage() {
 
     RoomToolbar = new QToolBar("Room");
     RoomToolbar->setObjectName("RoomToolbar");
-    auto button = [this](const char* name, const QString& hint, QStyle::StandardPixmap icon,
-                         auto handler) {
-        QAction* a = RoomToolbar->addAction(style()->standardIcon(icon), hint);
+    auto button = [this](const char* name, const QString& hint, const QIcon& icon, auto handler) {
+        QAction* a = RoomToolbar->addAction(icon, hint);
         a->setObjectName(name);
         a->setToolTip(hint);
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    button("RoomNewButton", "New room", QStyle::SP_FileIcon, [this] { NewRoomMenuClick(); });
-    button("RoomOpenButton", "Open room", QStyle::SP_DialogOpenButton,
+    button("RoomNewButton", "New room", style()->standardIcon(QStyle::SP_FileIcon),
+           [this] { NewRoomMenuClick(); });
+    button("RoomOpenButton", "Open room", style()->standardIcon(QStyle::SP_DialogOpenButton),
            [this] { OpenRoomMenuClick(); });
-    button("RoomSaveButton", "Save room", QStyle::SP_DialogSaveButton,
+    button("RoomSaveButton", "Save room", style()->standardIcon(QStyle::SP_DialogSaveButton),
            [this] { SaveRoomMenuClick(); });
     RoomToolbar->addSeparator();
-    button("RoomSelecteerButton", "Select mode", QStyle::SP_ArrowUp,
+    button("RoomSelecteerButton", "Select mode", ToolIconOf(ToolIcon::Select),
            [this] { RoomSelecteerButtonClick(); });
-    button("RoomMoverButtton", "Move around the board", QStyle::SP_TitleBarNormalButton,
+    button("RoomMoverButtton", "Move around the board", ToolIconOf(ToolIcon::Move),
            [this] { RoomMoverButttonClick(); });
     RoomZoomBar = new QSlider(Qt::Horizontal);
     RoomZoomBar->setObjectName("RoomZoomBar");
@@ -91,7 +92,15 @@ void TMainForm::buildRoomPage() {
     RoomCanvas->OnMouseUp = [this](QMouseEvent*) { RoomCanvasMouseUp(); };
 }
 
+bool TMainForm::AskRoomChanged(const QString& text) {
+    if (!App.RoomView.Changed)
+        return true;
+    return Dialogs.AskSure && Dialogs.AskSure(this, text);
+}
+
 void TMainForm::NewRoomMenuClick() {
+    if (!AskRoomChanged("Room changed - Are you sure you want to start a new room?"))
+        return;
     TNewRoomWizard& wizard = *NewRoomWizard;
     wizard.FormShow(App.Metric);
     if (!Dialogs.Exec || Dialogs.Exec(wizard) != 1)
@@ -102,10 +111,14 @@ void TMainForm::NewRoomMenuClick() {
     room.SelectedPoint = 0;
     // The outline of a reset room is empty, so the one shape always fits.
     (void)AddRoomOutline(room.Outline, wizard.Template(), App.Metric);
+    // A room drawn from a template is not saved yet.
+    room.Changed = room.Outline.ShapeCount > 0;
     App.RedrawActivePanel();
 }
 
 void TMainForm::OpenRoomMenuClick() {
+    if (!AskRoomChanged("Room changed - Are you sure you want to open a room?"))
+        return;
     const QString name = Dialogs.OpenFile ? Dialogs.OpenFile(this, "Open Room Template",
                                                              App.LastUsedPath, kRoomFilter, "rm3")
                                           : QString();

@@ -74,9 +74,15 @@ QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library) {
 
     QString result;
     bool dropped = false;
+    bool endsEarly = false;
     const int trackCount = file.readInt();
-    for (int t = 0; t < trackCount && !file.atEnd(); ++t) {
+    for (int t = 0; t < trackCount; ++t) {
+        // Tracks the file announces but no longer holds come back empty, as
+        // far as there are slots for them.
+        endsEarly = endsEarly || file.atEnd();
         T_TRACK* track = design.NewTrack();
+        if (!track && endsEarly)
+            break;
         const int angle = file.readInt();
         const float x = file.readFloat();
         const float y = file.readFloat();
@@ -92,8 +98,7 @@ QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library) {
         }
         for (int s = 0; s < sectionCount; ++s) {
             if (file.atEnd()) {
-                // What the missing lines would have given: an empty code.
-                result = unknownPartText(QString());
+                endsEarly = true;
                 break;
             }
             const QString code = file.readString();
@@ -121,12 +126,16 @@ QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library) {
     }
 
     view.Sketch.Clear();
-    if (file.readInt() != 0) {
+    // Every design file ends with its sketch flag.
+    endsEarly = endsEarly || !file.ReadValueLine();
+    if (!endsEarly && parseInt(file.line()) != 0) {
         const QString sketchError = ReadFreehandBlock(view.Sketch, file);
         if (result.isEmpty())
             result = sketchError;
     }
-    design.SetChanged(false);
+    view.ClearChanged();
+    if (endsEarly)
+        return "Design file " + name + " ends early! The tracks after its end are empty.";
     if (result.isEmpty() && dropped)
         result = kDroppedText;
     return result;
@@ -161,6 +170,6 @@ QString SaveDesign(C_PLANDOR& view) {
     const QString error = w.saveTo(design.FileName);
     if (!error.isEmpty())
         return error;
-    design.SetChanged(false);
+    view.ClearChanged();
     return QString();
 }

@@ -34,5 +34,8 @@ QString SaveRoom(C_ROOM& room) {
         w.comment("# NO FREEHAND ROOM");
         w.writeInt(0);
     }
-    return w.saveTo(room.RoomFileName);
+    const QString error = w.saveTo(room.RoomFileName);
+    if (error.isEmpty())
+        room.Changed = false;
+    return error;
 }

@@ -1,5 +1,6 @@
 #include "files/design/design_file.h"
 
+#include "common/cp1252.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
 #include "model/trig_tables.h"
@@ -30,7 +31,8 @@ Tr2Section parseSectionLine(const QByteArray& line) {
     qsizetype i = 0;
     while (i < text.size() && !QChar::isSpace(uchar(text[i])))
         ++i;
-    s.code = QString::fromLatin1(text.left(i));
+    // Codes are read by the same rule as the library's own.
+    s.code = fromUtf8OrCp1252(text.left(i));
     while (i < text.size() && QChar::isSpace(uchar(text[i])))
         ++i;
     if (i < text.size()) {
@@ -88,6 +90,7 @@ QString ImportTr2(C_PLANDOR& view, L_DEFINITIONS& library, const QString& path) 
     T_DESIGN& design = view.Design;
     design.Clear();
     view.Sketch.Clear();
+    view.ClearChanged();
 
     ValueLineReader file;
     if (!file.open(path))
@@ -133,7 +136,7 @@ QString ImportTr2(C_PLANDOR& view, L_DEFINITIONS& library, const QString& path) 
             if (!part) {
                 design.Clear();
                 view.Sketch.Clear();
-                design.SetChanged(false);
+                view.ClearChanged();
                 return "Part number " + line.code +
                        " is unknown in current active brand! I think you are using a brand that "
                        "does not match the .TR2 file!";
@@ -148,6 +151,6 @@ QString ImportTr2(C_PLANDOR& view, L_DEFINITIONS& library, const QString& path) 
                                                    : 0;
         }
     }
-    design.SetChanged(false);
+    view.ClearChanged();
     return QString();
 }

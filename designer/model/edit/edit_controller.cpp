@@ -77,14 +77,15 @@ EditMode EditController::Mode() const {
 
 void EditController::SetEditMode(EditMode mode) {
     App.EditMode = mode;
+    // Before the texts: the status bar shows the end of a measurement at once.
+    if (mode == EditMode::emSelect)
+        State.MeasureActive = false;
     Host.SetModeTexts(QString(), QString());
     const ModeInfo info = ModeInfoOf(mode);
     if (!info.Known)
         return;
     Host.SetModeTexts(info.Word, info.Help);
     Host.ApplyModeCursor(info);
-    if (mode == EditMode::emSelect)
-        State.MeasureActive = false;
 }
 
 void EditController::ArmForSelection(EditMode mode) {

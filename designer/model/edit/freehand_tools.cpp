@@ -38,6 +38,16 @@ F_FREEHAND* FreehandTools::Shapes(bool create) const {
     return part->Silkscreen.get();
 }
 
+void FreehandTools::markEdited() {
+    P_PANEL* v = view();
+    if (v == &m_app.DesignView)
+        m_app.DesignView.SketchChanged = true;
+    else if (v == &m_app.RoomView)
+        m_app.RoomView.Changed = true;
+    else if (v == &m_app.DefineView)
+        m_app.DefineView.DefinitionsChanged = true;
+}
+
 void FreehandTools::ClearSelection() {
     if (P_PANEL* v = view()) {
         v->SelectedShape = nullptr;
@@ -193,6 +203,7 @@ EditResult FreehandTools::addPoint(P_PANEL& v, int x, int y) {
     if (!shape->AddPoint(float(p.x()), float(p.y()))) {
         return EditResult::Refused(PointsFullMessage());
     }
+    markEdited();
     m_host.StartMeasure(QPoint(x, y));
     m_app.RedrawActivePanel();
     return {};
@@ -202,6 +213,7 @@ void FreehandTools::closeRectangle(P_PANEL& v, int x, int y) {
     if (F_SHAPE* shape = drawnShape()) {
         const QPointF p = worldPoint(v, x, y);
         shape->AddPoint(float(p.x()), float(p.y()));
+        markEdited();
     }
     ClearSelection();
     m_host.SetEditMode(EditMode::emSelect);
@@ -223,6 +235,7 @@ EditResult FreehandTools::startShape(P_PANEL& v, int x, int y) {
     shape->PenWidth = v.PenWidth;
     const QPointF p = worldPoint(v, x, y);
     shape->AddPoint(float(p.x()), float(p.y()));
+    markEdited();
     m_app.RedrawActivePanel();
     m_host.SetEditMode(mode == EditMode::emStartRectangle       ? EditMode::emRectangle
                        : mode == EditMode::emStartRectangleFill ? EditMode::emRectangleFill
@@ -252,6 +265,7 @@ EditResult FreehandTools::placeText(P_PANEL& v, int x, int y) {
     shape->AddPoint(float(p.x()), float(p.y()));
     shape->Text = text;
     shape->TextSize = typedInteger(size);
+    markEdited();
     ClearSelection();
     m_host.SetEditMode(EditMode::emSelect);
     m_app.RedrawActivePanel();
@@ -359,6 +373,7 @@ void FreehandTools::drawShape(P_PANEL& v, int x, int y) {
         shape->Points[i].X = backup.Points[i].X + dx;
         shape->Points[i].Y = backup.Points[i].Y + dy;
     }
+    markEdited();
     m_app.RedrawActivePanelOutline();
 }
 
@@ -370,6 +385,7 @@ void FreehandTools::movePoint(P_PANEL& v, int x, int y) {
     float qy = float(m_state->DragOrigin.y() - (m_state->DragStart.y() - y) / double(v.Zoom));
     m_host.SnapToGrid(qx, qy);
     shape->Points[v.SelectedPoint] = F_POINT{qx, qy};
+    markEdited();
     m_app.RedrawActivePanel();
 }
 
@@ -385,14 +401,18 @@ void FreehandTools::MouseUp() {
 }
 
 void FreehandTools::ApplyColour() {
-    if (P_PANEL* v = view(); v && drawnShape())
+    if (P_PANEL* v = view(); v && drawnShape() && v->SelectedShape->Colour != v->Colour) {
         v->SelectedShape->Colour = v->Colour;
+        markEdited();
+    }
     m_app.RedrawActivePanel();
 }
 
 void FreehandTools::ApplyPenWidth() {
-    if (P_PANEL* v = view(); v && drawnShape())
+    if (P_PANEL* v = view(); v && drawnShape() && v->SelectedShape->PenWidth != v->PenWidth) {
         v->SelectedShape->PenWidth = v->PenWidth;
+        markEdited();
+    }
     m_app.RedrawActivePanel();
 }
 
@@ -402,6 +422,7 @@ void FreehandTools::DeleteSelectedShape() {
     if (!shapes || !shape)
         return;
     shapes->DeleteShape(shape);
+    markEdited();
     ClearSelection();
     m_host.UpdateToolButtons();
     // The part preview is gone with the redraw below.
@@ -421,6 +442,7 @@ bool FreehandTools::EditSelectedText() {
     if ((shape = drawnShape())) {
         shape->Text = text;
         shape->TextSize = typedInteger(size);
+        markEdited();
     }
     m_app.RedrawActivePanel();
     return true;

@@ -77,6 +77,9 @@ private:
     void startMeasure(P_PANEL& v, int x, int y);
     void drawShape(P_PANEL& v, int x, int y);
     void movePoint(P_PANEL& v, int x, int y);
+    // Marks what the current view's shapes belong to as changed: the
+    // design, the room or the part library.
+    void markEdited();
 
     void showGhost(P_PANEL& v, int x, int y);
     void hideGhost();

@@ -90,6 +90,12 @@ QString LineTextRefusal(const QString& text) {
     return QString();
 }
 
+QString BrandCodeRefusal(const QString& code) {
+    if (code.trimmed().isEmpty())
+        return QStringLiteral("A brand code cannot be empty!");
+    return LineTextRefusal(code);
+}
+
 QString FixedText(double value, int decimals) {
     return QString::number(value, 'f', decimals);
 }

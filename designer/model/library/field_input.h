@@ -31,6 +31,8 @@ constexpr int LowestFreeformAngle = -1439;
 // break would shift every later value. Returns the message that refuses such
 // a text, empty when the text can be stored.
 [[nodiscard]] QString LineTextRefusal(const QString& text);
+// A brand code must also name something: blanks alone are refused.
+[[nodiscard]] QString BrandCodeRefusal(const QString& code);
 
 // A real in fixed notation with the given decimals ("%-1.4f"), in the C
 // locale.

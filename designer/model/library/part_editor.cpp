@@ -46,7 +46,7 @@ L_PARTDEF* PartEditor::partAt(int index) const {
 }
 
 QString PartEditor::NewBrand(const QString& code) {
-    const QString refusal = LineTextRefusal(code);
+    const QString refusal = BrandCodeRefusal(code);
     if (!refusal.isEmpty())
         return refusal;
     L_BRAND* brand = Library.AddBrand();
@@ -205,6 +205,8 @@ void PartEditor::CalculateTravelDistance(const PartFields& pending) {
 void PartEditor::MirrorSilkscreen(L_PARTDEF* part) {
     if (!part || !part->Silkscreen || !View.CurrentBrand)
         return;
+    // A mirrored silkscreen is a library edit that quitting asks about.
+    View.DefinitionsChanged = true;
     const float half = View.CurrentBrand->DefaultWidth / 2.0f;
     F_FREEHAND& s = *part->Silkscreen;
     for (int i = 0; i < s.ShapeCount; ++i) {
@@ -232,7 +234,7 @@ QString PartEditor::PastePart(const PartFields& pending) {
 }
 
 QString PartEditor::CopyBrand(const QString& code) {
-    const QString refusal = LineTextRefusal(code);
+    const QString refusal = BrandCodeRefusal(code);
     if (!refusal.isEmpty())
         return refusal;
     L_BRAND* source = View.CurrentBrand;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class L_BRAND;
 class L_PARTDEF;
@@ -19,8 +20,10 @@ struct BrandFields {
 BrandFields ShowBrandFields(const L_BRAND& brand);
 // Stores the fields into the brand. A description that the library file
 // cannot hold, and numbers that are not finite, keep the old value; returns
-// the refusal message for the description, empty otherwise.
-QString StoreBrandFields(L_BRAND& brand, const BrandFields& fields);
+// the refusal message for the description, empty otherwise. Each refused
+// number adds a message saying why to `refusedNumbers`, when given.
+QString StoreBrandFields(L_BRAND& brand, const BrandFields& fields,
+                         QStringList* refusedNumbers = nullptr);
 
 struct PartFields {
     int Type = 0; // the checked type radio 1..4; 0 keeps the type
@@ -38,5 +41,7 @@ struct PartFields {
 PartFields ShowPartFields(const L_PARTDEF& part);
 // Stores every field whatever the part's type; the inner radius follows from
 // the outer radius and the width. A field whose text is not a finite number in
-// its range keeps its old value.
-void StorePartFields(L_PARTDEF& part, const PartFields& fields);
+// its range keeps its old value, and adds a message saying why to
+// `refusedNumbers`, when given.
+void StorePartFields(L_PARTDEF& part, const PartFields& fields,
+                     QStringList* refusedNumbers = nullptr);

@@ -20,7 +20,13 @@ void C_PLANDOR::Init() {
     OffsetX = OffsetY = 0.0f;
     Design.Clear();
     Sketch.Clear();
+    SketchChanged = false;
     ResetUndo();
+}
+
+void C_PLANDOR::ClearChanged() {
+    Design.SetChanged(false);
+    SketchChanged = false;
 }
 
 void C_PLANDOR::Redraw() {

@@ -45,11 +45,18 @@ public:
     bool CanUndo() const { return UndoCount > 0; }
     bool CanRedo() const { return UndoCount < RedoLimit; }
 
+    // The design counts as changed when a track or the sketch was edited
+    // since it was read, imported, saved or started; the undo ring keeps
+    // track edits only, so undoing never takes back the sketch's flag.
+    bool IsChanged() const { return Design.IsChanged() || SketchChanged; }
+    void ClearChanged();
+
     T_TRACK* SelectedTrack = nullptr;
     int SelectFirst = -1;
     int SelectLast = -1;
     T_DESIGN Design;
     F_FREEHAND Sketch;
+    bool SketchChanged = false;
     int UndoCount = 0;
     int UndoPosition = 0;
     int RedoLimit = 0;

@@ -5,6 +5,7 @@
 
 void C_ROOM::Reset() {
     Outline.Clear();
+    Changed = false;
     RoomFileName = QString::fromLatin1(UntitledRoomName);
     Render.Rotation = 0;
 }

@@ -15,4 +15,7 @@ public:
 
     QString RoomFileName;
     F_FREEHAND Outline;
+    // The outline was drawn or edited since the room was started, read or
+    // saved.
+    bool Changed = false;
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -294,11 +295,101 @@ TEST_F(DesignFileTest, HugeCountsInATruncatedFileEndTheRead) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("TST\n0\n0\n2000000000\n0\n0\n0\n0\n2000000000\nS30\n");
     f.close();
-    load(path("short.tr3"));
-    EXPECT_EQ(design().TrackCount(), 1);
+    EXPECT_EQ(load(path("short.tr3")), "Design file " + path("short.tr3") +
+                                           " ends early! The tracks after its end are empty.");
+    // The tracks the file no longer holds fill the free slots, empty.
+    EXPECT_EQ(design().TrackCount(), T_DESIGN::MaxTracks);
     EXPECT_EQ(design().Tracks[0].SectionCount, 1);
+    EXPECT_TRUE(design().Tracks[T_DESIGN::MaxTracks - 1].IsEmpty());
     // Read as an old design the same lines name an unknown part; it ends all the same.
     EXPECT_TRUE(ImportTr2(view(), app->Library, path("short.tr3")).startsWith("Part number"));
+}
+
+TEST_F(DesignFileTest, ReadingImportingAndSavingLeaveDesignAndRoomUnchanged) {
+    const std::function<QString()> steps[] = {
+        [&] { return load(fixture("design.tr3")); },
+        [&] { return ImportTr2(view(), app->Library, fixture("old.tr2")); },
+        [&] {
+            design().FileName = path("saved.tr3");
+            return SaveDesign(view());
+        },
+    };
+    for (const auto& step : steps) {
+        view().SketchChanged = true;
+        EXPECT_EQ(step(), "");
+        EXPECT_FALSE(view().IsChanged());
+    }
+    C_ROOM& room = app->RoomView;
+    room.Changed = true;
+    room.RoomFileName = path("room.rm3");
+    ASSERT_EQ(SaveRoom(room), "");
+    EXPECT_FALSE(room.Changed);
+    room.Changed = true;
+    LoadRoom(room);
+    EXPECT_FALSE(room.Changed);
+}
+
+TEST_F(DesignFileTest, TruncatedDesignBringsItsLaterTracksBackEmpty) {
+    // A design of three tracks of one section each, cut at several places.
+    QByteArray whole = "TST\r\n5.0\r\n0\r\n3\r\n";
+    for (int t = 0; t < 3; ++t)
+        whole += "# TRACK\r\n0\r\n" + QByteArray::number(t * 10) +
+                 "\r\n0\r\n0\r\n1\r\nS30\r\n0\r\n0\r\n";
+    whole += "# NO FREEHAND\r\n0\r\n";
+    struct Cut {
+        const char* after; // the file ends after the last occurrence of this text
+        int sections;      // sections read in all
+    };
+    const Cut cuts[] = {
+        {"# TRACK\r\n0\r\n10\r\n0\r\n0\r\n1\r\n", 1},      // inside the second track's sections
+        {"\r\n20\r\n0\r\n0\r\n1\r\nS30\r\n0\r\n0\r\n", 3}, // before the sketch flag
+        {"# NO FREEHAND\r\n", 3},                          // on a comment before it
+    };
+    const QString file = path("cut.tr3");
+    auto sections = [this] {
+        int n = 0;
+        for (const T_TRACK& t : design().Tracks)
+            n += t.InUse && !t.IsEmpty() ? t.SectionCount : 0;
+        return n;
+    };
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.after);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(whole.left(whole.lastIndexOf(cut.after) + qsizetype(strlen(cut.after))));
+        f.close();
+        EXPECT_EQ(load(file),
+                  "Design file " + file + " ends early! The tracks after its end are empty.");
+        EXPECT_EQ(design().TrackCount(), 3);
+        EXPECT_EQ(sections(), cut.sections);
+        EXPECT_EQ(design().Tracks[1].X, 10.0f);
+        EXPECT_EQ(view().OffsetX, 5.0f);
+        EXPECT_FALSE(design().IsChanged());
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(whole);
+    f.close();
+    EXPECT_EQ(load(file), "");
+    EXPECT_EQ(sections(), 3);
+}
+
+TEST_F(DesignFileTest, Tr2CodesAreReadAsTheLibraryReadsThem) {
+    // A code with a byte of the single-byte code page beyond Latin-1 (0x80
+    // is the euro sign there) and one written in UTF-8 both find their part.
+    L_PARTDEF* euro = brand->AddPart();
+    euro->Code = QString::fromUtf8("S\u20ac");
+    L_PARTDEF* umlaut = brand->AddPart();
+    umlaut->Code = QString::fromUtf8("C\u00fc");
+    QFile f(path("codes.tr2"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("10\r\n10\r\n0\r\n2\r\n0\r\n0\r\n0\r\n0\r\nS\x80 L 1\r\nC\xc3\xbc R 0\r\n");
+    f.close();
+    EXPECT_EQ(ImportTr2(view(), app->Library, path("codes.tr2")), "");
+    ASSERT_EQ(design().TrackCount(), 1);
+    ASSERT_EQ(design().Tracks[0].SectionCount, 2);
+    EXPECT_EQ(design().Tracks[0].Sections[0].Part, euro);
+    EXPECT_EQ(design().Tracks[0].Sections[1].Part, umlaut);
 }
 
 TEST_F(DesignFileTest, Tr2RoomOfExtremeSizeIsStillARectangle) {

@@ -93,6 +93,36 @@ TEST_F(PartEditorTest, RefusedNumbersKeepTheOldValues) {
     EXPECT_EQ(t.c45->FreeformAngle, -360);
 }
 
+TEST_F(PartEditorTest, RefusedNumbersSayWhy) {
+    view.CurrentPart = t.c45;
+    PartFields f = shown();
+    f.CurveAngle = "360";
+    f.FreeformAngle = "-400";
+    f.CurveWidth = "inf";
+    f.InnerBorderStep = "1e12";
+    f.StraightLength = "abc"; // no number is 0, not a refusal
+    QStringList refused;
+    StorePartFields(*t.c45, f, &refused);
+    EXPECT_EQ(refused,
+              QStringList({"Curve width: \"inf\" is not a number this field can hold! The old "
+                           "value is kept.",
+                           "Inner border steps: \"1e12\" is not a number this field can hold! "
+                           "The old value is kept.",
+                           "Curve angle: \"360\" must lie from 0.00 to 359.75 degrees! The old "
+                           "value is kept.",
+                           "Freeform angle: \"-400\" must lie from -359.75 to 359.75 degrees! "
+                           "The old value is kept."}));
+    BrandFields b = ShowBrandFields(*t.brand);
+    b.PartZoom = "nan";
+    refused.clear();
+    EXPECT_EQ(StoreBrandFields(*t.brand, b, &refused), "");
+    EXPECT_EQ(refused, QStringList{"Part selector zoom: \"nan\" is not a number this field can "
+                                   "hold! The old value is kept."});
+    refused.clear();
+    StorePartFields(*t.c45, shown(), &refused);
+    EXPECT_TRUE(refused.isEmpty());
+}
+
 TEST_F(PartEditorTest, BrandFieldsAndTheTenLaneRadio) {
     BrandFields f = ShowBrandFields(*t.brand);
     EXPECT_EQ(f.DefaultWidth, "10.0000");
@@ -190,6 +220,10 @@ TEST_F(PartEditorTest, MovesKeepThePartCurrent) {
 TEST_F(PartEditorTest, BrandsNewAndDeleteWithTheirRefusals) {
     EXPECT_EQ(editor.DeleteBrand(), "You must have a minimum of 1 track definition!");
     EXPECT_EQ(editor.NewBrand("#X"), LineTextRefusal("#X"));
+    for (const char* blank : {"", "   "}) {
+        EXPECT_EQ(editor.NewBrand(blank), "A brand code cannot be empty!");
+        EXPECT_EQ(editor.CopyBrand(blank), "A brand code cannot be empty!");
+    }
     EXPECT_EQ(t.lib->BrandCount, 1);
     EXPECT_EQ(editor.NewBrand("NEW"), "");
     L_BRAND* fresh = view.CurrentBrand;
@@ -257,9 +291,11 @@ TEST_F(PartEditorTest, MirrorAboutHalfTheDefaultWidth) {
     EXPECT_EQ(s.Points[0].X, 9.0f);
     EXPECT_EQ(s.Points[1].X, -0.5f);
     EXPECT_EQ(s.Points[1].Y, 2.0f);
-    EXPECT_FALSE(view.DefinitionsChanged);
+    EXPECT_TRUE(view.DefinitionsChanged);
+    view.DefinitionsChanged = false;
     editor.MirrorSilkscreen(t.lc); // no silkscreen: nothing happens
     EXPECT_EQ(t.lc->Silkscreen, nullptr);
+    EXPECT_FALSE(view.DefinitionsChanged);
 }
 
 TEST_F(PartEditorTest, SetAllTakesTheStoredValues) {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 
 namespace {
@@ -290,4 +291,39 @@ TEST_F(CommandsTest, ClosingUnchangedAsksNothing) {
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(questions.isEmpty());
+}
+
+TEST_F(CommandsTest, WithoutABrowserAMessageNamesThePage) {
+    browserStarts = false;
+    QAction* help = nullptr;
+    QAction* tutorial = nullptr;
+    for (QAction* a : form->HelpMenu->actions()) {
+        if (a->text() == "&Help Topics")
+            help = a;
+        if (a->text() == "Tutorial")
+            tutorial = a;
+    }
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(tutorial, nullptr);
+    const QString dir = programDir.path() + "/";
+    const struct {
+        QAction* command;
+        QString page;
+    } commands[] = {
+        {help, dir + "Manual/index.html"},
+        {tutorial, dir + "Manual/tutorial/index.html"},
+        {form->ShowTracklistMenu, dir + "diy.html"},
+    };
+    for (const auto& c : commands) {
+        errors.clear();
+        c.command->trigger();
+        EXPECT_EQ(errors, QStringList{"Cannot start a browser to show the page! Open " + c.page +
+                                      " yourself."});
+        EXPECT_EQ(urls.last().toLocalFile(), c.page);
+    }
+    // With a browser nothing is said.
+    browserStarts = true;
+    errors.clear();
+    help->trigger();
+    EXPECT_TRUE(errors.isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "main_form_fixture.h"
+#include "window_input.h"
 
 #include "ui/define_new_brand.h"
 #include "ui/define_page.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -230,4 +232,44 @@ TEST_F(DefinePageTest, ImportThroughTheDefineMenuReplacesTheGridsParts) {
     // The design still shows the definitions it showed.
     EXPECT_EQ(design().Tracks[0].Sections[0].Part, shown);
     EXPECT_EQ(shown->Code, "S30");
+}
+
+TEST_F(DefinePageTest, FieldsShowWhatIsStoredAndRefusalsSayWhy) {
+    form->resize(1024, 720);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    window_input::showPage(form->MainTab, 3);
+    L_BRAND* brand = define().CurrentBrand;
+    L_PARTDEF* part = define().CurrentPart;
+    const QString help = form->StatusPanels[3]->text();
+    ASSERT_FALSE(help.isEmpty());
+    auto enter = [this](QLineEdit* edit, const char* text) {
+        window_input::click(edit);
+        window_input::key(form.get(), Qt::Key_A, Qt::ControlModifier);
+        window_input::type(form.get(), text);
+        window_input::key(form.get(), Qt::Key_Tab);
+    };
+    const struct {
+        QLineEdit* edit;
+        const char* typed;
+        QString shown;  // the stored value, as the field shows it
+        QString status; // status panel 3 afterwards; empty: the mode's help
+    } entries[] = {
+        {page->DS_Length, "1e39", "30.0000",
+         "Straight length: \"1e39\" is not a number this field can hold! The old value is kept."},
+        {page->DS_Length, "45", "45.0000", ""},
+        {page->DDefaultWidth, "abc", "0.0000", ""}, // no number is 0
+        {page->DDefaultWidth, "inf", "0.0000",
+         "Default width: \"inf\" is not a number this field can hold! The old value is kept."},
+        {page->DPartZoom, "2", "2.0000", ""},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.typed);
+        enter(e.edit, e.typed);
+        EXPECT_EQ(e.edit->text(), e.shown);
+        EXPECT_EQ(form->StatusPanels[3]->text(), e.status.isEmpty() ? help : e.status);
+    }
+    EXPECT_EQ(part->StraightLength, 45.0f);
+    EXPECT_EQ(brand->DefaultWidth, 0.0f);
+    EXPECT_EQ(brand->PartSelectorZoom, 2.0f);
 }

@@ -1,9 +1,11 @@
 #include "main_form_fixture.h"
+#include "window_input.h"
 
 #include "ui/info_page.h"
 
 #include <QAbstractItemDelegate>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,4 +132,54 @@ TEST_F(InfoPageTest, StockRowsKeepTheirPartsWhenTheLibraryChangesMeanwhile) {
     EXPECT_EQ(c90->Stock, 1);
     page->InfoTrackSectionsGridSetEditText(1, "9", 0); // not the Stock column
     EXPECT_EQ(s30->Stock, 7);
+}
+
+TEST_F(InfoPageTest, StockCellShowsTheStoredStockOnceTheEditEnds) {
+    form->resize(1024, 720);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTableWidget* stock = page->InfoTrackSectionsGrid;
+    L_PARTDEF* s30 = app->Library.FindPart("TST", "S30");
+    const struct {
+        const char* typed;
+        Qt::Key end;
+        int stored;
+    } entries[] = {
+        {"abc", Qt::Key_Return, 0},                 // no number
+        {"99999999999", Qt::Key_Return, 999999999}, // the keys beyond an int are refused
+        {"12", Qt::Key_Escape, 12},                 // cancelled, but stored as typed
+        {"7x", Qt::Key_Tab, 7},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.typed);
+        window_input::click(stock->viewport(),
+                            stock->visualRect(stock->model()->index(0, 2)).center());
+        QLineEdit* editor = stock->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->hasFocus());
+        window_input::key(form.get(), Qt::Key_A, Qt::ControlModifier);
+        window_input::type(form.get(), e.typed);
+        window_input::key(form.get(), e.end);
+        EXPECT_EQ(s30->Stock, e.stored);
+        EXPECT_EQ(stock->item(0, 2)->text(), QString::number(e.stored));
+        EXPECT_EQ(stock->item(0, 4)->text(), QString::number(e.stored - s30->Used));
+        // Another cell, so that the next click starts a new edit.
+        window_input::click(stock->viewport(),
+                            stock->visualRect(stock->model()->index(1, 0)).center());
+    }
+}
+
+TEST_F(InfoPageTest, EveryColumnIsInSightAtTheDefaultWindowSize) {
+    showAtDefaultSize();
+    for (QTableWidget* grid :
+         {page->InfoTrackSectionsGrid, page->InfoTrackLengthGrid, page->InfoSectionsListGrid}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        const QHeaderView* header = grid->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        EXPECT_LE(header->length(), grid->viewport()->width());
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QString title = grid->horizontalHeaderItem(c)->text();
+            EXPECT_GE(header->sectionSize(c), metrics.horizontalAdvance(title)) << c;
+        }
+    }
 }

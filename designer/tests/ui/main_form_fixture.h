@@ -67,6 +67,12 @@ protected:
         return form->FormCreate();
     }
 
+    // The window at the size the program opens with, laid out.
+    void showAtDefaultSize() {
+        form->resize(1024, 720);
+        QCoreApplication::processEvents();
+    }
+
     MainDialogs dialogs() {
         MainDialogs d;
         d.AskSure = [this](QWidget*, const QString& text) {
@@ -94,7 +100,10 @@ protected:
                 onExec(dialog);
             return execResult;
         };
-        d.OpenUrl = [this](const QUrl& url) { urls << url; };
+        d.OpenUrl = [this](const QUrl& url) {
+            urls << url;
+            return browserStarts;
+        };
         return d;
     }
 
@@ -125,6 +134,7 @@ protected:
     bool answer = true;
     QString chosenFile;
     bool printConfirmed = true;
+    bool browserStarts = true;
     int execResult = 1;
     std::function<void(QDialog&)> onExec;
 };

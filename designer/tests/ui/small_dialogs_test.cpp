@@ -1,6 +1,7 @@
 #include "ui/ask_pen_width_form.h"
 #include "ui/ask_text_form.h"
 #include "ui/define_new_brand.h"
+#include "window_input.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -66,4 +67,24 @@ TEST(DefineNewBrandTest, TypedCodeTurnsToUpperCaseAndIsClearedWhenShown) {
     form.FormShow();
     EXPECT_EQ(form.Code->text(), "");
     EXPECT_TRUE(form.OkButton->isDefault());
+}
+
+TEST(DefineNewBrandTest, OkWaitsForACode) {
+    TDefineNewBrand form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_FALSE(form.OkButton->isEnabled());
+    // A click on OK and Return do nothing while the code is empty or blank.
+    for (const char* blank : {"", "  "}) {
+        form.Code->clear();
+        type(form.Code, blank);
+        window_input::click(form.OkButton);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+        EXPECT_TRUE(form.isVisible()) << '"' << blank << '"';
+    }
+    type(form.Code, "x");
+    EXPECT_TRUE(form.OkButton->isEnabled());
+    window_input::click(form.OkButton);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.Code->text().trimmed(), "X");
 }
