@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -288,4 +290,114 @@ TEST_F(FreehandToolsTest, GhostToThePointerIsDrawnByExclusiveOrAndLeavesNoTrace)
         canvas.flush();
         EXPECT_EQ(*canvas.image(), before) << int(mode);
     }
+}
+
+TEST_F(FreehandToolsTest, EveryShapeEditMarksTheSketchChangedAndLookingDoesNot) {
+    // Each step on a sketch holding one polyline, selected where the step
+    // needs it; whether the design then counts as changed.
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        bool changes;
+    } steps[] = {
+        {"select", [&] { click(20, 20); }, false},
+        {"measure",
+         [&] {
+             host.SetEditMode(FREE_START_MEASURE);
+             click(5, 5);
+             click(50, 50);
+         },
+         false},
+        {"cancelled text",
+         [&] {
+             host.answerOk = false;
+             host.SetEditMode(FREE_TEXT);
+             click(70, 70);
+         },
+         false},
+        {"same colour", [&] { tools.ApplyColour(); }, false},
+        {"drag",
+         [&] {
+             tools.MouseDown(false, 20, 20);
+             tools.MouseMove(40, 20);
+             tools.MouseUp();
+         },
+         true},
+        {"move point",
+         [&] {
+             host.SetEditMode(FREE_START_MOVE_POINT);
+             tools.MouseDown(false, 40, 20);
+             tools.MouseMove(50, 30);
+             tools.MouseUp();
+         },
+         true},
+        {"polyline",
+         [&] {
+             host.SetEditMode(FREE_POLYLINE);
+             click(80, 80);
+         },
+         true},
+        {"rectangle",
+         [&] {
+             host.SetEditMode(FREE_RECTANGLE);
+             click(80, 80);
+             click(90, 90);
+         },
+         true},
+        {"text",
+         [&] {
+             host.answerText = "Pits";
+             host.SetEditMode(FREE_TEXT);
+             click(70, 70);
+         },
+         true},
+        {"colour",
+         [&] {
+             app->DesignView.Colour = clRed;
+             tools.ApplyColour();
+         },
+         true},
+        {"pen width",
+         [&] {
+             app->DesignView.PenWidth = 3;
+             tools.ApplyPenWidth();
+         },
+         true},
+        {"edited text", [&] { tools.EditSelectedText(); }, true},
+        {"deleted", [&] { tools.DeleteSelectedShape(); }, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        sketch().Clear();
+        F_SHAPE& line = polyline({{20, 20}, {40, 20}});
+        line.Type = s.step == std::string("edited text") ? SHAPE_TEXT : SHAPE_POLYLINE;
+        line.Colour = app->DesignView.Colour;
+        line.PenWidth = app->DesignView.PenWidth;
+        app->DesignView.SelectedShape = &line;
+        host.SetEditMode(FREE_SELECT);
+        host.answerOk = true;
+        app->DesignView.SketchChanged = false;
+        s.run();
+        EXPECT_EQ(app->DesignView.SketchChanged, s.changes);
+        EXPECT_FALSE(app->DesignView.Design.IsChanged());
+    }
+}
+
+TEST_F(FreehandToolsTest, EditsMarkTheOwnerOfTheShapes) {
+    // The room's outline marks the room, a silkscreen the part library.
+    app->CurrentPanel = &app->RoomView;
+    app->RoomView.Zoom = 1.0f;
+    host.SetEditMode(FREE_POLYLINE);
+    click(10, 10);
+    EXPECT_TRUE(app->RoomView.Changed);
+    EXPECT_FALSE(app->DesignView.IsChanged());
+
+    L_BRAND* brand = app->Library.AddBrand();
+    app->DefineView.CurrentPart = brand->AddPart();
+    app->DefineView.Zoom = 1.0f;
+    app->CurrentPanel = &app->DefineView;
+    host.SetEditMode(FREE_POLYLINE);
+    click(10, 10);
+    EXPECT_TRUE(app->DefineView.DefinitionsChanged);
+    EXPECT_FALSE(app->DesignView.IsChanged());
 }
