@@ -303,7 +303,7 @@ TEST_F(FreehandToolsTest, EveryShapeEditMarksTheSketchChangedAndLookingDoesNot) 
         {"select", [&] { click(20, 20); }, false},
         {"measure",
          [&] {
-             host.SetEditMode(FREE_START_MEASURE);
+             host.SetEditMode(EditMode::emStartMeasurement);
              click(5, 5);
              click(50, 50);
          },
@@ -311,35 +311,35 @@ TEST_F(FreehandToolsTest, EveryShapeEditMarksTheSketchChangedAndLookingDoesNot) 
         {"cancelled text",
          [&] {
              host.answerOk = false;
-             host.SetEditMode(FREE_TEXT);
+             host.SetEditMode(EditMode::emText);
              click(70, 70);
          },
          false},
         {"same colour", [&] { tools.ApplyColour(); }, false},
         {"drag",
          [&] {
-             tools.MouseDown(false, 20, 20);
+             press(false, 20, 20);
              tools.MouseMove(40, 20);
              tools.MouseUp();
          },
          true},
         {"move point",
          [&] {
-             host.SetEditMode(FREE_START_MOVE_POINT);
-             tools.MouseDown(false, 40, 20);
+             host.SetEditMode(EditMode::emStartMovePoint);
+             press(false, 40, 20);
              tools.MouseMove(50, 30);
              tools.MouseUp();
          },
          true},
         {"polyline",
          [&] {
-             host.SetEditMode(FREE_POLYLINE);
+             host.SetEditMode(EditMode::emStartPolyline);
              click(80, 80);
          },
          true},
         {"rectangle",
          [&] {
-             host.SetEditMode(FREE_RECTANGLE);
+             host.SetEditMode(EditMode::emStartRectangle);
              click(80, 80);
              click(90, 90);
          },
@@ -347,7 +347,7 @@ TEST_F(FreehandToolsTest, EveryShapeEditMarksTheSketchChangedAndLookingDoesNot) 
         {"text",
          [&] {
              host.answerText = "Pits";
-             host.SetEditMode(FREE_TEXT);
+             host.SetEditMode(EditMode::emText);
              click(70, 70);
          },
          true},
@@ -374,7 +374,7 @@ TEST_F(FreehandToolsTest, EveryShapeEditMarksTheSketchChangedAndLookingDoesNot) 
         line.Colour = app->DesignView.Colour;
         line.PenWidth = app->DesignView.PenWidth;
         app->DesignView.SelectedShape = &line;
-        host.SetEditMode(FREE_SELECT);
+        host.SetEditMode(EditMode::emSelect);
         host.answerOk = true;
         app->DesignView.SketchChanged = false;
         s.run();
@@ -387,7 +387,7 @@ TEST_F(FreehandToolsTest, EditsMarkTheOwnerOfTheShapes) {
     // The room's outline marks the room, a silkscreen the part library.
     app->CurrentPanel = &app->RoomView;
     app->RoomView.Zoom = 1.0f;
-    host.SetEditMode(FREE_POLYLINE);
+    host.SetEditMode(EditMode::emStartPolyline);
     click(10, 10);
     EXPECT_TRUE(app->RoomView.Changed);
     EXPECT_FALSE(app->DesignView.IsChanged());
@@ -396,7 +396,7 @@ TEST_F(FreehandToolsTest, EditsMarkTheOwnerOfTheShapes) {
     app->DefineView.CurrentPart = brand->AddPart();
     app->DefineView.Zoom = 1.0f;
     app->CurrentPanel = &app->DefineView;
-    host.SetEditMode(FREE_POLYLINE);
+    host.SetEditMode(EditMode::emStartPolyline);
     click(10, 10);
     EXPECT_TRUE(app->DefineView.DefinitionsChanged);
     EXPECT_FALSE(app->DesignView.IsChanged());

@@ -63,9 +63,10 @@ protected:
 };
 
 // The modes only the design's tools arm.
-bool isTrackMode(int mode) {
-    return mode == emInsertTrack || mode == emRotateStart || mode == emCopyTrack ||
-           mode == emSplitTrack || mode == emJoinTrackStart;
+bool isTrackMode(EditMode mode) {
+    return mode == EditMode::emInsertTrack || mode == EditMode::emRotateStart ||
+           mode == EditMode::emCopyTrack || mode == EditMode::emSplitTrack ||
+           mode == EditMode::emJoinTrackStart;
 }
 
 } // namespace
@@ -92,7 +93,7 @@ TEST_F(DesignPageToolsTest, TrackToolsDoNothingFromTheOtherPages) {
             // Whatever the page's own controls there do, no track mode is
             // armed and the design stays as it was.
             click(form->windowHandle(), p);
-            EXPECT_FALSE(isTrackMode(app->EditMode)) << app->EditMode;
+            EXPECT_FALSE(isTrackMode(app->EditMode)) << int(app->EditMode);
         }
         EXPECT_TRUE(snapshot() == before);
         EXPECT_EQ(view().SelectedTrack, &design().Tracks[0]);
@@ -103,7 +104,7 @@ TEST_F(DesignPageToolsTest, TrackToolsDoNothingFromTheOtherPages) {
     click(tool(form->DeleteSectionButton));
     EXPECT_EQ(design().SectionCount(), 2);
     click(tool(form->InsertTrackButton));
-    EXPECT_EQ(app->EditMode, emInsertTrack);
+    EXPECT_EQ(app->EditMode, EditMode::emInsertTrack);
 }
 
 TEST_F(DesignPageToolsTest, TrackKeysActOnlyOnTheDesignPage) {
@@ -127,7 +128,7 @@ TEST_F(DesignPageToolsTest, TrackKeysActOnlyOnTheDesignPage) {
     for (const auto& k : designKeys)
         key(form.get(), k.key, k.keys);
     EXPECT_TRUE(snapshot() == before);
-    EXPECT_NE(app->EditMode, emInsertTrack);
+    EXPECT_NE(app->EditMode, EditMode::emInsertTrack);
 
     click(define->DBrandDescription);
     const QString description = define->DBrandDescription->text();
@@ -141,7 +142,7 @@ TEST_F(DesignPageToolsTest, TrackKeysActOnlyOnTheDesignPage) {
     key(form.get(), Qt::Key_Delete);
     EXPECT_EQ(design().SectionCount(), 2);
     key(form.get(), Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(app->EditMode, emInsertTrack);
+    EXPECT_EQ(app->EditMode, EditMode::emInsertTrack);
 }
 
 TEST_F(DesignPageToolsTest, StatusBarShowsTheMeasurementAtOnce) {
@@ -186,7 +187,7 @@ TEST_F(DesignPageToolsTest, FreehandToolsAndPrintHaveTheirOwnDrawnIcons) {
         for (int k = i + 1; k < pictures.size(); ++k)
             EXPECT_NE(pictures[i], pictures[k]) << i << " " << k;
     // None is one of the style's stock pictures.
-    for (int sp = QStyle::SP_TitleBarMenuButton; sp < QStyle::NStandardPixmap; ++sp) {
+    for (int sp = QStyle::SP_TitleBarMenuButton; sp < int(QStyle::NStandardPixmap); ++sp) {
         const QIcon stock = form->style()->standardIcon(QStyle::StandardPixmap(sp));
         if (stock.isNull())
             continue;
