@@ -325,7 +325,7 @@ TEST_F(DesignFileTest, ReadingImportingAndSavingLeaveDesignAndRoomUnchanged) {
     ASSERT_EQ(SaveRoom(room), "");
     EXPECT_FALSE(room.Changed);
     room.Changed = true;
-    LoadRoom(room);
+    EXPECT_EQ(LoadRoom(room), "");
     EXPECT_FALSE(room.Changed);
 }
 
