@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/views/canvas_control.h"
 #include "common/canvas.h"
+#include "model/views/canvas_control.h"
 
 #include <QWidget>
 

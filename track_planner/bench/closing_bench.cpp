@@ -1,9 +1,9 @@
 // The exhaustive closing searches, the program's against a plain copy of the
 // odometer loop, on the same start states; and the random search run to its
 // generation limit. Every pair is checked to give the same answer.
-#include "tests/reference/literal_closing.h"
 #include "model/circuit.h"
 #include "model/closing.h"
+#include "tests/reference/literal_closing.h"
 
 #include <benchmark/benchmark.h>
 

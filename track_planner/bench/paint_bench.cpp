@@ -1,9 +1,9 @@
 // Drawing of one main-window refresh: a 300-piece circuit at detail 5 with
 // shadows, grid and 40 icons, painted into a fresh image of the work area.
 
+#include "common/canvas.h"
 #include "model/circuit.h"
 #include "paint/circuit_paint.h"
-#include "common/canvas.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "paint/circuit_paint.h"
 
+#include "common/canvas.h"
 #include "model/circuit.h"
 #include "model/rounding.h"
 #include "paint/palette.h"
 #include "paint/piece_geometry.h"
 #include "paint/track_paint.h"
-#include "common/canvas.h"
 
 #include <cmath>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "paint/piece_markings.h"
 
+#include "common/canvas.h"
 #include "model/rounding.h"
 #include "paint/palette.h"
 #include "paint/piece_geometry.h"
-#include "common/canvas.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "paint/track_paint.h"
 
+#include "common/canvas.h"
 #include "model/circuit.h"
 #include "model/rounding.h"
 #include "paint/border_paint.h"
 #include "paint/palette.h"
 #include "paint/piece_geometry.h"
 #include "paint/piece_markings.h"
-#include "common/canvas.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "model/edit/part_selector.h"
 
+#include "common/canvas.h"
 #include "model/l_brand.h"
 #include "model/numeric.h"
 #include "model/t_design.h"
-#include "common/canvas.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "files/library_file.h"
 #include "common/canvas.h"
+#include "files/library_file.h"
 #include "model/l_definitions.h"
 #include "model/p_render.h"
 #include "model/placeholder_part.h"

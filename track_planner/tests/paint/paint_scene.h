@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/canvas.h"
 #include "model/circuit.h"
 #include "paint/circuit_paint.h"
 #include "paint/track_paint.h"
-#include "common/canvas.h"
 
 #include <QImage>
 
