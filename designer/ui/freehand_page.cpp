@@ -208,7 +208,8 @@ void TMainForm::FreeMeasureDistanceButtonClick() {
 }
 
 void TMainForm::FreeEditTextButtonClick() {
-    Freehand->EditSelectedText();
+    // The button is enabled only while a text is selected.
+    (void)Freehand->EditSelectedText();
 }
 
 void TMainForm::FreeColorPickerButtonClick() {

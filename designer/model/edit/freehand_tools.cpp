@@ -421,7 +421,8 @@ void FreehandTools::DeleteSelectedShape() {
     F_SHAPE* shape = drawnShape();
     if (!shapes || !shape)
         return;
-    shapes->DeleteShape(shape);
+    if (!shapes->DeleteShape(shape))
+        return;
     markEdited();
     ClearSelection();
     m_host.UpdateToolButtons();

@@ -363,7 +363,7 @@ TEST_F(FreehandToolsTest, EveryShapeEditMarksTheSketchChangedAndLookingDoesNot) 
              tools.ApplyPenWidth();
          },
          true},
-        {"edited text", [&] { tools.EditSelectedText(); }, true},
+        {"edited text", [&] { EXPECT_TRUE(tools.EditSelectedText()); }, true},
         {"deleted", [&] { tools.DeleteSelectedShape(); }, true},
     };
     for (const auto& s : steps) {

@@ -93,8 +93,9 @@ TEST_F(ViewsTest, PanStepsOnTheKeptPictureMatchTheFullRedraw) {
                 if (c.halfPixel)
                     view.OffsetX += 0.5f;
                 const bool moved = app->RedrawMovedPanel();
-                if (c.kept != Kept::Sometimes)
+                if (c.kept != Kept::Sometimes) {
                     EXPECT_EQ(moved, c.kept == Kept::Always && !far) << "step " << step;
+                }
                 canvas.flush();
                 const QImage stepped = canvas.image()->copy();
                 const std::vector<T_DISPLAYITEM> placed = itemsOf(app->DisplayList);
