@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# ./test.sh: installs what is missing, builds the test build (AddressSanitizer
-# and UndefinedBehaviorSanitizer) and runs every test headless.
+# ./test.sh: installs what is missing, checks the source lists and the
+# formatting, builds the test build (AddressSanitizer and
+# UndefinedBehaviorSanitizer, warnings as errors) and runs every test headless.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 
 scripts/install-deps.sh
+
+# Every source file is named in the build and formatted as .clang-format says.
+scripts/check-sources.sh
+git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 build="$here/build/test"
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSLOT_SANITIZE=ON
-fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSLOT_SANITIZE=ON -DSLOT_WERROR=ON >/dev/null
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen

@@ -6,30 +6,37 @@
 # its own that holds just its folders, so that an include of a higher
 # layer's header does not compile.
 #
-# slot_program(LIB <name> EXE <exe> CORE_LAYERS <layer targets...> UI <folders...> LIBS <libs...>)
-# slot_program(LIB <name> EXE <exe> CORE <folders...> UI <folders...> LIBS <libs...>)
+# slot_program(LIB <name> EXE <exe> CORE_LAYERS <layer targets...> UI <folders...>
+#              [SMOKE_MAIN <file>] [LIBS <libs...>])
 #
-# Builds one program of the suite from its folder:
-# - <name>_core: with CORE_LAYERS, an interface library of the program's
-#   widget-free layers; with CORE, one static library of those folders;
-#   either links QtCore and QtGui only;
+# Builds one program of the suite from its folder, whose sources.cmake names
+# every source file by folder (SOURCES_<folder>, and TEST_GROUPS):
+# - <name>_core: an interface library of the program's widget-free layers,
+#   which link QtCore and QtGui only;
 # - <name>, a static library of the window folders, linking the core;
 # - the executable from main.cpp, with data/ copied beside it;
 # - with SMOKE_MAIN <file>, <exe>_smoke beside it: the window library with
 #   that main of the tests', which the start-up smoke tests run
 #   (SMOKE_EXE_PATH in the tests);
-# - one GoogleTest executable per folder below tests/ (tests/common is
-#   compiled into each; tests/fixtures holds their files), with the shared
-#   test main;
+# - one GoogleTest executable per folder of TEST_GROUPS below tests/
+#   (tests/common is compiled into each; tests/fixtures holds their files),
+#   with the shared test main;
 # - one benchmark per bench/*.cpp and, with SLOT_FUZZ, one fuzzer per fuzz/*.cpp;
 # - <name>_testsupport from testsupport/ (sample data the tests, benchmarks
 #   and fuzzers share), linked by all three when the folder exists.
-function(slot_glob out)
+
+# The named folders' files, as the program's sources.cmake lists them (a
+# folder's list is SOURCES_<folder> with "/" written "_").
+function(slot_sources out)
   set(result)
   foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS
-      ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
-    list(APPEND result ${found})
+    string(REPLACE "/" "_" key ${dir})
+    if(NOT DEFINED SOURCES_${key})
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/sources.cmake lists no folder ${dir}")
+    endif()
+    foreach(f IN LISTS SOURCES_${key})
+      list(APPEND result ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+    endforeach()
   endforeach()
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
@@ -47,7 +54,7 @@ endfunction()
 
 function(slot_layer name layer)
   cmake_parse_arguments(L "" "" "DIRS;LINKS" ${ARGN})
-  slot_glob(sources ${L_DIRS})
+  slot_sources(sources ${L_DIRS})
   add_library(${name}_${layer} STATIC ${sources})
   slot_layer_includes(${name}_${layer} ${layer} ${L_DIRS})
   target_link_libraries(${name}_${layer} PUBLIC ${L_LINKS})
@@ -55,7 +62,14 @@ endfunction()
 
 # A relative include that climbs out of its folder would pass the layers by.
 function(slot_check_includes)
-  slot_glob(sources ${ARGN})
+  set(listed)
+  foreach(dir IN LISTS ARGN)
+    string(REPLACE "/" "_" key ${dir})
+    if(DEFINED SOURCES_${key})
+      list(APPEND listed ${dir})
+    endif()
+  endforeach()
+  slot_sources(sources ${listed})
   foreach(f IN LISTS sources)
     file(STRINGS ${f} climbing REGEX "^[ \t]*#[ \t]*include[ \t]*\"\\.\\./")
     if(climbing)
@@ -65,21 +79,14 @@ function(slot_check_includes)
 endfunction()
 
 function(slot_program)
-  cmake_parse_arguments(P "" "LIB;EXE;SMOKE_MAIN" "CORE;CORE_LAYERS;UI;LIBS" ${ARGN})
-  slot_glob(ui_sources ${P_UI})
-  if(P_CORE_LAYERS)
-    slot_check_includes(${P_UI} tests bench fuzz testsupport)
-    add_library(${P_LIB}_core INTERFACE)
-    target_link_libraries(${P_LIB}_core INTERFACE ${P_CORE_LAYERS} slot_common Qt6::Core Qt6::Gui ${P_LIBS})
-    add_library(${P_LIB} STATIC ${ui_sources})
-    slot_layer_includes(${P_LIB} ui ${P_UI})
-  else()
-    slot_glob(core_sources ${P_CORE})
-    add_library(${P_LIB}_core STATIC ${core_sources})
-    target_include_directories(${P_LIB}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${P_LIB}_core PUBLIC slot_common Qt6::Core Qt6::Gui ${P_LIBS})
-    add_library(${P_LIB} STATIC ${ui_sources})
-  endif()
+  cmake_parse_arguments(P "" "LIB;EXE;SMOKE_MAIN" "CORE_LAYERS;UI;LIBS" ${ARGN})
+  slot_sources(ui_sources ${P_UI})
+  list(TRANSFORM TEST_GROUPS PREPEND tests/ OUTPUT_VARIABLE test_dirs)
+  slot_check_includes(${P_UI} ${test_dirs} tests/common bench fuzz testsupport)
+  add_library(${P_LIB}_core INTERFACE)
+  target_link_libraries(${P_LIB}_core INTERFACE ${P_CORE_LAYERS} slot_common Qt6::Core Qt6::Gui ${P_LIBS})
+  add_library(${P_LIB} STATIC ${ui_sources})
+  slot_layer_includes(${P_LIB} ui ${P_UI})
   target_link_libraries(${P_LIB} PUBLIC ${P_LIB}_core Qt6::Widgets Qt6::PrintSupport)
 
   add_executable(${P_EXE} main.cpp)
@@ -94,8 +101,8 @@ function(slot_program)
   endif()
 
   set(support)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/testsupport AND (SLOT_TESTS OR SLOT_BENCH OR SLOT_FUZZ))
-    slot_glob(support_sources testsupport)
+  if(DEFINED SOURCES_testsupport AND (SLOT_TESTS OR SLOT_BENCH OR SLOT_FUZZ))
+    slot_sources(support_sources testsupport)
     add_library(${P_LIB}_testsupport STATIC ${support_sources})
     target_include_directories(${P_LIB}_testsupport PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${P_LIB}_testsupport PUBLIC ${P_LIB}_core)
@@ -113,14 +120,12 @@ function(slot_program)
   endif()
 
   if(SLOT_TESTS)
-    slot_glob(common tests/common)
-    file(GLOB subdirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*)
-    foreach(sub IN LISTS subdirs)
-      get_filename_component(group ${sub} NAME)
-      if(NOT IS_DIRECTORY ${sub} OR group STREQUAL "common" OR group STREQUAL "fixtures")
-        continue()
-      endif()
-      slot_glob(tests tests/${group})
+    set(common)
+    if(DEFINED SOURCES_tests_common)
+      slot_sources(common tests/common)
+    endif()
+    foreach(group IN LISTS TEST_GROUPS)
+      slot_sources(tests tests/${group})
       if(NOT tests)
         continue()
       endif()
@@ -146,7 +151,11 @@ function(slot_program)
   endif()
 
   if(SLOT_BENCH)
-    file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
+    set(benches)
+    if(DEFINED SOURCES_bench)
+      slot_sources(benches bench)
+    endif()
+    list(FILTER benches INCLUDE REGEX "\\.cpp$")
     foreach(b IN LISTS benches)
       get_filename_component(name ${b} NAME_WE)
       add_executable(${P_EXE}_bench_${name} ${b})
@@ -156,7 +165,11 @@ function(slot_program)
   endif()
 
   if(SLOT_FUZZ)
-    file(GLOB fuzzers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
+    set(fuzzers)
+    if(DEFINED SOURCES_fuzz)
+      slot_sources(fuzzers fuzz)
+    endif()
+    list(FILTER fuzzers INCLUDE REGEX "\\.cpp$")
     foreach(f IN LISTS fuzzers)
       get_filename_component(name ${f} NAME_WE)
       add_executable(${P_EXE}_fuzz_${name} ${f})

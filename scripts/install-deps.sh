@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config git
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgif-dev libsdl2-mixer-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev

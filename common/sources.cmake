@@ -1,0 +1,49 @@
+# Every source file of the shared library by folder: a new file is named here.
+
+set(SOURCES_lib
+  canvas.cpp
+  canvas.h
+  canvas_depth.cpp
+  colour.h
+  cp1252.cpp
+  cp1252.h
+  number_text.cpp
+  number_text.h
+  pdf_printout.cpp
+  pdf_printout.h
+  program_folders.cpp
+  program_folders.h
+  rounding.h
+  safe_save.cpp
+  safe_save.h
+  settings_file.cpp
+  settings_file.h
+  settings_text.cpp
+  settings_text.h
+)
+
+set(SOURCES_testing
+  testing/file_size_limit.cpp
+  testing/file_size_limit.h
+  testing/fuzz_files.cpp
+  testing/fuzz_files.h
+  testing/smoke.cpp
+  testing/smoke.h
+  testing/smoke_run.cpp
+  testing/smoke_run.h
+  testing/test_main.cpp
+)
+
+set(SOURCES_tests
+  tests/canvas_shapes_test.cpp
+  tests/canvas_test.cpp
+  tests/cp1252_test.cpp
+  tests/fuzz_files_test.cpp
+  tests/number_text_test.cpp
+  tests/pdf_printout_test.cpp
+  tests/program_folders_test.cpp
+  tests/rounding_test.cpp
+  tests/safe_save_test.cpp
+  tests/settings_file_test.cpp
+  tests/settings_text_test.cpp
+)

@@ -1,0 +1,289 @@
+# Every source file of the program by folder: a new file is named here.
+
+set(TEST_GROUPS app edit files model ui views)
+
+set(SOURCES_bench
+  bench/bench_design.h
+  bench/design_file_bench.cpp
+  bench/displaylist_bench.cpp
+  bench/edit_bench.cpp
+  bench/geometry_bench.cpp
+  bench/library_bench.cpp
+)
+
+set(SOURCES_files
+  files/def_import.cpp
+  files/design/design_file.cpp
+  files/design/design_file.h
+  files/design/room_file.cpp
+  files/design/tr2_import.cpp
+  files/file_save.cpp
+  files/file_save.h
+  files/freehand_block.cpp
+  files/freehand_block.h
+  files/html_report.cpp
+  files/html_report.h
+  files/library_file.cpp
+  files/library_file.h
+  files/part_editor_files.cpp
+  files/part_editor_files.h
+  files/stock_file.cpp
+  files/value_lines.cpp
+  files/value_lines.h
+)
+
+set(SOURCES_fuzz
+  fuzz/def_import_fuzz.cpp
+  fuzz/design_files_fuzz.cpp
+  fuzz/freehand_fuzz.cpp
+  fuzz/library_fuzz.cpp
+  fuzz/settings_fuzz.cpp
+  fuzz/stock_fuzz.cpp
+)
+
+set(SOURCES_model
+  model/app/a_appl.cpp
+  model/app/a_appl.h
+  model/app/edit_modes.h
+  model/app/recent_files.cpp
+  model/app/recent_files.h
+  model/app/registry_settings.cpp
+  model/app/registry_settings.h
+  model/app/settings_store.cpp
+  model/app/settings_store.h
+  model/app/start_up.cpp
+  model/app/start_up.h
+  model/app/window_texts.cpp
+  model/app/window_texts.h
+  model/capacity_messages.cpp
+  model/capacity_messages.h
+  model/edit/edit_controller.cpp
+  model/edit/edit_controller.h
+  model/edit/edit_host.h
+  model/edit/edit_mode.cpp
+  model/edit/edit_mode.h
+  model/edit/edit_result.h
+  model/edit/edit_state.h
+  model/edit/freehand_group.cpp
+  model/edit/freehand_group.h
+  model/edit/freehand_tools.cpp
+  model/edit/freehand_tools.h
+  model/edit/join_group.cpp
+  model/edit/join_group.h
+  model/edit/mode_group.h
+  model/edit/mouse_event.h
+  model/edit/pan_group.cpp
+  model/edit/pan_group.h
+  model/edit/part_drag_group.cpp
+  model/edit/part_drag_group.h
+  model/edit/part_selector.cpp
+  model/edit/part_selector.h
+  model/edit/place_group.cpp
+  model/edit/place_group.h
+  model/edit/rotate_group.cpp
+  model/edit/rotate_group.h
+  model/edit/select_group.cpp
+  model/edit/select_group.h
+  model/edit/track_commands.cpp
+  model/f_freehand.cpp
+  model/f_freehand.h
+  model/f_shape.h
+  model/f_shape_draw.cpp
+  model/info/info_tables.cpp
+  model/info/info_tables.h
+  model/l_brand.cpp
+  model/l_brand.h
+  model/l_definitions.cpp
+  model/l_definitions.h
+  model/l_partdef.cpp
+  model/l_partdef.h
+  model/library/field_input.cpp
+  model/library/field_input.h
+  model/library/part_editor.cpp
+  model/library/part_editor.h
+  model/library/part_fields.cpp
+  model/library/part_fields.h
+  model/new_design.cpp
+  model/new_design.h
+  model/new_room.cpp
+  model/new_room.h
+  model/number_reading.cpp
+  model/number_reading.h
+  model/numeric.h
+  model/p_render.cpp
+  model/p_render.h
+  model/placeholder_part.cpp
+  model/placeholder_part.h
+  model/slot_list.h
+  model/t_design.cpp
+  model/t_design.h
+  model/t_displayitem.cpp
+  model/t_displayitem.h
+  model/t_displayitem_draw.cpp
+  model/t_section.h
+  model/t_track.cpp
+  model/t_track.h
+  model/trig_tables.cpp
+  model/trig_tables.h
+  model/views/c_define.cpp
+  model/views/c_define.h
+  model/views/c_plandor.cpp
+  model/views/c_plandor.h
+  model/views/c_room.cpp
+  model/views/c_room.h
+  model/views/canvas_control.h
+  model/views/drag_picture.cpp
+  model/views/drag_picture.h
+  model/views/height_order.cpp
+  model/views/height_order.h
+  model/views/p_panel.cpp
+  model/views/p_panel.h
+  model/views/pan_picture.cpp
+  model/views/pan_picture.h
+  model/views/t_displaylist.cpp
+  model/views/t_displaylist.h
+  model/views/untitled_names.h
+  model/views/view_picture.cpp
+  model/views/view_picture.h
+  model/views/view_set.cpp
+  model/views/view_set.h
+)
+
+set(SOURCES_platform
+  platform/gif_file.cpp
+  platform/gif_file.h
+)
+
+set(SOURCES_tests_app
+  tests/app/manual_test.cpp
+  tests/app/registry_settings_test.cpp
+  tests/app/smoke_test.cpp
+  tests/app/start_up_test.cpp
+  tests/app/window_texts_test.cpp
+)
+
+set(SOURCES_tests_edit
+  tests/edit/edit_fixture.h
+  tests/edit/edit_mode_test.cpp
+  tests/edit/join_test.cpp
+  tests/edit/part_selector_test.cpp
+  tests/edit/rotate_test.cpp
+  tests/edit/select_test.cpp
+  tests/edit/track_commands_test.cpp
+)
+
+set(SOURCES_tests_files
+  tests/files/def_import_test.cpp
+  tests/files/design_file_test.cpp
+  tests/files/html_report_test.cpp
+  tests/files/library_file_test.cpp
+  tests/files/value_lines_test.cpp
+)
+
+set(SOURCES_tests_model
+  tests/model/default_library_test.cpp
+  tests/model/design_test.cpp
+  tests/model/field_input_test.cpp
+  tests/model/freehand_test.cpp
+  tests/model/freehand_tools_test.cpp
+  tests/model/geometry_test.cpp
+  tests/model/gif_file_test.cpp
+  tests/model/info_tables_test.cpp
+  tests/model/library_test.cpp
+  tests/model/model_fixtures.h
+  tests/model/new_design_test.cpp
+  tests/model/new_room_test.cpp
+  tests/model/part_editor_test.cpp
+  tests/model/render_picture_test.cpp
+)
+
+set(SOURCES_tests_ui
+  tests/ui/commands_test.cpp
+  tests/ui/define_page_test.cpp
+  tests/ui/design_page_tools_test.cpp
+  tests/ui/freehand_page_test.cpp
+  tests/ui/info_page_test.cpp
+  tests/ui/main_form_fixture.h
+  tests/ui/report_command_test.cpp
+  tests/ui/room_page_test.cpp
+  tests/ui/small_dialogs_test.cpp
+  tests/ui/startup_test.cpp
+  tests/ui/unsaved_edits_test.cpp
+  tests/ui/view_wheel_test.cpp
+  tests/ui/window_input.h
+)
+
+set(SOURCES_tests_views
+  tests/views/display_list_test.cpp
+  tests/views/height_order_test.cpp
+  tests/views/pan_picture_test.cpp
+  tests/views/panel_test.cpp
+  tests/views/print_test.cpp
+  tests/views/undo_ring_test.cpp
+  tests/views/unseen_sections_test.cpp
+  tests/views/view_drawing_test.cpp
+  tests/views/views_fixture.h
+)
+
+set(SOURCES_testsupport
+  testsupport/plain_exchange_sort.cpp
+  testsupport/plain_exchange_sort.h
+  testsupport/sample_library.cpp
+  testsupport/sample_library.h
+)
+
+set(SOURCES_ui
+  ui/about_box.cpp
+  ui/about_box.h
+  ui/ask_pen_width_form.cpp
+  ui/ask_pen_width_form.h
+  ui/ask_text_form.cpp
+  ui/ask_text_form.h
+  ui/canvas_panel.cpp
+  ui/canvas_panel.h
+  ui/cursors.cpp
+  ui/cursors.h
+  ui/define_commands.cpp
+  ui/define_new_brand.cpp
+  ui/define_new_brand.h
+  ui/define_page.cpp
+  ui/define_page.h
+  ui/design_tools.cpp
+  ui/edit_text_delegate.cpp
+  ui/edit_text_delegate.h
+  ui/freehand_page.cpp
+  ui/info_page.cpp
+  ui/info_page.h
+  ui/main_commands.cpp
+  ui/main_dialogs.cpp
+  ui/main_dialogs.h
+  ui/main_edit_host.cpp
+  ui/main_edit_host.h
+  ui/main_form.cpp
+  ui/main_form.h
+  ui/main_form_hooks.cpp
+  ui/main_menus.cpp
+  ui/mouse_events.cpp
+  ui/mouse_events.h
+  ui/new_design_wizard.cpp
+  ui/new_design_wizard.h
+  ui/new_room_wizard.cpp
+  ui/new_room_wizard.h
+  ui/part_selector_page.cpp
+  ui/plandor_start.cpp
+  ui/plandor_start.h
+  ui/product_labels.cpp
+  ui/product_labels.h
+  ui/program_dir.cpp
+  ui/program_dir.h
+  ui/report_command.cpp
+  ui/room_page.cpp
+  ui/screen_centre.cpp
+  ui/screen_centre.h
+  ui/splash_form.cpp
+  ui/splash_form.h
+  ui/tool_icons.cpp
+  ui/tool_icons.h
+  ui/track_popup_form.cpp
+  ui/track_popup_form.h
+)

@@ -1,0 +1,212 @@
+# Every source file of the program by folder: a new file is named here.
+
+set(TEST_GROUPS language platform race sound timing ui)
+
+set(SOURCES_bench
+  bench/results_bench.cpp
+  bench/timing_poll.cpp
+  bench/timing_thread.cpp
+)
+
+set(SOURCES_fuzz
+  fuzz/drivers_file_fuzz.cpp
+  fuzz/settings_values_fuzz.cpp
+  fuzz/timing_script_fuzz.cpp
+)
+
+set(SOURCES_platform
+  platform/clock.cpp
+  platform/clock.h
+  platform/evdev_port.cpp
+  platform/evdev_port.h
+  platform/port_backend.cpp
+  platform/port_backend.h
+  platform/port_io.h
+  platform/ppdev_port.cpp
+  platform/ppdev_port.h
+  platform/raw_port.cpp
+  platform/raw_port.h
+  platform/sdl_wave_device.cpp
+  platform/sdl_wave_device.h
+  platform/simulated_track.cpp
+  platform/simulated_track.h
+  platform/tone_wave.cpp
+  platform/tone_wave.h
+  platform/wave_device.h
+  platform/wave_file_check.cpp
+  platform/wave_file_check.h
+)
+
+set(SOURCES_race
+  race/driver_file.cpp
+  race/driver_file.h
+  race/driver_results.cpp
+  race/driver_results.h
+  race/driver_roster.cpp
+  race/driver_roster.h
+  race/finish_order.cpp
+  race/finish_order.h
+  race/heat_schedule.cpp
+  race/heat_schedule.h
+  race/language/language_file.cpp
+  race/language/language_file.h
+  race/race_inputs.cpp
+  race/race_inputs.h
+  race/race_paths.cpp
+  race/race_paths.h
+  race/race_results.h
+  race/race_texts.cpp
+  race/race_texts.h
+  race/result_exports.cpp
+  race/result_exports.h
+  race/result_log.cpp
+  race/result_log.h
+  race/result_tables.cpp
+  race/result_tables.h
+  race/session/race_session.cpp
+  race/session/race_session.h
+  race/session/session_flow.cpp
+  race/session/session_flow.h
+  race/session/session_windows.h
+  race/settings/settings_apply.cpp
+  race/settings/settings_apply.h
+  race/settings/settings_store.cpp
+  race/settings/settings_store.h
+  race/settings/settings_values.cpp
+  race/settings/settings_values.h
+  race/sound/sound_effects.cpp
+  race/sound/sound_effects.h
+)
+
+set(SOURCES_tests_common
+  tests/common/form_row_label.h
+  tests/common/message_box_catcher.h
+  tests/common/program_folder.h
+  tests/common/readable_text.h
+  tests/common/stepped_timing.h
+)
+
+set(SOURCES_tests_language
+  tests/language/language_file_test.cpp
+  tests/language/language_windows_test.cpp
+)
+
+set(SOURCES_tests_platform
+  tests/platform/port_backend_test.cpp
+  tests/platform/simulated_track_test.cpp
+)
+
+set(SOURCES_tests_race
+  tests/race/driver_file_test.cpp
+  tests/race/finish_order_test.cpp
+  tests/race/heat_schedule_test.cpp
+  tests/race/race_test_support.h
+  tests/race/results_test.cpp
+  tests/race/session/session_flow_test.cpp
+  tests/race/settings/settings_model_test.cpp
+)
+
+set(SOURCES_tests_sound
+  tests/sound/recording_wave_device.h
+  tests/sound/sdl_wave_device_test.cpp
+  tests/sound/sound_effects_test.cpp
+  tests/sound/sound_wiring_test.cpp
+)
+
+set(SOURCES_tests_timing
+  tests/timing/input_decoding_test.cpp
+  tests/timing/outputs_test.cpp
+  tests/timing/poll_thread_test.cpp
+  tests/timing/sampled_crossings_test.cpp
+  tests/timing/scripted_race_test.cpp
+  tests/timing/stalled_window_test.cpp
+  tests/timing/sweep_test.cpp
+  tests/timing/text_helpers_test.cpp
+  tests/timing/timing_test_support.h
+)
+
+set(SOURCES_tests_ui
+  tests/ui/dialogs/dialog_test_support.h
+  tests/ui/dialogs/drivers_dialog_test.cpp
+  tests/ui/dialogs/finish_dialog_test.cpp
+  tests/ui/dialogs/results_dialog_test.cpp
+  tests/ui/dialogs/start_dialog_test.cpp
+  tests/ui/lights/lights_window_test.cpp
+  tests/ui/main/lane_contrast_test.cpp
+  tests/ui/main/main_window_test.cpp
+  tests/ui/main/modal_script.h
+  tests/ui/main/modal_script_test.cpp
+  tests/ui/main/race_e2e_test.cpp
+  tests/ui/main/smoke_test.cpp
+  tests/ui/real_input.h
+  tests/ui/settings/settings_dialog_test.cpp
+  tests/ui/sim/side_placement_test.cpp
+  tests/ui/sim/sim_track_window_test.cpp
+)
+
+set(SOURCES_timing
+  timing/lane_data.cpp
+  timing/lane_data.h
+  timing/lane_timing.cpp
+  timing/lane_timing.h
+  timing/outputs.cpp
+  timing/outputs.h
+  timing/poll_thread.cpp
+  timing/poll_thread.h
+  timing/random_source.cpp
+  timing/random_source.h
+  timing/start_lights.cpp
+  timing/start_lights.h
+  timing/time_text.cpp
+  timing/time_text.h
+  timing/timing_host.h
+  timing/timing_session.cpp
+  timing/timing_session.h
+  timing/timing_settings.h
+)
+
+set(SOURCES_ui
+  ui/dialogs/dialog_helpers.cpp
+  ui/dialogs/dialog_helpers.h
+  ui/dialogs/dialog_prompts.cpp
+  ui/dialogs/dialog_prompts.h
+  ui/dialogs/frm_drivers.cpp
+  ui/dialogs/frm_drivers.h
+  ui/dialogs/frm_edit_driver.cpp
+  ui/dialogs/frm_edit_driver.h
+  ui/dialogs/frm_finish.cpp
+  ui/dialogs/frm_finish.h
+  ui/dialogs/frm_results.cpp
+  ui/dialogs/frm_results.h
+  ui/dialogs/frm_start.cpp
+  ui/dialogs/frm_start.h
+  ui/language/language_loaders.cpp
+  ui/language/language_loaders.h
+  ui/lights/frm_lights.cpp
+  ui/lights/frm_lights.h
+  ui/main/caption_fit.cpp
+  ui/main/caption_fit.h
+  ui/main/frm_main.cpp
+  ui/main/frm_main.h
+  ui/main/frm_pause.cpp
+  ui/main/frm_pause.h
+  ui/main/lane_contrast.cpp
+  ui/main/lane_contrast.h
+  ui/main/lane_rows.cpp
+  ui/main/lane_rows.h
+  ui/main/race_keys.h
+  ui/main/xlq_folders.cpp
+  ui/main/xlq_folders.h
+  ui/main/xlq_start.cpp
+  ui/main/xlq_start.h
+  ui/main/xlq_windows.cpp
+  ui/main/xlq_windows.h
+  ui/settings/frm_settings.cpp
+  ui/settings/frm_settings.h
+  ui/settings/settings_widgets.cpp
+  ui/settings/settings_widgets.h
+  ui/sim/frm_sim_track.cpp
+  ui/sim/frm_sim_track.h
+  ui/sim/side_placement.cpp
+  ui/sim/side_placement.h
+)

@@ -1,0 +1,227 @@
+# Every source file of the program by folder: a new file is named here.
+
+set(TEST_GROUPS app files model paint reference stock texts ui)
+
+set(SOURCES_bench
+  bench/circuit_file_bench.cpp
+  bench/closing_bench.cpp
+  bench/lane_tools_bench.cpp
+  bench/paint_bench.cpp
+  bench/refresh_bench.cpp
+  bench/relayout_bench.cpp
+)
+
+set(SOURCES_files
+  files/circuit_file.cpp
+  files/circuit_file.h
+  files/line_reader.cpp
+  files/line_reader.h
+  files/real_format.cpp
+  files/real_format.h
+  files/stock/stock_file.cpp
+  files/stock/stock_file.h
+  files/stock/stock_location.cpp
+  files/stock/stock_location.h
+  files/template_picture.cpp
+  files/template_picture.h
+)
+
+set(SOURCES_fuzz
+  fuzz/circuit_file_fuzz.cpp
+  fuzz/stock_file_fuzz.cpp
+  fuzz/template_picture_fuzz.cpp
+)
+
+set(SOURCES_model
+  model/auto_borders.cpp
+  model/auto_borders.h
+  model/circuit.cpp
+  model/circuit.h
+  model/circuit_dimensions.cpp
+  model/circuit_dimensions.h
+  model/closing.cpp
+  model/closing.h
+  model/closing_codes.cpp
+  model/closing_codes.h
+  model/closing_random.cpp
+  model/closing_random.h
+  model/closing_search.cpp
+  model/closing_search.h
+  model/colour.h
+  model/drawing_mapping.h
+  model/drawing_mouse.cpp
+  model/drawing_mouse.h
+  model/edit_commands.cpp
+  model/edit_commands.h
+  model/info_message.h
+  model/lane_conversion.cpp
+  model/lane_conversion.h
+  model/lanes.cpp
+  model/lanes.h
+  model/lap_times.cpp
+  model/lap_times.h
+  model/planner_document.cpp
+  model/planner_document.h
+  model/refresh_logic.cpp
+  model/refresh_logic.h
+  model/reversing.cpp
+  model/reversing.h
+  model/rounding.h
+  model/stock_control.cpp
+  model/stock_control.h
+  model/track.cpp
+  model/track.h
+  model/track_list.cpp
+  model/track_list.h
+  model/track_list_compute.cpp
+  model/track_list_compute.h
+  model/view_commands.cpp
+  model/view_commands.h
+  model/work_settings.cpp
+  model/work_settings.h
+)
+
+set(SOURCES_paint
+  paint/border_paint.cpp
+  paint/border_paint.h
+  paint/circuit_paint.cpp
+  paint/circuit_paint.h
+  paint/circuit_print.cpp
+  paint/circuit_print.h
+  paint/palette.h
+  paint/piece_geometry.cpp
+  paint/piece_geometry.h
+  paint/piece_markings.cpp
+  paint/piece_markings.h
+  paint/ruler_paint.cpp
+  paint/ruler_paint.h
+  paint/track_paint.cpp
+  paint/track_paint.h
+)
+
+set(SOURCES_tests_app
+  tests/app/smoke_test.cpp
+  tests/app/start_language_test.cpp
+)
+
+set(SOURCES_tests_files
+  tests/files/circuit_file_test.cpp
+  tests/files/file_test_support.h
+  tests/files/number_format_test.cpp
+  tests/files/template_picture_test.cpp
+)
+
+set(SOURCES_tests_model
+  tests/model/circuit_edit_test.cpp
+  tests/model/circuit_layout_test.cpp
+  tests/model/circuit_test_support.h
+  tests/model/closing_search_test.cpp
+  tests/model/drawing_mouse_test.cpp
+  tests/model/edit_commands_test.cpp
+  tests/model/lane_tools_test.cpp
+  tests/model/lap_times_test.cpp
+  tests/model/planner_document_test.cpp
+  tests/model/refresh_logic_test.cpp
+  tests/model/track_geometry_test.cpp
+  tests/model/track_list_test.cpp
+  tests/model/view_commands_test.cpp
+  tests/model/work_settings_test.cpp
+)
+
+set(SOURCES_tests_paint
+  tests/paint/circuit_paint_test.cpp
+  tests/paint/circuit_print_test.cpp
+  tests/paint/paint_scene.h
+  tests/paint/piece_paint_test.cpp
+  tests/paint/ruler_paint_test.cpp
+  tests/paint/sample_circuits.h
+)
+
+set(SOURCES_tests_reference
+  tests/reference/literal_closing.h
+)
+
+set(SOURCES_tests_stock
+  tests/stock/stock_file_test.cpp
+)
+
+set(SOURCES_tests_texts
+  tests/texts/text_table_test.cpp
+)
+
+set(SOURCES_tests_ui
+  tests/ui/apply_texts_test.cpp
+  tests/ui/closing_form_test.cpp
+  tests/ui/editing_form_test.cpp
+  tests/ui/form_fixture.h
+  tests/ui/settings_commands_test.cpp
+  tests/ui/stock_form_test.cpp
+  tests/ui/tool_bars_test.cpp
+  tests/ui/veramo_form_test.cpp
+  tests/ui/window_input_test.cpp
+)
+
+set(SOURCES_texts
+  texts/own_texts.cpp
+  texts/own_texts.h
+  texts/text_bindings.cpp
+  texts/text_bindings.h
+  texts/text_data.cpp
+  texts/text_data.h
+  texts/text_table.cpp
+  texts/text_table.h
+)
+
+set(SOURCES_tools
+  tools/picture_dump.cpp
+)
+
+set(SOURCES_ui
+  ui/about_box.cpp
+  ui/about_box.h
+  ui/apply_texts.cpp
+  ui/apply_texts.h
+  ui/close_forms.cpp
+  ui/close_forms.h
+  ui/convert_form.cpp
+  ui/convert_form.h
+  ui/dimensions_form.cpp
+  ui/dimensions_form.h
+  ui/image_view.cpp
+  ui/image_view.h
+  ui/info_form.cpp
+  ui/info_form.h
+  ui/lap_times_form.cpp
+  ui/lap_times_form.h
+  ui/notes_form.cpp
+  ui/notes_form.h
+  ui/pictures.cpp
+  ui/pictures.h
+  ui/print_form.cpp
+  ui/print_form.h
+  ui/program_dir.cpp
+  ui/program_dir.h
+  ui/qt_translations.cpp
+  ui/qt_translations.h
+  ui/save_question.cpp
+  ui/save_question.h
+  ui/settings_form.cpp
+  ui/settings_form.h
+  ui/start_up.cpp
+  ui/start_up.h
+  ui/stock_forms.cpp
+  ui/stock_forms.h
+  ui/tool_faces.cpp
+  ui/tool_faces.h
+  ui/veramo_form.cpp
+  ui/veramo_form.h
+  ui/veramo_form_edit.cpp
+  ui/veramo_form_files.cpp
+  ui/veramo_form_lanes.cpp
+  ui/veramo_form_mouse.cpp
+  ui/veramo_form_refresh.cpp
+  ui/veramo_form_settings.cpp
+  ui/veramo_form_stock.cpp
+  ui/veramo_form_tools.cpp
+  ui/veramo_form_view.cpp
+)
