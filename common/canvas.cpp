@@ -1,5 +1,7 @@
 #include "common/canvas.h"
 
+#include "common/raster_lines.h"
+
 #include <QFontMetrics>
 #include <QPen>
 #include <algorithm>
@@ -12,9 +14,6 @@ namespace {
 // 96 dots per inch in dots per metre.
 constexpr int ScreenDotsPerMetre = 3780;
 
-// How far beyond the device drawing is kept: wider than any pen, small
-// enough for the rasteriser's fixed-point coordinates.
-constexpr int FarMargin = 2048;
 // Beyond any device: what a drawing's reach is cut to.
 constexpr int FarReach = 1 << 24;
 
@@ -49,93 +48,11 @@ std::vector<QPointF> clipSide(const std::vector<QPointF>& in, Inside inside, Cro
     return out;
 }
 
-// Bresenham from (x0, y0) towards (x1, y1), leaving out the end pixel. When
-// bounded, only pixels inside w x h are handed on; a line with both ends
-// inside needs no check per pixel.
-template <bool Bounded, typename Plot>
-void walkLine(int x0, int y0, int x1, int y1, int w, int h, Plot plot) {
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    const bool inside = !Bounded || (unsigned(x0) < unsigned(w) && unsigned(y0) < unsigned(h) &&
-                                     unsigned(x1) < unsigned(w) && unsigned(y1) < unsigned(h));
-    int err = dx + dy;
-    int x = x0;
-    int y = y0;
-    while (x != x1 || y != y1) {
-        if (inside || (unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h)))
-            plot(x, y);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
-}
-
-bool withinMargin(int x, int y, int width, int height) {
-    return x >= -FarMargin && x - FarMargin <= width && y >= -FarMargin && y - FarMargin <= height;
-}
-
-// A line with an end far off the device is cut to a margin around it first,
-// so that plotting stays proportional to what can be seen. Returns false when
-// nothing of the line comes near the device.
-bool clipToMargin(int& x0, int& y0, int& x1, int& y1, int width, int height) {
-    if (withinMargin(x0, y0, width, height) && withinMargin(x1, y1, width, height))
-        return true;
-    const double left = -FarMargin;
-    const double top = -FarMargin;
-    const double right = double(width) + FarMargin;
-    const double bottom = double(height) + FarMargin;
-    // Liang-Barsky on the margin rectangle.
-    const double dx = double(x1) - x0;
-    const double dy = double(y1) - y0;
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
-            return false;
-    }
-    const double sx = x0;
-    const double sy = y0;
-    x0 = int(std::lround(sx + t0 * dx));
-    y0 = int(std::lround(sy + t0 * dy));
-    x1 = int(std::lround(sx + t1 * dx));
-    y1 = int(std::lround(sy + t1 * dy));
-    return true;
-}
-
 // What a drawing through the points can cover, with a pen of the given width.
 QRect reachOf(const QPoint* points, int count, int penWidth) {
     if (count < 1)
         return QRect();
-    int left = points[0].x();
-    int right = left;
-    int top = points[0].y();
-    int bottom = top;
-    for (int i = 1; i < count; ++i) {
-        left = std::min(left, points[i].x());
-        right = std::max(right, points[i].x());
-        top = std::min(top, points[i].y());
-        bottom = std::max(bottom, points[i].y());
-    }
+    const auto [left, top, right, bottom] = PointBox::of(points, count);
     // Far coordinates and wide pens only need to reach beyond the device;
     // a pen width from a file may be as large as an int holds.
     const int m = std::clamp(penWidth, 1, FarReach) + 2;
@@ -180,6 +97,7 @@ TColor TCanvas::pixel(const QImage& image, int x, int y) {
 
 void TCanvas::resize(int width, int height) {
     flush();
+    m_batching = false;
     m_ownImage = std::make_unique<QImage>(qMax(1, width), qMax(1, height), QImage::Format_RGB32);
     m_ownImage->fill(Qt::white);
     m_image = m_ownImage.get();
@@ -188,6 +106,7 @@ void TCanvas::resize(int width, int height) {
 
 void TCanvas::setDevice(QPaintDevice* device) {
     flush();
+    m_batching = false;
     m_ownImage.reset();
     m_device = device;
     m_image =
@@ -207,13 +126,39 @@ bool TCanvas::begin() {
 }
 
 void TCanvas::flush() {
+    writeBatch();
     if (m_painter) {
         m_painter->end();
         m_painter.reset();
     }
 }
 
+void TCanvas::setDepthLayer(DepthLayer* layer) {
+    writeBatch();
+    if (layer)
+        m_batching = false;
+    m_depth = layer;
+}
+
+void TCanvas::beginBatch(const std::vector<QRect>& areas) {
+    writeBatch();
+    m_batching = !m_depth && writesDirectly();
+    if (m_batching)
+        m_batch.start(m_image->size(), areas.empty() ? std::vector<QRect>{m_image->rect()} : areas);
+}
+
+void TCanvas::endBatch() {
+    writeBatch();
+    m_batching = false;
+}
+
+void TCanvas::writeBatch() {
+    if (m_batching && !m_batch.empty())
+        m_batch.write(*m_image);
+}
+
 QPainter* TCanvas::painterFor(const QRect& reach, const std::function<void()>& redraw) {
+    writeBatch();
     if (m_depth) {
         if (redraw) {
             follow(reach, redraw);
@@ -286,8 +231,11 @@ bool TCanvas::clipFarLine(int& x0, int& y0, int& x1, int& y1) const {
 }
 
 bool TCanvas::nearDevice(const QPoint* points, int count) const {
-    const QRect margin(-FarMargin, -FarMargin, width() + 2 * FarMargin, height() + 2 * FarMargin);
-    return std::all_of(points, points + count, [&](const QPoint& p) { return margin.contains(p); });
+    const int right = width() + FarMargin;
+    const int bottom = height() + FarMargin;
+    return std::all_of(points, points + count, [&](const QPoint& p) {
+        return p.x() >= -FarMargin && p.x() < right && p.y() >= -FarMargin && p.y() < bottom;
+    });
 }
 
 // Thin solid lines are plotted pixel by pixel (Bresenham) so that the end
@@ -298,10 +246,18 @@ bool TCanvas::nearDevice(const QPoint* points, int count) const {
 void TCanvas::plotLine(int x0, int y0, int x1, int y1) {
     if (!clipFarLine(x0, y0, x1, y1))
         return;
-    walkLine<false>(x0, y0, x1, y1, 0, 0, [this](int x, int y) { m_points.emplace_back(x, y); });
+    walkLine<false>(x0, y0, x1, y1, QRect(), [this](int x, int y) { m_points.emplace_back(x, y); });
 }
 
 void TCanvas::plotPath(const QPoint* points, int count) {
+    const QRgb colour = qRgb(redOf(pen.color), greenOf(pen.color), blueOf(pen.color));
+    if (m_batching && pen.mode == pmCopy) {
+        m_batch.path(points, count, colour);
+        if (m_batch.full())
+            writeBatch();
+        return;
+    }
+    writeBatch();
     const int w = m_image->width();
     const int h = m_image->height();
     uchar* const bits = m_image->bits();
@@ -309,19 +265,7 @@ void TCanvas::plotPath(const QPoint* points, int count) {
     auto at = [bits, stride](int x, int y) -> QRgb& {
         return reinterpret_cast<QRgb*>(bits + y * stride)[x];
     };
-    auto eachLine = [&](auto plot) {
-        for (int i = 1; i < count; ++i) {
-            int x0 = points[i - 1].x();
-            int y0 = points[i - 1].y();
-            int x1 = points[i].x();
-            int y1 = points[i].y();
-            // Most lines lie near the image: no call for them.
-            const bool near = withinMargin(x0, y0, w, h) && withinMargin(x1, y1, w, h);
-            if (near || clipToMargin(x0, y0, x1, y1, w, h))
-                walkLine<true>(x0, y0, x1, y1, w, h, plot);
-        }
-    };
-    const QRgb colour = qRgb(redOf(pen.color), greenOf(pen.color), blueOf(pen.color));
+    auto eachLine = [&](auto plot) { walkPath(points, count, w, h, m_image->rect(), plot); };
     // Under a depth layer each pixel records its drawing order, or is drawn
     // only over pixels of a lower one.
     if (std::uint16_t* const order = m_depth ? followedOrders(w, h) : nullptr) {
@@ -425,31 +369,43 @@ void TCanvas::polyline(const QPoint* points, int count) {
     m_penPos = points[count - 1];
 }
 
-void TCanvas::polygon(const QPoint* points, int count) {
-    if (count < 2 || (!penVisible() && !brushVisible()))
-        return;
-    QPainter* const painting =
-        painterFor(reachOf(points, count, pen.width), [&] { polygon(points, count); });
-    if (!painting)
-        return;
-    QPainter& p = *painting;
-    if (nearDevice(points, count) && penVisible() && thinSolid() && pen.mode == pmCopy &&
-        writesDirectly()) {
-        // The fill by the painter, the outline plotted like every thin
-        // line: the painter's own outline depends on where the device
-        // cuts it, and the same polygon moved by whole pixels would not
-        // always give the same pixels moved.
-        if (brushVisible()) {
-            applyMode(p);
-            p.setPen(Qt::NoPen);
-            p.setBrush(toQColor(brush.color));
-            p.drawPolygon(points, count, Qt::OddEvenFill);
-        }
+// Filled and outlined straight into the image, the outline plotted like
+// every thin line: the painter's own fill and outline depend on where the
+// device cuts them, so the same polygon moved by whole pixels would not
+// always give the same pixels moved (and the painter's set-up costs more
+// than a small polygon's pixels). False when the polygon needs the painter.
+bool TCanvas::polygonDirectly(const QPoint* points, int count) {
+    if ((penVisible() && !thinSolid()) || pen.mode != pmCopy || !writesDirectly() ||
+        !nearDevice(points, count))
+        return false;
+    const QRgb fill = qRgb(redOf(brush.color), greenOf(brush.color), blueOf(brush.color));
+    if (m_batching) {
+        m_batch.polygon(points, count, brushVisible(), fill, penVisible(),
+                        qRgb(redOf(pen.color), greenOf(pen.color), blueOf(pen.color)));
+        if (m_batch.full())
+            writeBatch();
+        return true;
+    }
+    if (brushVisible())
+        m_fill.fill(PolygonFill::Rows::of(*m_image), points, count, fill, m_image->rect());
+    if (penVisible()) {
         m_clipped.assign(points, points + count);
         m_clipped.push_back(points[0]);
         plotPath(m_clipped.data(), int(m_clipped.size()));
-        return;
     }
+    return true;
+}
+
+void TCanvas::polygon(const QPoint* points, int count) {
+    if (count < 2 || (!penVisible() && !brushVisible()))
+        return;
+    if (!m_depth && polygonDirectly(points, count))
+        return;
+    QPainter* const painting =
+        painterFor(reachOf(points, count, pen.width), [&] { polygon(points, count); });
+    if (!painting || polygonDirectly(points, count))
+        return;
+    QPainter& p = *painting;
     applyPen(p, true);
     if (nearDevice(points, count)) {
         p.drawPolygon(points, count, Qt::OddEvenFill);
@@ -618,7 +574,7 @@ void TCanvas::stretchDraw(const QRect& target, const QImage& picture, TColor tra
 TColor TCanvas::pixel(int x, int y) const {
     if (!m_image || !m_image->valid(x, y))
         return clBlack;
-    if (m_painter)
+    if (m_painter || m_batching)
         const_cast<TCanvas*>(this)->flush();
     return fromQRgb(m_image->pixel(x, y));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/colour.h"
+#include "common/raster_batch.h"
 
 #include <QFont>
 #include <QImage>
@@ -147,7 +148,16 @@ public:
     // on a plain 32-bit image they go straight into its rows.
     void pixelGrid(std::span<const int> xs, std::span<const int> ys, TColor colour);
     // Sets the depth layer (none: plain drawing); it must outlive its use.
-    void setDepthLayer(DepthLayer* layer) { m_depth = layer; }
+    void setDepthLayer(DepthLayer* layer);
+
+    // Many drawings at once: until endBatch, thin solid lines and polygons
+    // in copy mode on a plain 32-bit image are kept and written together,
+    // on several threads, when anything else is drawn or read or the batch
+    // ends; the picture is the same. Only the pixels inside the areas need
+    // be right (none: the whole image). Does nothing under a depth layer
+    // or on another device. Read the image only after flush() or endBatch.
+    void beginBatch(const std::vector<QRect>& areas = {});
+    void endBatch();
 
 private:
     // The painter for one drawing that can reach `reach`. Under a depth layer
@@ -172,6 +182,8 @@ private:
     void segment(QPainter& p, QPoint from, QPoint to);
     void plotLine(int x0, int y0, int x1, int y1);
     void plotPath(const QPoint* points, int count);
+    bool polygonDirectly(const QPoint* points, int count);
+    void writeBatch();
     bool writesDirectly() const;
     void flushPoints(QPainter& p);
     bool clipFarLine(int& x0, int& y0, int& x1, int& y1) const;
@@ -184,5 +196,8 @@ private:
     QPoint m_penPos;
     std::vector<QPoint> m_points; // thin-line pixels waiting for one drawPoints call
     std::vector<QPoint> m_clipped;
+    PolygonFill m_fill;
+    RasterBatch m_batch;
+    bool m_batching = false;
     DepthLayer* m_depth = nullptr;
 };

@@ -11,8 +11,14 @@ set(SOURCES_lib
   number_text.h
   pdf_printout.cpp
   pdf_printout.h
+  polygon_fill.cpp
+  polygon_fill.h
   program_folders.cpp
   program_folders.h
+  raster_batch.cpp
+  raster_batch.h
+  raster_lines.cpp
+  raster_lines.h
   rounding.h
   safe_save.cpp
   safe_save.h
@@ -40,6 +46,7 @@ set(SOURCES_tests
   tests/cp1252_test.cpp
   tests/fuzz_files_test.cpp
   tests/number_text_test.cpp
+  tests/polygon_fill_test.cpp
   tests/pdf_printout_test.cpp
   tests/program_folders_test.cpp
   tests/rounding_test.cpp

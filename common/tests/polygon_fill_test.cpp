@@ -1,0 +1,180 @@
+#include "common/canvas.h"
+#include "common/polygon_fill.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr QRgb Ink = 0xFF102030u;
+constexpr QRgb Paper = 0xFFFFFFFFu;
+
+QImage blank(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Paper);
+    return image;
+}
+
+// The filled pixels as rows of '#' and '.'.
+std::vector<std::string> rowsOf(const QImage& image) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < image.width(); ++x)
+            row += image.pixel(x, y) == Ink ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::string> filled(int w, int h, const std::vector<QPoint>& points) {
+    QImage image = blank(w, h);
+    PolygonFill fill;
+    fill.fill(PolygonFill::Rows::of(image), points.data(), int(points.size()), Ink, image.rect());
+    return rowsOf(image);
+}
+
+// A pixel is filled when its centre lies inside; a centre on an edge
+// counts on the edge's right side, so shapes that share an edge share no
+// pixel and leave none out.
+TEST(PolygonFill, FillsThePixelsWhoseCentresLieInside) {
+    struct Case {
+        const char* name;
+        std::vector<QPoint> points;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {
+        {"square", {{1, 1}, {4, 1}, {4, 3}, {1, 3}}, {"......", ".###..", ".###..", "......"}},
+        {"triangle", {{0, 0}, {6, 0}, {0, 4}}, {"#####.", "####..", "##....", "#....."}},
+        {"bow tie, even-odd",
+         {{0, 0}, {6, 4}, {6, 0}, {0, 4}},
+         {"#....#", "##..##", "##..##", "#....#"}},
+        {"too flat for a centre",
+         {{0, 1}, {6, 1}, {6, 1}},
+         {"......", "......", "......", "......"}},
+        {"partly off the image",
+         {{-3, -3}, {3, -3}, {3, 2}, {-3, 2}},
+         {"###...", "###...", "......", "......"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(filled(6, 4, c.points), c.rows) << c.name;
+    // Two halves of a square along its diagonal: every pixel once.
+    QImage image = blank(8, 8);
+    const QPoint lower[] = {{0, 0}, {8, 8}, {0, 8}};
+    const QPoint upper[] = {{0, 0}, {8, 0}, {8, 8}};
+    PolygonFill fill;
+    fill.fill(PolygonFill::Rows::of(image), lower, 3, 0xFF000001u, image.rect());
+    fill.fill(PolygonFill::Rows::of(image), upper, 3, 0xFF000002u, image.rect());
+    int first = 0;
+    int second = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            first += image.pixel(x, y) == 0xFF000001u ? 1 : 0;
+            second += image.pixel(x, y) == 0xFF000002u ? 1 : 0;
+        }
+    EXPECT_EQ(first + second, 64);
+    EXPECT_EQ(first, 28) << "the diagonal's centres go to the half on its right";
+}
+
+// The same polygon moved by whole pixels fills the same pixels moved, and
+// a fill cut to a clip area is the whole fill there and nothing elsewhere.
+TEST(PolygonFill, MovedAndClippedFillsMatchTheWholeFill) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coord(-30, 90);
+    std::uniform_int_distribution<int> move(-25, 25);
+    PolygonFill fill;
+    for (int round = 0; round < 200; ++round) {
+        std::vector<QPoint> points(size_t(3 + round % 6));
+        for (QPoint& p : points)
+            p = QPoint(coord(random), coord(random));
+        const QPoint by(move(random), move(random));
+        std::vector<QPoint> moved = points;
+        for (QPoint& p : moved)
+            p += by;
+        QImage whole = blank(60, 60);
+        QImage shifted = blank(60, 60);
+        fill.fill(PolygonFill::Rows::of(whole), points.data(), int(points.size()), Ink,
+                  whole.rect());
+        fill.fill(PolygonFill::Rows::of(shifted), moved.data(), int(moved.size()), Ink,
+                  shifted.rect());
+        const QRect clip(std::abs(by.x()) % 40, std::abs(by.y()) % 40, 17, 9);
+        QImage clipped = blank(60, 60);
+        fill.fill(PolygonFill::Rows::of(clipped), points.data(), int(points.size()), Ink, clip);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const QPoint there = QPoint(x, y) + by;
+                if (shifted.rect().contains(there)) {
+                    ASSERT_EQ(whole.pixel(x, y), shifted.pixel(there))
+                        << round << " " << x << "," << y;
+                }
+                ASSERT_EQ(clipped.pixel(x, y), clip.contains(x, y) ? whole.pixel(x, y) : Paper)
+                    << round << " " << x << "," << y;
+            }
+    }
+}
+
+// Random polygons, outlines and lines, with a painted drawing among them.
+void drawScene(TCanvas& canvas, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> coord(-200, 500);
+    std::uniform_int_distribution<int> size(2, 40);
+    std::uniform_int_distribution<unsigned> colour(0, 0xFFFFFF);
+    // Enough drawings for the batch to be written on threads.
+    const int drawings = 2 * RasterBatch::ThreadedFrom;
+    for (int i = 0; i < drawings; ++i) {
+        canvas.pen.color = i % 7 == 0 ? clNone : colour(random);
+        canvas.brush.color = colour(random);
+        canvas.brush.style = i % 5 == 0 ? TCanvas::bsClear : TCanvas::bsSolid;
+        const QPoint at(coord(random), coord(random));
+        std::vector<QPoint> points;
+        for (int k = 0; k < 3 + i % 5; ++k)
+            points.push_back(at + QPoint(size(random), size(random)));
+        if (i % 3 == 0)
+            canvas.polyline(points.data(), int(points.size()));
+        else
+            canvas.polygon(points.data(), int(points.size()));
+        if (i == drawings / 2) {
+            // Painted, so the kept drawings go first.
+            canvas.pen.width = 5;
+            canvas.line({0, 0}, {300, 300});
+            canvas.pen.width = 1;
+        }
+    }
+}
+
+// A batch written on threads gives the picture drawing one by one gives,
+// within its areas.
+TEST(TCanvasBatch, GivesThePictureOfDrawingOneByOne) {
+    QImage plain = TCanvas::createImage(320, 300);
+    {
+        TCanvas canvas(&plain);
+        drawScene(canvas, 11);
+    }
+    QImage batched = TCanvas::createImage(320, 300);
+    {
+        TCanvas canvas(&batched);
+        canvas.beginBatch();
+        drawScene(canvas, 11);
+        canvas.endBatch();
+    }
+    EXPECT_EQ(plain, batched);
+
+    const std::vector<QRect> areas = {QRect(0, 250, 320, 50), QRect(0, 0, 9, 300),
+                                      QRect(0, 240, 320, 20)};
+    QImage parts = TCanvas::createImage(320, 300);
+    {
+        TCanvas canvas(&parts);
+        canvas.beginBatch(areas);
+        drawScene(canvas, 11);
+        EXPECT_EQ(canvas.pixel(100, 270), fromQRgb(plain.pixel(100, 270)))
+            << "a read writes the batch first";
+        canvas.endBatch();
+    }
+    for (const QRect& a : areas)
+        EXPECT_EQ(parts.copy(a), plain.copy(a)) << a.x() << "," << a.y();
+}
+
+} // namespace
