@@ -143,6 +143,74 @@ double T_DISPLAYITEM::Reach() const {
     }
 }
 
+namespace {
+
+// The circle round a box in the frame.
+T_DISPLAYITEM::Bound boxBound(double uLow, double uHigh, double vLow, double vHigh) {
+    const double du = uHigh - uLow;
+    const double dv = vHigh - vLow;
+    return T_DISPLAYITEM::Bound{float((uLow + uHigh) / 2), float((vLow + vHigh) / 2),
+                                float(std::sqrt(du * du + dv * dv) / 2)};
+}
+
+} // namespace
+
+T_DISPLAYITEM::Bound T_DISPLAYITEM::Extent() const {
+    if (!Section || !Section->Part)
+        return Bound{0.0f, 0.0f, 0.0f};
+    const L_PARTDEF& p = *Section->Part;
+    if (p.Silkscreen)
+        return Bound{};
+    const double ib = p.InnerBorderWidth;
+    const double ob = p.OuterBorderWidth;
+    const double lanes = std::fabs(p.LaneDistance) / 2;
+    switch (p.Type) {
+    case PART_MARKER:
+    case PART_STRAIGHT: {
+        // The body, the lanes round the middle, the inner border beyond the
+        // width and the outer one before 0.
+        const double w = p.StraightWidth;
+        const double l = p.StraightLength;
+        return boxBound(std::min({0.0, w, w + ib, -ob, w / 2 - lanes}),
+                        std::max({0.0, w, w + ib, -ob, w / 2 + lanes}), std::min(0.0, l),
+                        std::max(0.0, l));
+    }
+    case PART_CURVE: {
+        // Every point lies on a circle round the centre: the body's radii,
+        // the borders' and the lanes' round the middle of the width.
+        const double ri = p.CurveInnerRadius;
+        const double ro = p.CurveOuterRadius;
+        const bool right = !(Section->Status & SECTION_LEFT);
+        const double m = std::fabs(ro - p.CurveWidth / 2.0);
+        const double r = std::max(
+            {std::fabs(ri), std::fabs(ro), std::fabs(ri - ib), std::fabs(ro + ob), m + lanes});
+        return Bound{float(right ? -ri : ro), 0.0f, float(r)};
+    }
+    case PART_INTERFACE: {
+        const double w1 = p.InterfaceWidth1;
+        const double m = (double(p.InterfaceWidth2) - w1) / 2.0;
+        const double l = p.InterfaceLength;
+        const double borders = std::fabs(ib) + std::fabs(ob);
+        return boxBound(std::min({0.0, -m, w1, w1 + m, w1 / 2 - lanes}) - borders,
+                        std::max({0.0, -m, w1, w1 + m, w1 / 2 + lanes}) + borders, std::min(0.0, l),
+                        std::max(0.0, l));
+    }
+    default:
+        return Bound{};
+    }
+}
+
+T_DISPLAYITEM::Bound T_DISPLAYITEM::Bound::OnScreen(float scale, double cosine, double sine) const {
+    if (R < 0)
+        return *this;
+    return Bound{float(scale * (U * cosine - V * sine)), float(scale * (U * sine + V * cosine)),
+                 float(R * std::fabs(scale))};
+}
+
+T_DISPLAYITEM::Bound T_DISPLAYITEM::ScreenBound(float scale) const {
+    return Extent().OnScreen(scale, TrigCos(Heading), TrigSin(Heading));
+}
+
 int T_DISPLAYITEM::HeadingChange() const {
     return Section ? NormalizeHeading(stepOf(*Section).turn) : 0;
 }

@@ -29,6 +29,22 @@ struct T_DISPLAYITEM {
     // redraw; NoReach when not noted.
     static constexpr float NoReach = -2.0f;
     float PlacedReach = NoReach;
+    // A circle in the section's frame (u across, v along, centimetres)
+    // that holds everything it draws: much tighter than the reach from the
+    // start. Negative radius when that cannot be told.
+    struct Bound {
+        Bound() = default;
+        Bound(float u, float v, float r) : U(u), V(v), R(r) {}
+        // The same circle on screen, the frame turned by the cosine and
+        // sine of the heading and scaled (the centre from the start).
+        Bound OnScreen(float scale, double cosine, double sine) const;
+        float U = 0.0f;
+        float V = 0.0f;
+        float R = NoReach;
+    };
+    // Extent() on screen: the centre from the start and the radius, in
+    // pixels.
+    Bound ScreenBound(float scale) const;
 
     // Moves the pose from this section's start to the next section's start.
     void Advance(float& x, float& y, int& heading, float scale) const;
@@ -48,6 +64,7 @@ struct T_DISPLAYITEM {
     // draws goes beyond (borders included); negative when that cannot be
     // told (freeform parts, silkscreens).
     double Reach() const;
+    Bound Extent() const;
 
     // HIT_NONE, HIT_FIRSTHALF or HIT_SECONDHALF for a screen point.
     int HitTest(const P_RENDER& R, int px, int py) const;

@@ -3,6 +3,7 @@
 #include "model/l_partdef.h"
 #include "model/p_render.h"
 #include "model/t_design.h"
+#include "model/trig_tables.h"
 #include "model/views/height_order.h"
 
 #include "common/canvas.h"
@@ -87,19 +88,29 @@ namespace {
 // Pixels that a pen or rounding may add round a section's drawing.
 constexpr double kPenMargin = 8.0;
 
-// Whether the item certainly draws nothing in any of the areas.
+// Whether the circle misses every area.
+bool misses(double x, double y, double r, const std::vector<T_DISPLAYLIST::Area>& areas) {
+    for (const T_DISPLAYLIST::Area& a : areas)
+        if (!(x + r < a.Left || y + r < a.Top || x - r > a.Right || y - r > a.Bottom))
+            return false;
+    return true;
+}
+
+// Whether the item certainly draws nothing in any of the areas: its reach
+// round the start misses them, or else its tighter bounding circle does.
 bool beside(const T_DISPLAYITEM& item, double scale,
             const std::vector<T_DISPLAYLIST::Area>& areas) {
     const double reach =
         item.PlacedReach == T_DISPLAYITEM::NoReach ? item.Reach() : double(item.PlacedReach);
     if (reach < 0 || !std::isfinite(reach))
         return false;
-    const double r = reach * std::fabs(scale) + kPenMargin;
-    for (const T_DISPLAYLIST::Area& a : areas)
-        if (!(item.X + r < a.Left || item.Y + r < a.Top || item.X - r > a.Right ||
-              item.Y - r > a.Bottom))
-            return false;
-    return true;
+    if (misses(item.X, item.Y, reach * std::fabs(scale) + kPenMargin, areas))
+        return true;
+    const T_DISPLAYITEM::Bound bound = item.ScreenBound(float(scale));
+    const double x = item.X + double(bound.U);
+    const double y = item.Y + double(bound.V);
+    return bound.R >= 0 && std::isfinite(x) && std::isfinite(y) && std::isfinite(bound.R) &&
+           misses(x, y, double(bound.R) + kPenMargin, areas);
 }
 
 } // namespace
@@ -121,10 +132,34 @@ bool T_DISPLAYLIST::Shows(const Culling& c, int i) const {
     return !c.Active || !beside(Items[i], c.Scale, c.Areas);
 }
 
+// The list's drawings written into the canvas together (see
+// TCanvas::beginBatch) while it lives.
+class T_DISPLAYLIST::Batch {
+public:
+    Batch(const P_RENDER& R, const std::vector<Area>& areas) : m_canvas(R.Canvas) {
+        if (!m_canvas)
+            return;
+        std::vector<QRect> rects;
+        for (const Area& a : areas)
+            rects.push_back(QRect(a.Left, a.Top, a.Right - a.Left, a.Bottom - a.Top));
+        m_canvas->beginBatch(rects);
+    }
+    ~Batch() {
+        if (m_canvas)
+            m_canvas->endBatch();
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+private:
+    TCanvas* m_canvas;
+};
+
 void T_DISPLAYLIST::DrawWithin(P_RENDER& R, const std::vector<Area>& areas) const {
     Culling culling = CullingFor(R);
     if (culling.Active)
         culling.Areas = areas;
+    const Batch batch(R, areas);
     for (int i = 0; i < Count; ++i)
         if (Shows(culling, i))
             Items[i].Draw(R);
@@ -136,6 +171,7 @@ bool T_DISPLAYLIST::Shows(const P_RENDER& R, int i) const {
 
 void T_DISPLAYLIST::DrawAll(P_RENDER& R) const {
     const Culling culling = CullingFor(R);
+    const Batch batch(R, {});
     for (int i = 0; i < Count; ++i)
         if (Shows(culling, i))
             Items[i].Draw(R);

@@ -58,6 +58,7 @@ public:
     bool SkipUnseen = true;
 
 private:
+    class Batch;
     std::vector<T_DISPLAYITEM> m_sorted;
     std::vector<std::int8_t> m_sortedHeights; // of the last order worked out
     std::vector<int> m_order;

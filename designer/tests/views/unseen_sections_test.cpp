@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 
 // Leaving out the sections beside the canvas changes no pixel: random
 // designs drawn at random zooms and pans, filled and in outline, with and
@@ -40,11 +41,12 @@ TEST_F(ViewsTest, DrawingOnlyTheSectionsInViewChangesNoPixel) {
     }
 }
 
-// Nothing a section draws lies beyond its reach from its start (borders
-// and lanes included), so that leaving out what lies beside the canvas
-// never leaves out a pixel: straights and curves of both hands with
-// borders, filled and in outline, and a curve whose lanes lie further apart
-// than its body is wide.
+// Nothing a section draws lies beyond its reach from its start or outside
+// its bounding circle (borders and lanes included), so that leaving out
+// what lies beside the canvas never leaves out a pixel: straights and
+// curves of both hands with borders, filled and in outline, a curve whose
+// lanes lie further apart than its body is wide, and interfaces widening
+// and narrowing.
 TEST_F(ViewsTest, EverythingASectionDrawsLiesWithinItsReach) {
     L_PARTDEF* wide = brand->AddPart();
     wide->Code = "WL";
@@ -54,6 +56,15 @@ TEST_F(ViewsTest, EverythingASectionDrawsLiesWithinItsReach) {
     wide->CurveInnerRadius = 30;
     wide->CurveOuterRadius = 40;
     wide->LaneDistance = 400;
+    for (const auto& [code, from, to] : {std::tuple{"IW", 10.0f, 30.0f}, {"IN", 30.0f, 6.0f}}) {
+        L_PARTDEF* join = brand->AddPart();
+        join->Code = code;
+        join->Type = PART_INTERFACE;
+        join->InterfaceWidth1 = from;
+        join->InterfaceWidth2 = to;
+        join->InterfaceLength = 25;
+        join->LaneDistance = 12;
+    }
     struct Case {
         const char* code;
         int status;
@@ -65,7 +76,9 @@ TEST_F(ViewsTest, EverythingASectionDrawsLiesWithinItsReach) {
                           {"C90", SECTION_LEFT | borders, 300},
                           {"C90", SECTION_RIGHT | borders, 900},
                           {"WL", SECTION_LEFT, 0},
-                          {"WL", SECTION_RIGHT, 1100}};
+                          {"WL", SECTION_RIGHT, 1100},
+                          {"IW", borders, 200},
+                          {"IN", 0, 1300}};
     TCanvas canvas(600, 600);
     for (const Case& c : cases) {
         for (bool filled : {true, false}) {
@@ -81,13 +94,21 @@ TEST_F(ViewsTest, EverythingASectionDrawsLiesWithinItsReach) {
             R.Filled = filled;
             item.Draw(R);
             canvas.flush();
+            const T_DISPLAYITEM::Bound bound = item.ScreenBound(1.0f);
             double furthest = 0;
+            double furthestFromCentre = 0;
             for (int y = 0; y < 600; ++y)
                 for (int x = 0; x < 600; ++x)
-                    if (canvas.pixel(x, y) != clWhite)
+                    if (canvas.pixel(x, y) != clWhite) {
                         furthest = std::max(furthest, std::hypot(x - 300.0, y - 300.0));
+                        furthestFromCentre =
+                            std::max(furthestFromCentre,
+                                     std::hypot(x - 300.0 - bound.U, y - 300.0 - bound.V));
+                    }
             EXPECT_GT(furthest, 0);
             EXPECT_LE(furthest, item.Reach() + 2);
+            EXPECT_LE(furthestFromCentre, bound.R + 2);
+            EXPECT_LT(bound.R, item.Reach()) << "tighter than the reach";
         }
     }
 }
