@@ -29,6 +29,10 @@ struct T_DISPLAYITEM {
     // redraw; NoReach when not noted.
     static constexpr float NoReach = -2.0f;
     float PlacedReach = NoReach;
+    // The start from the origin, noted by the display list when it places
+    // the item: X and Y are the origin plus these.
+    float FromOriginX = 0.0f;
+    float FromOriginY = 0.0f;
     // A circle in the section's frame (u across, v along, centimetres)
     // that holds everything it draws: much tighter than the reach from the
     // start. Negative radius when that cannot be told.

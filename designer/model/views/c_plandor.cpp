@@ -42,6 +42,7 @@ void C_PLANDOR::keepPicture() {
         return;
     }
     Canvas->flush();
+    m_panListBuilds = Views->DisplayList.Builds();
     Pan.Keep(PanPicture::KeyOf(*this, Views->DisplayList), *this, Views->DisplayList, OriginX(),
              OriginY(), *image);
 }
@@ -90,7 +91,8 @@ void C_PLANDOR::drawUncovered(const PanPicture::Move& move) {
 
     Canvas = Render.Canvas = &scratch;
     drawFrame();
-    drawUnderSections();
+    drawUnderSections(false);
+    m_panListBuilds = Views->DisplayList.Builds();
     Views->DisplayList.DrawWithin(Render, areas);
     Canvas = Render.Canvas = canvas;
     canvas->pen = scratch.pen;
@@ -159,8 +161,9 @@ void C_PLANDOR::drawContents() {
 }
 
 // The room under everything, then the sketch, all from the render context's
-// origin; then the display list is built for the sections, lowest first.
-void C_PLANDOR::drawUnderSections() {
+// origin; then the display list is built for the sections, lowest first
+// (or only moved along with a pan).
+void C_PLANDOR::drawUnderSections(bool build) {
     const float originX = Render.OriginX;
     const float originY = Render.OriginY;
     Render.ShowPoints = false;
@@ -173,7 +176,12 @@ void C_PLANDOR::drawUnderSections() {
     Render.ShowPoints = Render.Printing ? false : ShowPoints;
     Sketch.DrawAll(Render);
     prepareSections();
-    BuildDisplayList();
+    if (build || !Views || Views->DisplayList.Builds() != m_panListBuilds) {
+        BuildDisplayList();
+    } else {
+        selectSections();
+        Views->DisplayList.MoveOrigin(Render);
+    }
 }
 
 void C_PLANDOR::prepareSections() {
@@ -181,10 +189,14 @@ void C_PLANDOR::prepareSections() {
     Render.ShowPoints = false;
 }
 
-void C_PLANDOR::BuildDisplayList() {
+void C_PLANDOR::selectSections() {
     Render.SelectedTrack = SelectedTrack;
     Render.SelectFirst = SelectFirst;
     Render.SelectLast = SelectLast;
+}
+
+void C_PLANDOR::BuildDisplayList() {
+    selectSections();
     if (!Views)
         return;
     T_DISPLAYLIST& list = Views->DisplayList;

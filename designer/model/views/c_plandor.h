@@ -74,10 +74,14 @@ private:
     void notifyUndoState();
     void drawFrame();
     void drawContents();
-    void drawUnderSections();
+    // With `build` false the display list is moved to the origin instead
+    // of built, when it is the list of the kept picture.
+    void drawUnderSections(bool build = true);
+    void selectSections();
     void prepareSections();
     void keepPicture();
     void drawUncovered(const PanPicture::Move& move);
 
     std::unique_ptr<TCanvas> m_panScratch; // where a pan draws what it uncovers
+    std::uint64_t m_panListBuilds = 0;     // the display list's builds at the kept picture
 };

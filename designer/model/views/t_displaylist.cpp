@@ -28,6 +28,8 @@ void chainTrack(const P_RENDER& R, const T_TRACK& track, int count, ItemAt itemA
     float reach = T_DISPLAYITEM::NoReach;
     for (int i = 0; i < count; ++i) {
         T_DISPLAYITEM& item = itemAt(i);
+        item.FromOriginX = x;
+        item.FromOriginY = y;
         item.X = R.OriginX + double(x);
         item.Y = R.OriginY + double(y);
         item.Heading = heading;
@@ -50,8 +52,17 @@ void T_DISPLAYLIST::AddTrack(const P_RENDER& R, const T_TRACK& track) {
     chainTrack(R, track, count, [this](int) -> T_DISPLAYITEM& { return Items[Count++]; });
 }
 
+void T_DISPLAYLIST::MoveOrigin(const P_RENDER& R) {
+    for (int i = 0; i < Count; ++i) {
+        T_DISPLAYITEM& item = Items[size_t(i)];
+        item.X = R.OriginX + double(item.FromOriginX);
+        item.Y = R.OriginY + double(item.FromOriginY);
+    }
+}
+
 void T_DISPLAYLIST::PlaceTrack(const P_RENDER& R, const T_TRACK& track,
                                const std::vector<int>& positions) {
+    ++m_builds;
     chainTrack(R, track, int(positions.size()),
                [&](int i) -> T_DISPLAYITEM& { return Items[positions[i]]; });
 }

@@ -17,9 +17,18 @@ public:
 
     T_DISPLAYLIST();
 
-    void Clear() { Count = 0; }
+    void Clear() {
+        Count = 0;
+        ++m_builds;
+    }
     // One item per section, chained from the track's start pose.
     void AddTrack(const P_RENDER& R, const T_TRACK& track);
+    // Every item placed from the render context's origin, as the list was
+    // built but for the origin (a pan by whole pixels).
+    void MoveOrigin(const P_RENDER& R);
+    // Counts the builds and track moves: the same number, the same list
+    // but for MoveOrigin.
+    std::uint64_t Builds() const { return m_builds; }
     // Moves the track's items, at the given positions (one per section from
     // the first), to the track's present pose, as AddTrack would place them.
     void PlaceTrack(const P_RENDER& R, const T_TRACK& track, const std::vector<int>& positions);
@@ -59,6 +68,7 @@ public:
 
 private:
     class Batch;
+    std::uint64_t m_builds = 0;
     std::vector<T_DISPLAYITEM> m_sorted;
     std::vector<std::int8_t> m_sortedHeights; // of the last order worked out
     std::vector<int> m_order;

@@ -150,3 +150,47 @@ TEST_F(ViewsTest, APanTakesNoGhostOrOldTrackPlaceAlong) {
     canvas.flush();
     EXPECT_EQ(panned, *canvas.image());
 }
+
+// A pan moves the display list of the kept picture along rather than build
+// it again; a list built for something else since (a printout at another
+// scale) is built anew. Pans in a row, with a printout between them, each
+// compared afterwards with a full redraw at its place.
+TEST_F(ViewsTest, PansInARowAndAfterAPrintoutMatchTheFullRedraw) {
+    C_PLANDOR& view = app->DesignView;
+    TCanvas canvas(200, 160);
+    view.Canvas = &canvas;
+    view.SetClientSize(200, 160);
+    view.Zoom = 2;
+    view.Grid = false;
+    app->CurrentPanel = &view;
+    std::mt19937 random(99);
+    for (int t = 0; t < 3; ++t)
+        addRandomTrack(random, false);
+    app->RedrawActivePanel();
+    struct Step {
+        float offsetX;
+        float offsetY;
+        QImage picture;
+        std::vector<T_DISPLAYITEM> items;
+    };
+    std::vector<Step> steps;
+    for (int step = 0; step < 6; ++step) {
+        if (step == 3) {
+            QImage page(400, 320, QImage::Format_RGB32);
+            EXPECT_TRUE(view.Print(&page).isEmpty());
+        }
+        view.PanBy(7 - 3 * step, 2 * step - 5);
+        EXPECT_TRUE(app->RedrawMovedPanel()) << "step " << step;
+        canvas.flush();
+        steps.push_back(
+            Step{view.OffsetX, view.OffsetY, canvas.image()->copy(), itemsOf(app->DisplayList)});
+    }
+    for (size_t k = 0; k < steps.size(); ++k) {
+        view.OffsetX = steps[k].offsetX;
+        view.OffsetY = steps[k].offsetY;
+        app->RedrawActivePanel();
+        canvas.flush();
+        EXPECT_EQ(steps[k].picture, *canvas.image()) << "step " << k;
+        EXPECT_TRUE(sameItems(app->DisplayList, steps[k].items)) << "step " << k;
+    }
+}
