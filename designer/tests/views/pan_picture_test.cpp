@@ -113,13 +113,10 @@ TEST_F(ViewsTest, PanStepsOnTheKeptPictureMatchTheFullRedraw) {
 // exclusive-or after the redraw is not moved along, and a track moved by a
 // drag is not shown at its old place.
 TEST_F(ViewsTest, APanTakesNoGhostOrOldTrackPlaceAlong) {
-    C_PLANDOR& view = app->DesignView;
     TCanvas canvas(200, 160);
-    view.Canvas = &canvas;
-    view.SetClientSize(200, 160);
+    C_PLANDOR& view = showDesignOn(canvas);
     view.Zoom = 2;
     view.Grid = false;
-    app->CurrentPanel = &view;
     T_TRACK* track = design().NewTrack();
     for (int s = 0; s < 6; ++s)
         append(track, "S30");
@@ -156,13 +153,10 @@ TEST_F(ViewsTest, APanTakesNoGhostOrOldTrackPlaceAlong) {
 // scale) is built anew. Pans in a row, with a printout between them, each
 // compared afterwards with a full redraw at its place.
 TEST_F(ViewsTest, PansInARowAndAfterAPrintoutMatchTheFullRedraw) {
-    C_PLANDOR& view = app->DesignView;
     TCanvas canvas(200, 160);
-    view.Canvas = &canvas;
-    view.SetClientSize(200, 160);
+    C_PLANDOR& view = showDesignOn(canvas);
     view.Zoom = 2;
     view.Grid = false;
-    app->CurrentPanel = &view;
     std::mt19937 random(99);
     for (int t = 0; t < 3; ++t)
         addRandomTrack(random, false);
