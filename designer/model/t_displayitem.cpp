@@ -1,6 +1,7 @@
 #include "model/t_displayitem.h"
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
 
 #include "model/l_partdef.h"
@@ -153,6 +154,49 @@ T_DISPLAYITEM::Bound boxBound(double uLow, double uHigh, double vLow, double vHi
                                 float(std::sqrt(du * du + dv * dv) / 2)};
 }
 
+// Every point of a curve lies round its centre at one of the radii (the
+// body's, the borders' and the lanes' round the middle of the width) and
+// between the angles 0 and the part's angle: the circle round the box of
+// that part of a ring, or round the whole ring when a radius is negative.
+T_DISPLAYITEM::Bound curveBound(const L_PARTDEF& p, bool right) {
+    const double ri = p.CurveInnerRadius;
+    const double ro = p.CurveOuterRadius;
+    const double m = ro - p.CurveWidth / 2.0;
+    const double lanes = std::fabs(p.LaneDistance) / 2;
+    const std::array<double, 6> radii = {
+        ri,        ro,       ri - double(p.InnerBorderWidth), ro + double(p.OuterBorderWidth),
+        m - lanes, m + lanes};
+    const double cu = right ? -ri : ro;
+    const double side = right ? 1.0 : -1.0;
+    const auto [low, high] = std::minmax_element(radii.begin(), radii.end());
+    double furthest = 0;
+    for (double r : radii)
+        furthest = std::max(furthest, std::fabs(r));
+    if (*low < 0)
+        return T_DISPLAYITEM::Bound{float(cu), 0.0f, float(furthest)};
+    const int a = NormalizeCurveAngle(p.CurveAngle);
+    double uLow = cu;
+    double uHigh = cu;
+    double vLow = 0;
+    double vHigh = 0;
+    for (int k : {0, a, FullTurn / 4, FullTurn / 2, 3 * FullTurn / 4}) {
+        if (k > a)
+            continue;
+        for (double r : {*low, *high}) {
+            const double u = cu + side * r * TrigCos(k);
+            const double v = r * TrigSin(k);
+            uLow = std::min(uLow, u);
+            uHigh = std::max(uHigh, u);
+            vLow = std::min(vLow, v);
+            vHigh = std::max(vHigh, v);
+        }
+    }
+    // A border stripe may end a little beyond the angle.
+    T_DISPLAYITEM::Bound b = boxBound(uLow, uHigh, vLow, vHigh);
+    b.R += float(*high * 0.02);
+    return b;
+}
+
 } // namespace
 
 T_DISPLAYITEM::Bound T_DISPLAYITEM::Extent() const {
@@ -175,17 +219,8 @@ T_DISPLAYITEM::Bound T_DISPLAYITEM::Extent() const {
                         std::max({0.0, w, w + ib, -ob, w / 2 + lanes}), std::min(0.0, l),
                         std::max(0.0, l));
     }
-    case PART_CURVE: {
-        // Every point lies on a circle round the centre: the body's radii,
-        // the borders' and the lanes' round the middle of the width.
-        const double ri = p.CurveInnerRadius;
-        const double ro = p.CurveOuterRadius;
-        const bool right = !(Section->Status & SECTION_LEFT);
-        const double m = std::fabs(ro - p.CurveWidth / 2.0);
-        const double r = std::max(
-            {std::fabs(ri), std::fabs(ro), std::fabs(ri - ib), std::fabs(ro + ob), m + lanes});
-        return Bound{float(right ? -ri : ro), 0.0f, float(r)};
-    }
+    case PART_CURVE:
+        return curveBound(p, !(Section->Status & SECTION_LEFT));
     case PART_INTERFACE: {
         const double w1 = p.InterfaceWidth1;
         const double m = (double(p.InterfaceWidth2) - w1) / 2.0;

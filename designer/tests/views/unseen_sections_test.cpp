@@ -44,9 +44,9 @@ TEST_F(ViewsTest, DrawingOnlyTheSectionsInViewChangesNoPixel) {
 // Nothing a section draws lies beyond its reach from its start or outside
 // its bounding circle (borders and lanes included), so that leaving out
 // what lies beside the canvas never leaves out a pixel: straights and
-// curves of both hands with borders, filled and in outline, a curve whose
-// lanes lie further apart than its body is wide, and interfaces widening
-// and narrowing.
+// curves of both hands with borders (a quarter turn and more), filled and
+// in outline, a curve whose lanes lie further apart than its body is wide,
+// and interfaces widening and narrowing.
 TEST_F(ViewsTest, EverythingASectionDrawsLiesWithinItsReach) {
     L_PARTDEF* wide = brand->AddPart();
     wide->Code = "WL";
@@ -56,6 +56,22 @@ TEST_F(ViewsTest, EverythingASectionDrawsLiesWithinItsReach) {
     wide->CurveInnerRadius = 30;
     wide->CurveOuterRadius = 40;
     wide->LaneDistance = 400;
+    L_PARTDEF* bend = brand->AddPart();
+    bend->Code = "C135";
+    bend->Type = PART_CURVE;
+    bend->CurveAngle = 540;
+    bend->CurveWidth = 15;
+    bend->CurveInnerRadius = 30;
+    bend->CurveOuterRadius = 45;
+    bend->LaneDistance = 7;
+    bend->InnerBorderWidth = 4;
+    bend->InnerBorderStep = 5;
+    bend->OuterBorderWidth = 4;
+    bend->OuterBorderStep = 7;
+    L_PARTDEF* loop = brand->AddPart();
+    *loop = *bend;
+    loop->Code = "C270";
+    loop->CurveAngle = 1080;
     for (const auto& [code, from, to] : {std::tuple{"IW", 10.0f, 30.0f}, {"IN", 30.0f, 6.0f}}) {
         L_PARTDEF* join = brand->AddPart();
         join->Code = code;
@@ -77,6 +93,9 @@ TEST_F(ViewsTest, EverythingASectionDrawsLiesWithinItsReach) {
                           {"C90", SECTION_RIGHT | borders, 900},
                           {"WL", SECTION_LEFT, 0},
                           {"WL", SECTION_RIGHT, 1100},
+                          {"C135", SECTION_LEFT | borders, 100},
+                          {"C135", SECTION_RIGHT | borders, 1000},
+                          {"C270", SECTION_LEFT | borders, 700},
                           {"IW", borders, 200},
                           {"IN", 0, 1300}};
     TCanvas canvas(600, 600);
