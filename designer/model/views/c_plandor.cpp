@@ -60,8 +60,9 @@ bool C_PLANDOR::RedrawPanned() {
     Pan.MoveTo(move, OriginX(), OriginY());
     drawUncovered(move);
     Canvas->flush();
-    const QImage& picture = Pan.Picture();
-    std::memcpy(image->bits(), picture.constBits(), size_t(picture.sizeInBytes()));
+    // Shared, not copied: the first drawing on the view's image or the
+    // next move of the picture copies it.
+    *image = Pan.Picture();
     return true;
 }
 

@@ -54,8 +54,10 @@ public:
     };
     bool Fits(const Key& key, const C_PLANDOR& view, double originX, double originY,
               Move& move) const;
-    // Moves the kept picture to the new origin; what it uncovers keeps what
-    // was there until it is drawn.
+    // Moves the kept picture to the new origin; what it uncovers holds
+    // nothing defined until it is drawn. A picture still shared with the
+    // view's image (Picture() given to it) is copied as it moves, which
+    // leaves the view's image as it was.
     void MoveTo(const Move& move, double originX, double originY);
     QImage& Picture() { return m_picture; }
     void Drop() { m_kept = false; }

@@ -36,6 +36,8 @@ ViewPictureKey ViewPictureKey::Of(const C_PLANDOR& view, const T_DISPLAYLIST& li
 }
 
 void KeepCopy(QImage& kept, const QImage& image) {
+    if (kept.constBits() == image.constBits() && kept.size() == image.size())
+        return; // the same pixels, shared
     if (kept.size() == image.size() && kept.format() == image.format() &&
         kept.bytesPerLine() == image.bytesPerLine())
         std::memcpy(kept.bits(), image.constBits(), size_t(image.sizeInBytes()));
