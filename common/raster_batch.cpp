@@ -9,8 +9,11 @@
 
 namespace {
 
-// Rows of one tile: a few tiles a thread even for a narrow band.
-constexpr int TileRows = 32;
+// Rows of one tile: at most 32, and a few tiles a thread even for a
+// narrow band, down to 8 rows.
+int tileRowsFor(int height) {
+    return std::clamp(height / 16, 8, 32);
+}
 // Points kept before the batch is written: bounds its memory.
 constexpr size_t MaxPoints = size_t(1) << 20;
 constexpr unsigned MaxThreads = 8;
@@ -28,10 +31,11 @@ void RasterBatch::start(const QSize& size, const std::vector<QRect>& areas) {
     for (const QRect& a : areas)
         region += a & QRect(QPoint(0, 0), size);
     for (const QRect& r : region) {
-        m_areas.push_back(Area{r, int(m_tiles.size())});
-        for (int y = r.top(); y <= r.bottom(); y += TileRows)
+        const int rows = tileRowsFor(r.height());
+        m_areas.push_back(Area{r, int(m_tiles.size()), rows});
+        for (int y = r.top(); y <= r.bottom(); y += rows)
             m_tiles.push_back(
-                Tile{QRect(r.left(), y, r.width(), std::min(TileRows, r.bottom() + 1 - y)), {}});
+                Tile{QRect(r.left(), y, r.width(), std::min(rows, r.bottom() + 1 - y)), {}});
     }
 }
 
@@ -59,8 +63,8 @@ void RasterBatch::add(const QPoint* points, int count, const Drawing& drawing) {
         const QRect& r = a.rect;
         if (right < r.left() || left > r.right() || bottom < r.top() || top > r.bottom())
             continue;
-        const int from = a.firstTile + (std::max(top, r.top()) - r.top()) / TileRows;
-        const int to = a.firstTile + (std::min(bottom, r.bottom()) - r.top()) / TileRows;
+        const int from = a.firstTile + (std::max(top, r.top()) - r.top()) / a.tileRows;
+        const int to = a.firstTile + (std::min(bottom, r.bottom()) - r.top()) / a.tileRows;
         for (int t = from; t <= to; ++t)
             m_tiles[size_t(t)].drawings.push_back(index);
         reaches = true;

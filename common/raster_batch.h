@@ -47,6 +47,7 @@ private:
     struct Area {
         QRect rect;
         int firstTile;
+        int tileRows;
     };
     struct Tile {
         QRect area;

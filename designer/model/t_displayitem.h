@@ -33,6 +33,11 @@ struct T_DISPLAYITEM {
     // the item: X and Y are the origin plus these.
     float FromOriginX = 0.0f;
     float FromOriginY = 0.0f;
+    // ScreenBound(), noted by the display list when it places the item;
+    // a radius of NoReach when not noted.
+    float PlacedBoundX = 0.0f;
+    float PlacedBoundY = 0.0f;
+    float PlacedBoundR = NoReach;
     // A circle in the section's frame (u across, v along, centimetres)
     // that holds everything it draws: much tighter than the reach from the
     // start. Negative radius when that cannot be told.

@@ -9,6 +9,7 @@
 #include "common/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 T_DISPLAYLIST::T_DISPLAYLIST() : Items(MaxItems) {}
@@ -26,6 +27,10 @@ void chainTrack(const P_RENDER& R, const T_TRACK& track, int count, ItemAt itemA
     // Neighbours are mostly of the same part: its reach is worked out once.
     const L_PARTDEF* reachPart = nullptr;
     float reach = T_DISPLAYITEM::NoReach;
+    T_DISPLAYITEM::Bound bound;
+    int boundHand = -1;
+    const std::array<float, FullTurn>& cosines = CosTable();
+    const std::array<float, FullTurn>& sines = SinTable();
     for (int i = 0; i < count; ++i) {
         T_DISPLAYITEM& item = itemAt(i);
         item.FromOriginX = x;
@@ -34,11 +39,19 @@ void chainTrack(const P_RENDER& R, const T_TRACK& track, int count, ItemAt itemA
         item.Y = R.OriginY + double(y);
         item.Heading = heading;
         item.Section = &track.Sections[i];
-        if (item.Section->Part != reachPart || !reachPart) {
+        const int hand = item.Section->Status & SECTION_LEFT;
+        if (item.Section->Part != reachPart || !reachPart || hand != boundHand) {
             reachPart = item.Section->Part;
+            boundHand = hand;
             reach = float(item.Reach());
+            bound = item.Extent();
         }
         item.PlacedReach = reach;
+        const size_t h = size_t(NormalizeHeading(heading));
+        const T_DISPLAYITEM::Bound placed = bound.OnScreen(R.Scale, cosines[h], sines[h]);
+        item.PlacedBoundX = placed.U;
+        item.PlacedBoundY = placed.V;
+        item.PlacedBoundR = placed.R;
         const bool selected = &track == R.SelectedTrack && R.SelectFirst <= i && i <= R.SelectLast;
         item.Colour = selected ? R.HighlightColour : R.Colour;
         item.Advance(x, y, heading, R.Scale);
@@ -117,7 +130,10 @@ bool beside(const T_DISPLAYITEM& item, double scale,
         return false;
     if (misses(item.X, item.Y, reach * std::fabs(scale) + kPenMargin, areas))
         return true;
-    const T_DISPLAYITEM::Bound bound = item.ScreenBound(float(scale));
+    const T_DISPLAYITEM::Bound bound =
+        item.PlacedBoundR == T_DISPLAYITEM::NoReach
+            ? item.ScreenBound(float(scale))
+            : T_DISPLAYITEM::Bound{item.PlacedBoundX, item.PlacedBoundY, item.PlacedBoundR};
     const double x = item.X + double(bound.U);
     const double y = item.Y + double(bound.V);
     return bound.R >= 0 && std::isfinite(x) && std::isfinite(y) && std::isfinite(bound.R) &&
