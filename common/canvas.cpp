@@ -153,7 +153,7 @@ void TCanvas::endBatch() {
 }
 
 void TCanvas::writeBatch() {
-    if (m_batching && !m_batch.empty())
+    if (m_batching)
         m_batch.write(*m_image);
 }
 
@@ -253,8 +253,7 @@ void TCanvas::plotPath(const QPoint* points, int count) {
     const QRgb colour = qRgb(redOf(pen.color), greenOf(pen.color), blueOf(pen.color));
     if (m_batching && pen.mode == pmCopy) {
         m_batch.path(points, count, colour);
-        if (m_batch.full())
-            writeBatch();
+        m_batch.writeAside(*m_image);
         return;
     }
     writeBatch();
@@ -382,8 +381,7 @@ bool TCanvas::polygonDirectly(const QPoint* points, int count) {
     if (m_batching) {
         m_batch.polygon(points, count, brushVisible(), fill, penVisible(),
                         qRgb(redOf(pen.color), greenOf(pen.color), blueOf(pen.color)));
-        if (m_batch.full())
-            writeBatch();
+        m_batch.writeAside(*m_image);
         return true;
     }
     if (brushVisible())

@@ -4,8 +4,6 @@
 
 #include <QRegion>
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -16,14 +14,18 @@ int tileRowsFor(int height) {
 }
 // Points kept before the batch is written: bounds its memory.
 constexpr size_t MaxPoints = size_t(1) << 20;
-constexpr unsigned MaxThreads = 8;
 
 } // namespace
 
+void RasterBatch::Part::clear() {
+    drawings.clear();
+    points.clear();
+    for (std::vector<int>& t : tiles)
+        t.clear();
+}
+
 void RasterBatch::start(const QSize& size, const std::vector<QRect>& areas) {
-    m_size = size;
-    m_drawings.clear();
-    m_points.clear();
+    m_crew.wait();
     m_tiles.clear();
     m_areas.clear();
     // Overlapping areas would have their common pixels written twice.
@@ -34,8 +36,11 @@ void RasterBatch::start(const QSize& size, const std::vector<QRect>& areas) {
         const int rows = tileRowsFor(r.height());
         m_areas.push_back(Area{r, int(m_tiles.size()), rows});
         for (int y = r.top(); y <= r.bottom(); y += rows)
-            m_tiles.push_back(
-                Tile{QRect(r.left(), y, r.width(), std::min(rows, r.bottom() + 1 - y)), {}});
+            m_tiles.push_back(QRect(r.left(), y, r.width(), std::min(rows, r.bottom() + 1 - y)));
+    }
+    for (Part* part : {&m_kept, &m_handedOn}) {
+        part->clear();
+        part->tiles.resize(m_tiles.size());
     }
 }
 
@@ -57,7 +62,7 @@ void RasterBatch::add(const QPoint* points, int count, const Drawing& drawing) {
     const auto [left, top, right, bottom] = PointBox::of(points, count);
     // Lines far off the image are cut to the margin round it, which
     // stays outside it: what lies beyond never reaches a tile.
-    const int index = int(m_drawings.size());
+    const int index = int(m_kept.drawings.size());
     bool reaches = false;
     for (const Area& a : m_areas) {
         const QRect& r = a.rect;
@@ -66,56 +71,70 @@ void RasterBatch::add(const QPoint* points, int count, const Drawing& drawing) {
         const int from = a.firstTile + (std::max(top, r.top()) - r.top()) / a.tileRows;
         const int to = a.firstTile + (std::min(bottom, r.bottom()) - r.top()) / a.tileRows;
         for (int t = from; t <= to; ++t)
-            m_tiles[size_t(t)].drawings.push_back(index);
+            m_kept.tiles[size_t(t)].push_back(index);
         reaches = true;
     }
     if (!reaches)
         return;
     Drawing d = drawing;
-    d.first = int(m_points.size());
-    m_points.insert(m_points.end(), points, points + count);
-    m_drawings.push_back(d);
+    d.first = int(m_kept.points.size());
+    m_kept.points.insert(m_kept.points.end(), points, points + count);
+    m_kept.drawings.push_back(d);
 }
 
-bool RasterBatch::full() const {
-    return m_points.size() >= MaxPoints;
-}
-
-void RasterBatch::writeTile(const PolygonFill::Rows& image, Tile& tile, PolygonFill& filler) const {
-    for (int index : tile.drawings) {
-        const Drawing& d = m_drawings[size_t(index)];
-        const QPoint* points = m_points.data() + d.first;
-        if (d.filled)
-            filler.fill(image, points, d.count, d.fill, tile.area);
-        if (d.outlined) {
-            const QRgb colour = d.outline;
-            walkPath(points, d.count, image.width, image.height, tile.area,
-                     [&](int x, int y) { image.row(y)[x] = colour; });
+void RasterBatch::writeTiles(const Part& part, const PolygonFill::Rows& image) {
+    PolygonFill filler;
+    for (size_t k = m_nextTile++; k < m_tiles.size(); k = m_nextTile++) {
+        const QRect& tile = m_tiles[k];
+        for (int index : part.tiles[k]) {
+            const Drawing& d = part.drawings[size_t(index)];
+            const QPoint* points = part.points.data() + d.first;
+            if (d.filled)
+                filler.fill(image, points, d.count, d.fill, tile);
+            if (d.outlined) {
+                const QRgb colour = d.outline;
+                walkPath(points, d.count, image.width, image.height, tile,
+                         [&](int x, int y) { image.row(y)[x] = colour; });
+            }
         }
     }
-    tile.drawings.clear();
+}
+
+void RasterBatch::launch(Part& part, QImage& image, int helpers) {
+    // The rows are taken here, with no part being written: taking them may
+    // give the image pixels of its own.
+    m_rows = PolygonFill::Rows::of(image);
+    m_nextTile = 0;
+    if (helpers > 0)
+        m_crew.launch(helpers, [this, &part] { writeTiles(part, m_rows); });
+    else
+        writeTiles(part, m_rows);
+}
+
+void RasterBatch::writeAside(QImage& image) {
+    if (m_kept.drawings.size() < size_t(ThreadedFrom) && m_kept.points.size() < MaxPoints)
+        return;
+    m_crew.wait();
+    std::swap(m_kept, m_handedOn);
+    m_kept.clear();
+    const int helpers = std::min(RasterCrew::available(), int(m_tiles.size()));
+    launch(m_handedOn, image, helpers);
+    if (helpers == 0)
+        m_handedOn.clear();
 }
 
 void RasterBatch::write(QImage& image) {
-    if (m_drawings.empty())
+    m_crew.wait();
+    m_handedOn.clear();
+    if (m_kept.drawings.empty())
         return;
-    const PolygonFill::Rows rows = PolygonFill::Rows::of(image);
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        PolygonFill filler;
-        for (size_t k = next++; k < m_tiles.size(); k = next++)
-            writeTile(rows, m_tiles[k], filler);
-    };
-    const unsigned threads = m_drawings.size() < size_t(ThreadedFrom)
-                                 ? 1
-                                 : std::min({std::max(1u, std::thread::hardware_concurrency()),
-                                             MaxThreads, unsigned(m_tiles.size())});
-    std::vector<std::thread> helpers;
-    for (unsigned i = 1; i < threads; ++i)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread& t : helpers)
-        t.join();
-    m_drawings.clear();
-    m_points.clear();
+    const int helpers = m_kept.drawings.size() < size_t(ThreadedFrom)
+                            ? 0
+                            : std::clamp(int(m_tiles.size()) - 1, 0, RasterCrew::available());
+    launch(m_kept, image, helpers);
+    if (helpers > 0) {
+        writeTiles(m_kept, m_rows); // this thread too
+        m_crew.wait();
+    }
+    m_kept.clear();
 }

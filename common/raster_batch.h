@@ -1,47 +1,58 @@
 #pragma once
 
 #include "common/polygon_fill.h"
+#include "common/raster_crew.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <atomic>
 #include <vector>
 
 // Thin solid outlines and filled polygons in copy mode, kept in the order
-// they are drawn and then written into an image in one go, in horizontal
-// tiles side by side on several threads. Each tile takes every drawing that
-// reaches it, in order, and writes only its own pixels, so the picture is
-// the one drawing them one after the other gives, on any number of threads.
-// Only the pixels inside the clip areas are written.
+// they are drawn and written into an image in horizontal tiles side by side
+// on several threads. Each tile takes every drawing that reaches it, in
+// order, and writes only its own pixels, so the picture is the one drawing
+// them one after the other gives, on any number of threads. Only the pixels
+// inside the clip areas are written. A big batch is written a part at a
+// time while the next part is drawn, each part after the one before.
 class RasterBatch {
 public:
-    // Below this many drawings starting threads costs more than it saves.
+    // Drawings kept before they are handed to the helper threads.
     static constexpr int ThreadedFrom = 4096;
 
     // Starts a batch for an image of the given size that needs only the
     // pixels inside the areas.
     void start(const QSize& size, const std::vector<QRect>& areas);
-    bool empty() const { return m_drawings.empty(); }
     // A polygon filled (when `filled`, by the even-odd rule) and outlined
     // (when `outlined`), closed.
     void polygon(const QPoint* points, int count, bool filled, QRgb fill, bool outlined,
                  QRgb outline);
     // An open path of thin lines through the points.
     void path(const QPoint* points, int count, QRgb colour);
-    // Whether the batch has grown big enough to be written now.
-    bool full() const;
-    // Writes what is kept into the image (of the started size) and empties
-    // the batch; the areas stay.
+    // Hands what is kept to the helper threads when there is enough of it;
+    // they write it into the image while more is drawn. The image (of the
+    // started size) must not be touched until write().
+    void writeAside(QImage& image);
+    // Writes everything kept or handed on into the image and empties the
+    // batch; the areas stay.
     void write(QImage& image);
 
 private:
     struct Drawing {
-        int first; // in m_points
+        int first; // in the part's points
         int count;
         bool filled;
         bool outlined;
         QRgb fill;
         QRgb outline;
+    };
+    // Drawings in order, and for each tile the ones that reach it.
+    struct Part {
+        std::vector<Drawing> drawings;
+        std::vector<QPoint> points;
+        std::vector<std::vector<int>> tiles;
+        void clear();
     };
     // One of the disjoint areas, cut into tiles from firstTile on.
     struct Area {
@@ -49,17 +60,17 @@ private:
         int firstTile;
         int tileRows;
     };
-    struct Tile {
-        QRect area;
-        std::vector<int> drawings;
-    };
     void add(const QPoint* points, int count, const Drawing& drawing);
-    void writeTile(const PolygonFill::Rows& image, Tile& tile, PolygonFill& filler) const;
+    // Starts writing the part on `helpers` threads (none: this one).
+    void launch(Part& part, QImage& image, int helpers);
+    void writeTiles(const Part& part, const PolygonFill::Rows& image);
 
-    QSize m_size;
     std::vector<Area> m_areas;
-    std::vector<Tile> m_tiles;
-    std::vector<Drawing> m_drawings;
-    std::vector<QPoint> m_points;
+    std::vector<QRect> m_tiles;
+    Part m_kept;
+    Part m_handedOn;
     std::vector<QPoint> m_closed;
+    PolygonFill::Rows m_rows{};
+    std::atomic<size_t> m_nextTile{0};
+    RasterCrew m_crew;
 };

@@ -17,6 +17,8 @@ set(SOURCES_lib
   program_folders.h
   raster_batch.cpp
   raster_batch.h
+  raster_crew.cpp
+  raster_crew.h
   raster_lines.cpp
   raster_lines.h
   rounding.h

@@ -119,11 +119,11 @@ TEST(PolygonFill, MovedAndClippedFillsMatchTheWholeFill) {
 // Random polygons, outlines and lines, with a painted drawing among them.
 void drawScene(TCanvas& canvas, unsigned seed) {
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> coord(-200, 500);
+    std::uniform_int_distribution<int> coord(-60, 340);
     std::uniform_int_distribution<int> size(2, 40);
     std::uniform_int_distribution<unsigned> colour(0, 0xFFFFFF);
-    // Enough drawings for the batch to be written on threads.
-    const int drawings = 2 * RasterBatch::ThreadedFrom;
+    // Enough drawings for the batch to hand parts to its threads.
+    const int drawings = 3 * RasterBatch::ThreadedFrom;
     for (int i = 0; i < drawings; ++i) {
         canvas.pen.color = i % 7 == 0 ? clNone : colour(random);
         canvas.brush.color = colour(random);
@@ -136,7 +136,7 @@ void drawScene(TCanvas& canvas, unsigned seed) {
             canvas.polyline(points.data(), int(points.size()));
         else
             canvas.polygon(points.data(), int(points.size()));
-        if (i == drawings / 2) {
+        if (i == 2 * drawings / 3) {
             // Painted, so the kept drawings go first.
             canvas.pen.width = 5;
             canvas.line({0, 0}, {300, 300});
