@@ -25,7 +25,7 @@ void RasterBatch::Part::clear() {
 }
 
 void RasterBatch::start(const QSize& size, const std::vector<QRect>& areas) {
-    m_crew.wait();
+    finishHandedOn();
     m_tiles.clear();
     m_areas.clear();
     // Overlapping areas would have their common pixels written twice.
@@ -111,24 +111,36 @@ void RasterBatch::launch(Part& part, QImage& image, int helpers) {
         writeTiles(part, m_rows);
 }
 
+void RasterBatch::finishHandedOn() {
+    if (!m_writingHandedOn)
+        return;
+    // This thread takes the tiles no helper has taken yet, so that a helper
+    // slow to wake holds nothing up.
+    writeTiles(m_handedOn, m_rows);
+    m_crew.wait();
+    m_writingHandedOn = false;
+    m_handedOn.clear();
+}
+
 void RasterBatch::writeAside(QImage& image) {
     if (m_kept.drawings.size() < size_t(ThreadedFrom) && m_kept.points.size() < MaxPoints)
         return;
-    m_crew.wait();
+    finishHandedOn();
     std::swap(m_kept, m_handedOn);
     m_kept.clear();
     const int helpers = std::min(RasterCrew::available(), int(m_tiles.size()));
     launch(m_handedOn, image, helpers);
     if (helpers == 0)
         m_handedOn.clear();
+    else
+        m_writingHandedOn = true;
 }
 
 void RasterBatch::write(QImage& image) {
-    m_crew.wait();
-    m_handedOn.clear();
+    finishHandedOn();
     if (m_kept.drawings.empty())
         return;
-    const int helpers = m_kept.drawings.size() < size_t(ThreadedFrom)
+    const int helpers = m_kept.drawings.size() < size_t(HelpedFrom)
                             ? 0
                             : std::clamp(int(m_tiles.size()) - 1, 0, RasterCrew::available());
     launch(m_kept, image, helpers);

@@ -20,6 +20,9 @@ class RasterBatch {
 public:
     // Drawings kept before they are handed to the helper threads.
     static constexpr int ThreadedFrom = 4096;
+    // Below this many drawings the last part is written by the drawing
+    // thread alone: waking the helpers would cost more.
+    static constexpr int HelpedFrom = 256;
 
     // Starts a batch for an image of the given size that needs only the
     // pixels inside the areas.
@@ -64,6 +67,8 @@ private:
     // Starts writing the part on `helpers` threads (none: this one).
     void launch(Part& part, QImage& image, int helpers);
     void writeTiles(const Part& part, const PolygonFill::Rows& image);
+    // Waits for the part handed on, writing what is left of it here.
+    void finishHandedOn();
 
     std::vector<Area> m_areas;
     std::vector<QRect> m_tiles;
@@ -72,5 +77,6 @@ private:
     std::vector<QPoint> m_closed;
     PolygonFill::Rows m_rows{};
     std::atomic<size_t> m_nextTile{0};
+    bool m_writingHandedOn = false;
     RasterCrew m_crew;
 };
