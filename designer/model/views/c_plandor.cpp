@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 C_PLANDOR::C_PLANDOR() : UndoRing(RingSize) {}
 
@@ -57,8 +58,15 @@ bool C_PLANDOR::RedrawPanned() {
         Redraw();
         return false;
     }
-    Pan.MoveTo(move, OriginX(), OriginY());
-    drawUncovered(move);
+    {
+        // The picture moves on a thread of its own while the scratch canvas
+        // is drawn: they share nothing.
+        const double originX = OriginX();
+        const double originY = OriginY();
+        const std::jthread mover([&] { Pan.MoveTo(move, originX, originY); });
+        drawUncovered(move, image->size());
+    }
+    takeUncovered(move);
     Canvas->flush();
     // Shared, not copied: the first drawing on the view's image or the
     // next move of the picture copies it.
@@ -70,11 +78,10 @@ bool C_PLANDOR::RedrawPanned() {
 // their own of the view's size (so that everything lands where a redraw
 // puts it), starting from the state a redraw starts from; only those parts
 // are taken into the picture.
-void C_PLANDOR::drawUncovered(const PanPicture::Move& move) {
-    QImage& picture = Pan.Picture();
-    if (!m_panScratch || m_panScratch->width() != picture.width() ||
-        m_panScratch->height() != picture.height())
-        m_panScratch = std::make_unique<TCanvas>(picture.width(), picture.height());
+void C_PLANDOR::drawUncovered(const PanPicture::Move& move, const QSize& size) {
+    if (!m_panScratch || m_panScratch->width() != size.width() ||
+        m_panScratch->height() != size.height())
+        m_panScratch = std::make_unique<TCanvas>(size.width(), size.height());
     TCanvas& scratch = *m_panScratch;
     TCanvas* const canvas = Canvas;
     scratch.pen = canvas->pen;
@@ -101,7 +108,11 @@ void C_PLANDOR::drawUncovered(const PanPicture::Move& move) {
     canvas->font = scratch.font;
 
     scratch.flush();
-    const QImage& drawn = *scratch.image();
+}
+
+void C_PLANDOR::takeUncovered(const PanPicture::Move& move) {
+    QImage& picture = Pan.Picture();
+    const QImage& drawn = *m_panScratch->image();
     for (const QRect& r : move.Uncovered) {
         const size_t bytes = size_t(r.width()) * sizeof(quint32);
         for (int y = r.top(); y <= r.bottom(); ++y)

@@ -6,6 +6,7 @@
 #include "model/views/p_panel.h"
 #include "model/views/pan_picture.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -80,7 +81,8 @@ private:
     void selectSections();
     void prepareSections();
     void keepPicture();
-    void drawUncovered(const PanPicture::Move& move);
+    void drawUncovered(const PanPicture::Move& move, const QSize& size);
+    void takeUncovered(const PanPicture::Move& move);
 
     std::unique_ptr<TCanvas> m_panScratch; // where a pan draws what it uncovers
     std::uint64_t m_panListBuilds = 0;     // the display list's builds at the kept picture
