@@ -250,7 +250,7 @@ void TCanvas::plotLine(int x0, int y0, int x1, int y1) {
 }
 
 void TCanvas::plotPath(const QPoint* points, int count) {
-    const QRgb colour = qRgb(redOf(pen.color), greenOf(pen.color), blueOf(pen.color));
+    const QRgb colour = toQRgb(pen.color);
     if (m_batching && pen.mode == pmCopy) {
         m_batch.path(points, count, colour);
         m_batch.writeAside(*m_image);
@@ -377,10 +377,9 @@ bool TCanvas::polygonDirectly(const QPoint* points, int count) {
     if ((penVisible() && !thinSolid()) || pen.mode != pmCopy || !writesDirectly() ||
         !nearDevice(points, count))
         return false;
-    const QRgb fill = qRgb(redOf(brush.color), greenOf(brush.color), blueOf(brush.color));
+    const QRgb fill = toQRgb(brush.color);
     if (m_batching) {
-        m_batch.polygon(points, count, brushVisible(), fill, penVisible(),
-                        qRgb(redOf(pen.color), greenOf(pen.color), blueOf(pen.color)));
+        m_batch.polygon(points, count, brushVisible(), fill, penVisible(), toQRgb(pen.color));
         m_batch.writeAside(*m_image);
         return true;
     }

@@ -35,6 +35,9 @@ constexpr int blueOf(TColor c) {
 inline QColor toQColor(TColor c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
 }
+inline QRgb toQRgb(TColor c) {
+    return qRgb(redOf(c), greenOf(c), blueOf(c));
+}
 inline TColor fromQRgb(QRgb rgb) {
     return rgbColour(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }

@@ -1,5 +1,7 @@
 #include "common/polygon_fill.h"
 
+#include "common/raster_lines.h"
+
 #include <algorithm>
 
 namespace {
@@ -42,12 +44,7 @@ void PolygonFill::fill(const Rows& image, const QPoint* points, int count, QRgb 
     const QRect within = clip & QRect(0, 0, image.width, image.height);
     if (count < 3 || within.isEmpty())
         return;
-    int top = points[0].y();
-    int bottom = top;
-    for (int i = 1; i < count; ++i) {
-        top = std::min(top, points[i].y());
-        bottom = std::max(bottom, points[i].y());
-    }
+    const auto [left, top, right, bottom] = PointBox::of(points, count);
     // Row y samples y + 1/2: rows from the top corner up to the one before
     // the bottom corner.
     const int firstRow = std::max(top, within.top());

@@ -178,20 +178,19 @@ void PanPicture::MoveTo(const Move& move, double originX, double originY) {
     const size_t rowBytes = size_t(w - std::abs(dx)) * sizeof(quint32);
     const int from = std::max(0, -dx);
     const int to = std::max(0, dx);
-    if (!m_picture.isDetached()) {
-        // Shared with the view's image: moved while copied, in one pass.
-        QImage moved(m_picture.size(), m_picture.format());
+    // Shared with the view's image, the picture is moved while it is
+    // copied into pixels of its own, in one pass.
+    const bool shared = !m_picture.isDetached();
+    QImage moved;
+    if (shared) {
+        moved = QImage(m_picture.size(), m_picture.format());
         moved.setDotsPerMeterX(m_picture.dotsPerMeterX());
         moved.setDotsPerMeterY(m_picture.dotsPerMeterY());
-        for (int y = std::max(0, dy); y < std::min(h, h + dy); ++y)
-            std::memcpy(moved.scanLine(y) + size_t(to) * sizeof(quint32),
-                        m_picture.constScanLine(y - dy) + size_t(from) * sizeof(quint32), rowBytes);
-        m_picture = moved;
-        return;
     }
+    QImage& into = shared ? moved : m_picture;
     auto moveRow = [&](int target, int source) {
         const uchar* src = m_picture.constScanLine(source) + size_t(from) * sizeof(quint32);
-        uchar* dst = m_picture.scanLine(target) + size_t(to) * sizeof(quint32);
+        uchar* dst = into.scanLine(target) + size_t(to) * sizeof(quint32);
         std::memmove(dst, src, rowBytes);
     };
     // Rows in the order that reads each before it is written over.
@@ -202,4 +201,6 @@ void PanPicture::MoveTo(const Move& move, double originX, double originY) {
         for (int y = 0; y < h + dy; ++y)
             moveRow(y, y - dy);
     }
+    if (shared)
+        m_picture = moved;
 }
