@@ -111,6 +111,7 @@ set(SOURCES_tests_sound
   tests/sound/sdl_wave_device_test.cpp
   tests/sound/sound_effects_test.cpp
   tests/sound/sound_wiring_test.cpp
+  tests/sound/wave_file_check_test.cpp
 )
 
 set(SOURCES_tests_timing

@@ -40,6 +40,12 @@ SdlWaveDevice::SdlWaveDevice() : m_receiver(std::make_unique<QObject>()) {
         return;
     }
     m_open = true;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    m_bytesPerSecond = qint64(rate) * channels * SDL_AUDIO_BITSIZE(format) / 8;
+    if (m_bytesPerSecond <= 0)
+        m_bytesPerSecond = MixerBytesPerSecond;
     Mix_AllocateChannels(kChannels + 1);
     m_beep = chunkFromBytes(toneWave(880, 120));
     g_device = this;
@@ -79,6 +85,10 @@ void SdlWaveDevice::channelDone(int channel) {
 }
 
 int SdlWaveDevice::openWave(const QString& fileName, QString* error) {
+    if (const QString refusal = waveFileKindRefusal(fileName); !refusal.isEmpty()) {
+        *error = refusal;
+        return 0;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QString("Failed to open wave file %1").arg(fileName);
@@ -88,7 +98,7 @@ int SdlWaveDevice::openWave(const QString& fileName, QString* error) {
         *error = m_failure;
         return 0;
     }
-    if (const QString refusal = waveFileRefusal(file); !refusal.isEmpty()) {
+    if (const QString refusal = waveFileRefusal(file, m_bytesPerSecond); !refusal.isEmpty()) {
         *error = refusal;
         return 0;
     }

@@ -34,6 +34,7 @@ private:
     bool m_open = false;
     std::map<int, Mix_Chunk*> m_waves;
     int m_nextHandle = 1;
+    qint64 m_bytesPerSecond = 0; // of the mixer's output format
     Mix_Chunk* m_beep = nullptr;
     // Finished channels are reported from SDL's audio thread; this object
     // carries them over to the thread that owns the device.
