@@ -147,10 +147,9 @@ void SimulatedTrack::setLapTimeMs(int lane, int ms) {
     if (!validLane(lane))
         return;
     advanceTo(now());
-    Car& car = m_cars[lane];
-    car.lapMs = qMax(m_pulseMs + 1, ms);
-    // The lap under way keeps its length unless the car is already past it.
-    car.currentLapMs = qMax<int>(car.lapMs, int(car.position) + 1);
+    // The lap under way keeps the length it started with: every lap is
+    // driven at one lap time, the new one from the next lap on.
+    m_cars[lane].lapMs = qMax(m_pulseMs + 1, ms);
 }
 
 int SimulatedTrack::lapTimeMs(int lane) const {

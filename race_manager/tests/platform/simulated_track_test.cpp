@@ -95,6 +95,26 @@ TEST_F(SimulatedTrackTest, CarsRunOnlyWhileTheirLaneHasPower) {
     EXPECT_TRUE(sim->lanePowered(1) == false);
 }
 
+// A lap time set during a lap leaves that lap as it was: no lap of a length
+// between the two, or cut short because the car is already past the new one.
+TEST_F(SimulatedTrackTest, ANewLapTimeTakesEffectFromTheNextLap) {
+    sim->out8(0x378, 1);
+    const qint64 on = clock.nowMs();
+    clock.advance(1000); // past the sensor at 400, 600 ms into a lap of 1100
+    sim->setLapTimeMs(1, 300);
+    EXPECT_EQ(sim->lapTimeMs(1), 300);
+    clock.advance(1200);
+    sim->setLapTimeMs(1, 2000); // at 2200, 100 ms into a lap of 300
+    clock.advance(3000);
+    sim->advanceTo(clock.nowMs());
+    std::vector<qint64> lane1;
+    for (const auto& c : sim->crossings()) {
+        if (c.lane == 1)
+            lane1.push_back(c.atMs - on);
+    }
+    EXPECT_EQ(lane1, (std::vector<qint64>{400, 1500, 1800, 2100, 2400, 4400}));
+}
+
 TEST_F(SimulatedTrackTest, CommonOutputPowersEveryLaneAndLampsDecode) {
     sim->setWiring(false, 4);
     sim->out8(0x378, 1 | 2 | 64);

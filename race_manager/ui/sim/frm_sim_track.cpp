@@ -28,13 +28,17 @@ QLabel* makeLed(QWidget* parent) {
 }
 
 // A number box of this window takes the keys only once its text is clicked
-// into, and gives them back on Enter, Escape or a click anywhere else: the
-// race keys (Space, '1'..'8', F1..F8) belong to the race otherwise. Its
-// arrows work without taking the keys, and Space pauses even while typing.
+// into, and gives them back (and applies what was typed) on Enter, Escape or
+// a click anywhere else: the race keys (Space, '1'..'8', F1..F8) belong to
+// the race otherwise. Its arrows work without taking the keys, and Space
+// pauses even while typing.
 class TypingOnClick : public QObject {
 public:
     explicit TypingOnClick(QAbstractSpinBox* box) : QObject(box), m_box(box) {
         box->setFocusPolicy(Qt::NoFocus);
+        // What is typed applies on Enter or when the box is left, not at
+        // each key: "25" typed over 30.1 would first set 2 s.
+        box->setKeyboardTracking(false);
         box->installEventFilter(this);
         if (QLineEdit* text = box->findChild<QLineEdit*>()) {
             text->installEventFilter(this);

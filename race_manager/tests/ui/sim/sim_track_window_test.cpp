@@ -151,3 +151,43 @@ TEST_F(SimTrackKeys, TypingTakesTheKeysUntilEnterEscapeOrAClickElsewhere) {
     }
     EXPECT_EQ(track.lapTimeMs(2), 7000);
 }
+
+// Typing "25" over 30.1 sets no lap time of 2 s on the way: the value applies
+// on Enter or when the box loses the focus, and the lap under way keeps its
+// length.
+TEST_F(SimTrackKeys, ATypedLapTimeAppliesOnEnterOrWhenTheBoxIsLeft) {
+    QDoubleSpinBox* box = w.lapTime[1];
+    box->setValue(30.1);
+    ASSERT_EQ(track.lapTimeMs(1), 30100);
+    track.resetCars();
+    track.out8(0x378, 1);
+    const qint64 start = clock.nowMs();
+    clock.advance(10000); // past the sensor at 400 ms, 9.6 s into a lap
+
+    realinput::click(box, text(box));
+    realinput::key(&w, Qt::Key_A, Qt::ControlModifier);
+    for (Qt::Key k : {Qt::Key_2, Qt::Key_5}) {
+        realinput::key(&w, k);
+        track.advanceTo(clock.nowMs());
+        EXPECT_EQ(track.lapTimeMs(1), 30100) << "typing applies nothing";
+    }
+    type({Qt::Key_Return});
+    EXPECT_EQ(track.lapTimeMs(1), 25000);
+    clock.advance(50000);
+    track.advanceTo(clock.nowMs());
+    std::vector<qint64> passes;
+    for (const SimulatedTrack::Crossing& c : track.crossings())
+        if (c.lane == 1)
+            passes.push_back(c.atMs - start);
+    EXPECT_EQ(passes, (std::vector<qint64>{400, 30500, 55500}));
+
+    // Leaving the box by a click elsewhere applies what was typed.
+    QDoubleSpinBox* other = w.lapTime[2];
+    realinput::click(other, text(other));
+    realinput::key(&w, Qt::Key_A, Qt::ControlModifier);
+    type({Qt::Key_9});
+    EXPECT_EQ(track.lapTimeMs(2), 6300);
+    realinput::click(w.dataByte);
+    EXPECT_EQ(track.lapTimeMs(2), 9000);
+    EXPECT_TRUE(take().empty()) << "the digits went into the boxes";
+}
