@@ -16,11 +16,13 @@
 #include "ui/main/xlq_windows.h"
 #include "ui/settings/frm_settings.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -314,4 +316,88 @@ TEST_F(LanguageWindows, TheShippedFilesAreComplete) {
     EXPECT_EQ(formRowLabel(es.settings->Sound[0]), "Sonido de salida :");
     EXPECT_EQ(startCaption(es.session->texts, true, true, 2, 6), "Manga 2 de 6");
     EXPECT_EQ(es.session->texts.NoneText, "<Ninguno>");
+}
+
+namespace {
+
+bool hasAccelerator(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (text[i + 1] != '&')
+                return true;
+            ++i;
+        }
+    }
+    return false;
+}
+
+// Every caption that can carry an accelerator, keyed by its window and its
+// place there (the windows are built alike, so the keys match from run to run).
+std::map<QString, QString> acceleratorCaptions(XlqWindows& w) {
+    std::map<QString, QString> captions;
+    const std::vector<QWidget*> windows{w.main,   w.settings, w.drivers, w.drivers->editDriver(),
+                                        w.finish, w.start,    w.results, w.pause};
+    for (QWidget* window : windows) {
+        const QString name = window->metaObject()->className();
+        int n = 0;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            captions[QString("%1 button %2").arg(name).arg(n++)] = b->text();
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                captions[QString("%1 tab %2").arg(name).arg(i)] = tabs->tabText(i);
+    }
+    int n = 0;
+    for (QAction* a : w.main->menuBar()->actions()) {
+        captions[QString("menu %1").arg(n++)] = a->text();
+        if (a->menu())
+            for (QAction* item : a->menu()->actions())
+                captions[QString("menu %1").arg(n++)] = item->text();
+    }
+    return captions;
+}
+
+} // namespace
+
+TEST_F(LanguageWindows, TheShippedFilesKeepTheBuiltInAccelerators) {
+    const std::map<QString, QString> builtIn = acceleratorCaptions(start({}));
+    windows.reset();
+    for (const char* name : {"english.lng", "espanol.lng"}) {
+        QFile f(QString(DATA_DIR) + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        write(name, f.readAll());
+        XlqWindows& w = start({name});
+        const std::map<QString, QString> shipped = acceleratorCaptions(w);
+        ASSERT_EQ(shipped.size(), builtIn.size()) << name;
+        for (const auto& [place, text] : builtIn) {
+            if (hasAccelerator(text)) {
+                EXPECT_TRUE(hasAccelerator(shipped.at(place)))
+                    << name << ": " << place.toStdString() << " \"" << text.toStdString()
+                    << "\" becomes \"" << shipped.at(place).toStdString() << "\"";
+            }
+        }
+        // Where the same line has no accelerator, its "&" does not show.
+        EXPECT_FALSE(w.settings->windowTitle().contains('&')) << name;
+        EXPECT_FALSE(w.results->ResultsView->headerItem()->text(7).contains('&')) << name;
+        EXPECT_FALSE(w.results->EventView->headerItem()->text(7).contains('&')) << name;
+        windows.reset();
+    }
+}
+
+// "Vueltas" in a column made for "Laps": each column is as wide as its title
+// needs, in every view of the results.
+TEST_F(LanguageWindows, ResultsColumnsFitTheirTitles) {
+    QFile f(QString(DATA_DIR) + "/espanol.lng");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    write("espanol.lng", f.readAll());
+    TFrmResults& results = *start({"espanol.lng"}).results;
+    results.show();
+    results.PageControl->setCurrentIndex(2);
+    for (QTreeWidget* view : {results.ResultsView, results.EventView, results.LapView}) {
+        const QHeaderView* header = view->header();
+        for (int c = 0; c < view->columnCount(); ++c)
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+                << view->headerItem()->text(c).toStdString();
+    }
+    EXPECT_EQ(results.ResultsView->headerItem()->text(2), "Vueltas");
+    results.hide();
 }

@@ -45,8 +45,21 @@ void fillView(QTreeWidget* view, const QList<QStringList>& rows, bool centreLane
     view->addTopLevelItems(items);
 }
 
-// Widens each column past its default width to the widest entry it holds, so
-// that no lap number or time is cut: a long practice runs to thousands of laps.
+// The width a column needs for its title (a language file's may be longer
+// than the built-in one).
+int titleWidth(QTreeWidget* view, int column) {
+    return view->header()->sectionSizeHint(column);
+}
+
+// Widens the columns that are narrower than their titles.
+void widenToTitles(QTreeWidget* view) {
+    for (int c = 0; c < view->columnCount(); ++c)
+        view->setColumnWidth(c, std::max(view->columnWidth(c), titleWidth(view, c)));
+}
+
+// Widens each column past its default width to its title and the widest
+// entry it holds, so that no lap number or time is cut: a long practice runs
+// to thousands of laps.
 void fitColumnsToEntries(QTreeWidget* view, const QList<int>& defaultWidths) {
     const QFontMetrics metrics = view->fontMetrics();
     for (int c = 0; c < defaultWidths.size(); ++c) {
@@ -59,7 +72,7 @@ void fitColumnsToEntries(QTreeWidget* view, const QList<int>& defaultWidths) {
                 widestRow = r;
             }
         }
-        int width = defaultWidths[c];
+        int width = std::max(defaultWidths[c], titleWidth(view, c));
         if (widestRow >= 0)
             width =
                 std::max(width, view->sizeHintForIndex(view->model()->index(widestRow, c)).width());
@@ -145,6 +158,8 @@ TFrmResults::TFrmResults(RaceSession& session, const DialogPrompts& prompts, QWi
 void TFrmResults::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     centreOverParent(this);
+    widenToTitles(ResultsView);
+    widenToTitles(EventView);
     FormActivate();
 }
 

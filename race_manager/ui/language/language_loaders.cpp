@@ -48,8 +48,21 @@ template <typename Widget> void caption(const LanguageFile& l, int line, Widget*
         take(l, line, [w](const QString& t) { w->setText(t); });
 }
 
+// A line shared by a menu item or a tab and a place without accelerators
+// (a window's title, a column title) carries the "&": it is not shown there,
+// and "&&" stands for one "&".
+QString withoutAccelerator(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        plain += text[i];
+    }
+    return plain;
+}
+
 void title(const LanguageFile& l, int line, QWidget* w) {
-    take(l, line, [w](const QString& t) { w->setWindowTitle(t); });
+    take(l, line, [w](const QString& t) { w->setWindowTitle(withoutAccelerator(t)); });
 }
 
 void tab(const LanguageFile& l, int line, QTabWidget* tabs, int index) {
@@ -61,7 +74,8 @@ void item(const LanguageFile& l, int line, QComboBox* list, int index) {
 }
 
 void column(const LanguageFile& l, int line, QTreeWidget* view, int index) {
-    take(l, line, [=](const QString& t) { view->headerItem()->setText(index, t); });
+    take(l, line,
+         [=](const QString& t) { view->headerItem()->setText(index, withoutAccelerator(t)); });
 }
 
 // The label of the settings row that holds the widget (alone or in a row
