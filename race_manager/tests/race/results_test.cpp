@@ -296,15 +296,20 @@ TEST_F(Exports, ColumnsHoldByByteWhateverTheName) {
     struct Case {
         QString name;
         QByteArray field;
+        bool replaced; // a '?' stands for a character
     };
     const std::vector<Case> cases{
-        {QString::fromUtf8("Ñoño, Juan"), "\xD1o\xF1o, Juan"},
-        {QString::fromUtf8("Zoë 😀 Li"), "Zo\xEB ? Li  "},
-        {QString::fromUtf8("中村"), "??        "},
+        {QString::fromUtf8("Ñoño, Juan"), "\xD1o\xF1o, Juan", false},
+        {QString::fromUtf8("Zoë 😀 Li"), "Zo\xEB ? Li  ", true},
+        {QString::fromUtf8("中村"), "??        ", true},
+        {QString::fromUtf8("Who? What?"), "Who? What?", false},
+        {QString::fromUtf8("Ten chars.中"), "Ten chars.", false}, // cut before it
     };
     for (const Case& c : cases) {
         QByteArray out;
-        ASSERT_EQ(orsText(c.name, laps, 0, out), QString());
+        bool replaced = false;
+        ASSERT_EQ(orsText(c.name, laps, 0, out, &replaced), QString());
+        EXPECT_EQ(replaced, c.replaced) << c.name.toStdString();
         EXPECT_EQ(out.size(), 80) << "78 columns and CR LF";
         EXPECT_EQ(out.mid(28, 10), c.field);
         EXPECT_EQ(out.mid(55, 4), "   1") << "the lap number in its place";
@@ -312,11 +317,16 @@ TEST_F(Exports, ColumnsHoldByByteWhateverTheName) {
     }
 
     InitResults(s.results, {QString::fromUtf8("Ñoño \"el Rápido\""), QString::fromUtf8("Ивa")});
-    const QByteArray overall = overallResultsCsv(DisplayOverallResults(s.results, {true, false}));
+    bool replaced = false;
+    const QByteArray overall =
+        overallResultsCsv(DisplayOverallResults(s.results, {true, false}), &replaced);
     EXPECT_TRUE(overall.contains(",\"\xD1o\xF1o \"\"el R\xE1pido\"\"\",")) << overall.toStdString();
     EXPECT_TRUE(overall.contains(",\"??a\",")) << overall.toStdString();
+    EXPECT_TRUE(replaced);
+    replaced = false;
     const QByteArray events =
-        eventLogCsv({{{"1", "1st", QString::fromUtf8("Ñoño"), "", "", "", "", "5"}}});
+        eventLogCsv({{{"1", "1st", QString::fromUtf8("Ñoño"), "", "", "", "", "5"}}}, &replaced);
+    EXPECT_FALSE(replaced);
     EXPECT_TRUE(events.endsWith("1,\"1st\",\"\xD1o\xF1o\",,\"\",\"\",\"\",5\r\n"));
 }
 

@@ -96,12 +96,16 @@ QString askExportName(const DialogPrompts& prompts, QWidget* parent, const QStri
 }
 
 // An export that failed is reported and the window stays; otherwise, and
-// when nothing was chosen, the window closes.
-void closeAfterExport(const DialogPrompts& prompts, QDialog* window, const QString& error) {
+// when nothing was chosen, the window closes, once it has said that some
+// characters were written as '?'.
+void closeAfterExport(const DialogPrompts& prompts, QDialog* window, const QString& fileName,
+                      const QString& error, bool replaced) {
     if (!error.isEmpty()) {
         prompts.error(window, error);
         return;
     }
+    if (replaced)
+        prompts.information(window, replacedCharactersNote(fileName));
     window->reject();
 }
 } // namespace
@@ -221,23 +225,25 @@ void TFrmResults::CmdSaveAsClick() {
     const QString fileName = askExportName(
         m_prompts, this, "Save as", "CSV (comma delimited) (*.csv *.CSV);;All files (*)", "CSV");
     QString error;
+    bool replaced = false;
     if (!fileName.isEmpty()) {
         if (PageControl->currentIndex() == OverallTab)
-            error = SaveOverallResults(fileName, m_rows);
+            error = SaveOverallResults(fileName, m_rows, &replaced);
         else if (PageControl->currentIndex() == EventTab)
-            error = SaveEventLog(fileName, m_session.results.ResultLog);
+            error = SaveEventLog(fileName, m_session.results.ResultLog, &replaced);
         else if (PageControl->currentIndex() == LapTab)
             error = SaveLapTimes(fileName, ::DisplayLapTimes(m_session.timing));
     }
-    closeAfterExport(m_prompts, this, error);
+    closeAfterExport(m_prompts, this, fileName, error, replaced);
 }
 
 void TFrmResults::cmdORSClick() {
     const QString fileName =
         askExportName(m_prompts, this, "ORS", "Text files (*.txt *.TXT);;All files (*)", "TXT");
     QString error;
+    bool replaced = false;
     if (!fileName.isEmpty())
-        error =
-            SaveORSfile(fileName, LaneSel->currentIndex() + 1, m_session.timing, m_session.results);
-    closeAfterExport(m_prompts, this, error);
+        error = SaveORSfile(fileName, LaneSel->currentIndex() + 1, m_session.timing,
+                            m_session.results, &replaced);
+    closeAfterExport(m_prompts, this, fileName, error, replaced);
 }

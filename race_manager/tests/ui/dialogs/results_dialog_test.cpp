@@ -149,3 +149,34 @@ TEST_F(ResultsDialog, LapTimesShowWholeHoweverLong) {
     EXPECT_EQ(view->columnWidth(0), 30);
     EXPECT_EQ(view->columnWidth(2), 49);
 }
+
+// A name the Windows code page cannot hold is written with '?': the export
+// says so once, after writing, and an export without such a name says nothing.
+TEST_F(ResultsDialog, AnExportThatWritesQuestionMarksSaysSoOnce) {
+    s.DriverRoster = {QString::fromUtf8("中村 Aki"), QString::fromUtf8("Zoë")};
+    InitResults(s.results, s.DriverRoster);
+    dialog.show();
+    chosenFile = path("overall.csv");
+    dialog.CmdSaveAsClick();
+    EXPECT_TRUE(readAll(chosenFile).contains("\"?? Aki\""));
+    EXPECT_EQ(messages, QStringList{replacedCharactersNote(chosenFile)});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(messages.front(), "overall.csv is written in the Windows code page, which lacks "
+                                "some of the characters of the results: each of them was "
+                                "written as \"?\".");
+
+    // Zoë on lane 1 fits the code page; the first driver does not.
+    messages.clear();
+    s.timing.Lanes[1].Driver = 2;
+    dialog.show();
+    dialog.PageControl->setCurrentIndex(2);
+    chosenFile = path("lane1.txt");
+    dialog.cmdORSClick();
+    EXPECT_TRUE(messages.isEmpty());
+    s.timing.Lanes[1].Driver = 1;
+    dialog.show();
+    dialog.PageControl->setCurrentIndex(2);
+    dialog.cmdORSClick();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(errors.isEmpty());
+}
