@@ -10,11 +10,13 @@
 #include "ui/lights/frm_lights.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_pause.h"
+#include "ui/main/lane_rows.h"
 #include "ui/main/xlq_folders.h"
 #include "ui/settings/frm_settings.h"
 #include "ui/sim/frm_sim_track.h"
 #include "ui/sim/side_placement.h"
 
+#include <QLabel>
 #include <QScreen>
 
 XlqWindows::XlqWindows(Clock* clock, DialogPrompts prompts)
@@ -28,6 +30,15 @@ XlqWindows::~XlqWindows() {
 }
 
 namespace {
+
+MainWindowParts mainWindowParts(const TFrmMain& main) {
+    const LanePanel* lanes = main.lanes();
+    MainWindowParts parts;
+    parts.frame = main.frameGeometry();
+    parts.lanesTop = lanes->mapToGlobal(QPoint(0, 0)).y();
+    parts.lapColumnsLeft = lanes->HP[3]->mapToGlobal(QPoint(0, 0)).x();
+    return parts;
+}
 
 void wireSimulatedTrack(XlqWindows* w) {
     auto* sim = dynamic_cast<SimulatedTrack*>(&w->session->timing.port());
@@ -44,8 +55,8 @@ void wireSimulatedTrack(XlqWindows* w) {
     QObject::connect(w->main, &TFrmMain::startedUp, w->simTrack, [w] {
         w->simTrack->followSettings();
         // Its frame is not known before it is shown: take the main window's.
-        const QRect main = w->main->frameGeometry();
-        const QSize frame = main.size() - w->main->size();
+        const MainWindowParts main = mainWindowParts(*w->main);
+        const QSize frame = main.frame.size() - w->main->size();
         const SidePlacement place = placeBeside(main, w->simTrack->sizeHint() + frame,
                                                 w->main->screen()->availableGeometry());
         w->main->move(place.main);
