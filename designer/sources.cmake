@@ -15,6 +15,8 @@ set(SOURCES_files
   files/def_import.cpp
   files/design/design_file.cpp
   files/design/design_file.h
+  files/design/pan_offset.cpp
+  files/design/pan_offset.h
   files/design/room_file.cpp
   files/design/tr2_import.cpp
   files/file_save.cpp
@@ -27,6 +29,8 @@ set(SOURCES_files
   files/library_file.h
   files/part_editor_files.cpp
   files/part_editor_files.h
+  files/read_messages.cpp
+  files/read_messages.h
   files/stock_file.cpp
   files/value_lines.cpp
   files/value_lines.h

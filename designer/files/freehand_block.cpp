@@ -1,7 +1,10 @@
 #include "files/freehand_block.h"
 
+#include "common/cp1252.h"
+#include "files/read_messages.h"
 #include "files/value_lines.h"
 #include "model/f_freehand.h"
+#include "model/numeric.h"
 
 #include <algorithm>
 
@@ -13,55 +16,59 @@ struct Beyond {
     int shapes = 0;
     qint64 points = 0;
     int penWidths = 0;
+    int farShapes = 0;   // shapes with a point out of range
+    QByteArray farValue; // the first such value as the file holds it
 };
 
-// Reads one shape's values; points beyond the shape's capacity are read and
-// counted so that the values after them stay in step.
-void readShape(ValueLineReader& f, F_SHAPE& s, Beyond& beyond) {
+// How a shape's reading ended.
+enum class ShapeRead { Whole, FarPoint, FileEnded };
+
+// Reads one shape's values; points beyond the shape's capacity, and those
+// after a point out of range, are read so that the values after them stay
+// in step. When the file ends, the shape keeps the points read whole.
+ShapeRead readShape(ValueLineReader& f, F_SHAPE& s, Beyond& beyond) {
     s.Reset();
     s.Type = f.readInt();
     s.Colour = TColor(f.readInt());
     const int width = f.readInt();
     s.PenWidth = std::clamp(width, F_SHAPE::MinPenWidth, F_SHAPE::MaxPenWidth);
-    if (s.PenWidth != width)
-        ++beyond.penWidths;
     if (s.Type == SHAPE_TEXT) {
         s.Text = f.readString();
         s.TextSize = f.readInt();
     }
     const int count = f.readInt();
+    if (f.ranOut())
+        return ShapeRead::FileEnded;
+    if (s.PenWidth != width)
+        ++beyond.penWidths;
+    bool far = false;
+    // Notes the first coordinate out of range as the file holds it (a value
+    // read past the end is none of the file's).
+    auto noteFar = [&](double v) {
+        if (far || isDrawableCoordinate(v) || f.ranOut())
+            return;
+        far = true;
+        if (beyond.farValue.isEmpty())
+            beyond.farValue = f.line();
+    };
     for (int j = 0; j < count; ++j) {
-        if (j >= F_SHAPE::MaxPoints && f.atEnd()) {
-            beyond.points += count - j;
+        const double x = f.readReal();
+        noteFar(x);
+        const double y = f.readReal();
+        noteFar(y);
+        if (f.ranOut())
             break;
-        }
-        const float x = f.readFloat();
-        const float y = f.readFloat();
-        if (!s.AddPoint(x, y))
+        if (!far && !s.AddPoint(float(x), float(y)))
             ++beyond.points;
     }
+    if (far) {
+        ++beyond.farShapes;
+        return ShapeRead::FarPoint;
+    }
+    return f.ranOut() ? ShapeRead::FileEnded : ShapeRead::Whole;
 }
 
-} // namespace
-
-QString ReadFreehandBlock(F_FREEHAND& drawing, ValueLineReader& f) {
-    drawing.ShapeCount = 0;
-    const int count = f.readInt();
-    Beyond beyond;
-    F_SHAPE surplus;
-    for (int i = 0; i < count; ++i) {
-        F_SHAPE* s = drawing.AddShape();
-        if (!s) {
-            if (f.atEnd()) {
-                beyond.shapes += count - i;
-                break;
-            }
-            readShape(f, surplus, beyond);
-            ++beyond.shapes;
-            continue;
-        }
-        readShape(f, *s, beyond);
-    }
+QString beyondText(const Beyond& beyond, const QString& fileName) {
     QString error;
     if (beyond.shapes > 0)
         error += QStringLiteral("Too many shapes in a drawing (max %1): %2 dropped! ")
@@ -76,9 +83,34 @@ QString ReadFreehandBlock(F_FREEHAND& drawing, ValueLineReader& f) {
                                 "to the nearest width! ")
                      .arg(F_SHAPE::MinPenWidth)
                      .arg(F_SHAPE::MaxPenWidth)
-                     .arg(f.fileName())
+                     .arg(fileName)
                      .arg(beyond.penWidths);
+    if (beyond.farShapes > 0)
+        error += QStringLiteral("Point out of range in file %1 (\"%2\"): %3 shape(s) left out! ")
+                     .arg(fileName, PrintableExcerpt(fromUtf8OrCp1252(beyond.farValue)))
+                     .arg(beyond.farShapes);
     return error.trimmed();
+}
+
+} // namespace
+
+QString ReadFreehandBlock(F_FREEHAND& drawing, ValueLineReader& f) {
+    drawing.ShapeCount = 0;
+    const int count = f.readInt();
+    Beyond beyond;
+    F_SHAPE surplus;
+    for (int i = 0; i < count && !f.ranOut(); ++i) {
+        F_SHAPE* s = drawing.AddShape();
+        const ShapeRead read = readShape(f, s ? *s : surplus, beyond);
+        if (!s && read == ShapeRead::Whole)
+            ++beyond.shapes;
+        // A shape cut before its first point, or with a point no view can
+        // draw, is left out: nothing is made up.
+        if (s &&
+            (read == ShapeRead::FarPoint || (read == ShapeRead::FileEnded && s->PointCount == 0)))
+            (void)drawing.DeleteShape(s);
+    }
+    return beyondText(beyond, f.fileName());
 }
 
 void WriteFreehandBlock(const F_FREEHAND& drawing, ValueLineWriter& f) {

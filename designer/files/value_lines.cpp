@@ -21,6 +21,7 @@ bool ValueLineReader::open(const QString& path) {
     m_fileName = path;
     m_pos = 0;
     m_line.clear();
+    m_ranOut = false;
     return true;
 }
 
@@ -50,23 +51,30 @@ bool ValueLineReader::ReadValueLine() {
     return delivered && !m_line.startsWith('#');
 }
 
+bool ValueLineReader::nextValue() {
+    if (ReadValueLine())
+        return true;
+    m_ranOut = true;
+    return false;
+}
+
 QString ValueLineReader::readString() {
     // A missing value reads as an empty text, never as the comment line the
     // file ended on: written back, that would turn into a comment itself and
     // shift every later value of the file.
-    if (!ReadValueLine())
+    if (!nextValue())
         return QString();
     // Files written on older systems hold their texts in a single-byte code page.
     return fromUtf8OrCp1252(m_line);
 }
 
 int ValueLineReader::readInt() {
-    (void)ReadValueLine(); // past the end, the value of the last line read
+    (void)nextValue(); // past the end, the value of the last line read
     return parseInt(m_line);
 }
 
 double ValueLineReader::readReal() {
-    (void)ReadValueLine(); // past the end, the value of the last line read
+    (void)nextValue(); // past the end, the value of the last line read
     return parseReal(m_line);
 }
 

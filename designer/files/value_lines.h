@@ -26,6 +26,9 @@ public:
     const QByteArray& line() const { return m_line; }
     // No line left to read.
     bool atEnd() const { return m_pos >= m_data.size(); }
+    // A value was asked for (by the reads below) after the last value line:
+    // the file ends early, and the value read is none of the file's.
+    bool ranOut() const { return m_ranOut; }
 
     // Each reads the next value line and converts it; a value missing at the
     // end of the file reads as 0, false or an empty text.
@@ -39,11 +42,13 @@ public:
 
 private:
     [[nodiscard]] bool readLine();
+    [[nodiscard]] bool nextValue();
 
     QByteArray m_data;
     QString m_fileName;
     qsizetype m_pos = 0;
     QByteArray m_line;
+    bool m_ranOut = false;
 };
 
 // Writes a line file in memory, each line ending in CR LF, numbers in the

@@ -30,6 +30,16 @@ void drawDesign(C_PLANDOR& view, TCanvas& canvas) {
     app->RedrawActivePanel();
 }
 
+// The room view as the Room page shows it, rulers and grid on.
+void drawRoom(C_ROOM& room, TCanvas& canvas) {
+    room.Canvas = &canvas;
+    room.SetClientSize(canvas.width(), canvas.height());
+    room.Ruler = room.Grid = true;
+    room.Shapes = &room.Outline;
+    app->CurrentPanel = &room;
+    app->RedrawActivePanel();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -76,8 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     C_ROOM& room = app->RoomView;
     room.RoomFileName = input;
     (void)LoadRoom(room);
+    drawRoom(room, canvas);
     room.RoomFileName = output;
     (void)SaveRoom(room);
     (void)LoadRoom(room);
+    drawRoom(room, canvas);
     return 0;
 }

@@ -27,3 +27,17 @@ inline int screenCoord(double v) {
     const int t = truncInt(std::floor(v));
     return t > ScreenCoordLimit ? ScreenCoordLimit : t < -ScreenCoordLimit ? -ScreenCoordLimit : t;
 }
+
+// The largest zoom of any view, in pixels per centimetre: the part view's
+// zoom bar at its top.
+constexpr double LargestZoom = 13.0;
+
+// What a file may hold for the views to draw it: a pan offset in pixels, or
+// a world coordinate in centimetres, that stays within ScreenCoordLimit
+// pixels at every zoom. Anything else (a damaged file) is no drawing.
+inline bool isDrawableOffset(double pixels) {
+    return std::abs(pixels) <= ScreenCoordLimit;
+}
+inline bool isDrawableCoordinate(double cm) {
+    return std::abs(cm) <= ScreenCoordLimit / LargestZoom;
+}

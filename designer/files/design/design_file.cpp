@@ -1,6 +1,8 @@
 #include "files/design/design_file.h"
 
+#include "files/design/pan_offset.h"
 #include "files/freehand_block.h"
+#include "files/read_messages.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
 #include "model/trig_tables.h"
@@ -10,7 +12,8 @@
 namespace {
 
 QString unknownPartText(const QString& code) {
-    return "Part number " + code + " is unknown in current active brand! SKIPPED!";
+    return "Part number " + PrintableExcerpt(code) +
+           " is unknown in current active brand! SKIPPED!";
 }
 
 const char* const kDroppedText =
@@ -66,16 +69,17 @@ QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library) {
         // Keep a later plain Save from writing this empty design over the
         // good file.
         design.FileName = UntitledDesignName;
-        return "Brand " + brandCode + " is unknown!";
+        return "Brand " + PrintableExcerpt(brandCode) + " is unknown!";
     }
     design.ActiveBrand = brand;
-    view.OffsetX = file.readFloat();
-    view.OffsetY = file.readFloat();
+    const QString offsetError = ReadPanOffset(file, view);
 
     QString result;
     bool dropped = false;
-    bool endsEarly = false;
-    const int trackCount = file.readInt();
+    const int announced = file.readInt();
+    // A track count the file no longer holds announces no track.
+    bool endsEarly = file.ranOut();
+    const int trackCount = endsEarly ? 0 : announced;
     for (int t = 0; t < trackCount; ++t) {
         // Tracks the file announces but no longer holds come back empty, as
         // far as there are slots for them.
@@ -130,15 +134,19 @@ QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library) {
     endsEarly = endsEarly || !file.ReadValueLine();
     if (!endsEarly && parseInt(file.line()) != 0) {
         const QString sketchError = ReadFreehandBlock(view.Sketch, file);
-        if (result.isEmpty())
+        if (file.ranOut())
+            result = JoinedMessages(
+                {EndsEarlyText("Design file", name, "The rest of the sketch is left out."),
+                 sketchError});
+        else if (result.isEmpty())
             result = sketchError;
     }
     view.ClearChanged();
     if (endsEarly)
-        return "Design file " + name + " ends early! The tracks after its end are empty.";
-    if (result.isEmpty() && dropped)
+        result = EndsEarlyText("Design file", name, "The tracks after its end are empty.");
+    else if (result.isEmpty() && dropped)
         result = kDroppedText;
-    return result;
+    return JoinedMessages({result, offsetError});
 }
 
 QString SaveDesign(C_PLANDOR& view) {

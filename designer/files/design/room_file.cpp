@@ -1,6 +1,8 @@
 #include "files/design/design_file.h"
 
+#include "files/design/pan_offset.h"
 #include "files/freehand_block.h"
+#include "files/read_messages.h"
 #include "files/value_lines.h"
 #include "model/views/c_room.h"
 
@@ -11,11 +13,14 @@ QString LoadRoom(C_ROOM& room) {
     ValueLineReader file;
     if (!file.open(name))
         return QString();
-    room.OffsetX = file.readFloat();
-    room.OffsetY = file.readFloat();
-    if (file.readInt() != 0)
-        return ReadFreehandBlock(room.Outline, file);
-    return QString();
+    const QString offsetError = ReadPanOffset(file, room);
+    QString outlineError;
+    if (file.readInt() != 0 && !file.ranOut())
+        outlineError = ReadFreehandBlock(room.Outline, file);
+    QString endError;
+    if (file.ranOut())
+        endError = EndsEarlyText("Room file", name, "The rest of the room outline is left out.");
+    return JoinedMessages({endError, outlineError, offsetError});
 }
 
 QString SaveRoom(C_ROOM& room) {

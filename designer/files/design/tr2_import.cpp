@@ -1,6 +1,7 @@
 #include "files/design/design_file.h"
 
 #include "common/cp1252.h"
+#include "files/read_messages.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
 #include "model/trig_tables.h"
@@ -137,7 +138,7 @@ QString ImportTr2(C_PLANDOR& view, L_DEFINITIONS& library, const QString& path) 
                 design.Clear();
                 view.Sketch.Clear();
                 view.ClearChanged();
-                return "Part number " + line.code +
+                return "Part number " + PrintableExcerpt(line.code) +
                        " is unknown in current active brand! I think you are using a brand that "
                        "does not match the .TR2 file!";
             }

@@ -469,3 +469,184 @@ TEST_F(DesignFileTest, PenWidthsBeyondTheDialogsLimitsAreBroughtWithin) {
             EXPECT_EQ(back.ShapeList[i].PenWidth, kept[i]) << h.name << " " << i;
     }
 }
+
+namespace {
+
+// A file's bytes up to the end of the given text, with one text replaced.
+QByteArray cutAfter(const QByteArray& whole, const QByteArray& end) {
+    const qsizetype at = whole.indexOf(end);
+    return at < 0 ? QByteArray() : whole.left(at + end.size());
+}
+
+} // namespace
+
+// A room file or a design's sketch cut inside a shape, or holding a point
+// no view can draw: the file is named in a message, what was read whole is
+// kept and nothing is made up.
+TEST_F(DesignFileTest, DamagedDrawingsAreReportedKeepingWhatWasReadWhole) {
+    auto fill = [](F_FREEHAND& drawing) {
+        drawing.Clear();
+        const float points[3][2][2] = {{{1, 2}, {3, 4}}, {{111, 222}, {5, 6}}, {{7, 8}, {9, 10}}};
+        for (const auto& shapePoints : points) {
+            F_SHAPE* s = drawing.AddShape();
+            s->Type = SHAPE_POLYLINE;
+            for (const auto& p : shapePoints)
+                s->AddPoint(p[0], p[1]);
+        }
+    };
+    struct Holder {
+        const char* name;
+        const char* endsEarly; // the message of a file cut inside its drawing
+        std::function<F_FREEHAND&()> drawing;
+        std::function<QString()> save;
+        std::function<QString()> load;
+    };
+    C_ROOM& room = app->RoomView;
+    const Holder holders[] = {
+        {"room.rm3", "Room file %1 ends early! The rest of the room outline is left out.",
+         [&]() -> F_FREEHAND& { return room.Outline; }, [&] { return SaveRoom(room); },
+         [&] { return LoadRoom(room); }},
+        {"sketch.tr3", "Design file %1 ends early! The rest of the sketch is left out.",
+         [&]() -> F_FREEHAND& { return view().Sketch; }, [&] { return SaveDesign(view()); },
+         [&] { return load(design().FileName); }},
+    };
+    struct Damage {
+        QByteArray cutAfter; // the file ends after this text
+        QByteArray from, to; // and this text is replaced
+        int shapes;          // shapes read
+        int lastPoints;      // points of the last one
+        bool endsEarly;
+    };
+    const Damage damages[] = {
+        {"222.000000\r\n", {}, {}, 2, 1, true}, // after a shape's first point
+        {"111.000000\r\n", {}, {}, 1, 2, true}, // inside that point: the shape is left out
+        {"4.000000\r\n# Shape\r\n2\r\n", {}, {}, 1, 2, true}, // in the second shape's head
+        {{}, "111.000000", "1e999", 2, 2, false},             // the second shape is left out
+        {{}, "222.000000", "-1290556", 2, 2, false},          // beyond every zoom's reach
+    };
+    for (const Holder& h : holders) {
+        SCOPED_TRACE(h.name);
+        room.RoomFileName = path(h.name);
+        design().FileName = path(h.name);
+        fill(h.drawing());
+        ASSERT_EQ(h.save(), "");
+        const QByteArray whole = contents(path(h.name));
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(d.cutAfter.isEmpty() ? d.to.constData() : d.cutAfter.constData());
+            QByteArray damaged = d.cutAfter.isEmpty() ? whole : cutAfter(whole, d.cutAfter);
+            ASSERT_FALSE(damaged.isEmpty());
+            damaged.replace(d.from, d.to);
+            QFile f(path(h.name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damaged);
+            f.close();
+            h.drawing().Clear();
+            const QString expected = d.endsEarly
+                                         ? QString::fromLatin1(h.endsEarly).arg(path(h.name))
+                                         : "Point out of range in file " + path(h.name) + " (\"" +
+                                               d.to + "\"): 1 shape(s) left out!";
+            EXPECT_EQ(h.load(), expected);
+            const F_FREEHAND& back = h.drawing();
+            ASSERT_EQ(back.ShapeCount, d.shapes);
+            EXPECT_EQ(back.ShapeList[0].Points[1].Y, 4.0f);
+            const F_SHAPE& last = back.ShapeList[d.shapes - 1];
+            ASSERT_EQ(last.PointCount, d.lastPoints);
+            EXPECT_NE(last.Points[last.PointCount - 1].X, 0.0f) << "no point made up";
+        }
+    }
+}
+
+// A pan offset no view can show is refused, and so is one the file no
+// longer holds: the view stays where it was and the rest is read.
+TEST_F(DesignFileTest, PanOffsetsOutOfRangeOrMissingAreRefused) {
+    struct Case {
+        QByteArray offsets; // the offset lines, and what follows them
+        float x, y;         // the offset afterwards (5, 7 before)
+        QString message;    // after the file's name
+    };
+    const QString refused = "\"): the view stays where it was!";
+    const Case cases[] = {
+        {"16777216\r\n-16777216\r\n", 16777216.0f, -16777216.0f, ""},
+        {"1e999\r\n0\r\n", 5, 7, " (\"1e999" + refused},
+        {"0\r\n-16777217\r\n", 5, 7, " (\"-16777217" + refused},
+        {"1e999\r\n# not a value\r\n", 5, 7, " ends early!"},
+    };
+    C_ROOM& room = app->RoomView;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offsets.constData());
+        const bool whole = !c.message.contains("ends early");
+        // A room of one polyline; a design of no track with the same sketch.
+        const QByteArray outline = "1\r\n1\r\n2\r\n0\r\n1\r\n2\r\n1\r\n2\r\n3\r\n4\r\n";
+        QFile rm3(path("pan.rm3"));
+        ASSERT_TRUE(rm3.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        rm3.write(c.offsets + (whole ? outline : QByteArray()));
+        rm3.close();
+        QFile tr3(path("pan.tr3"));
+        ASSERT_TRUE(tr3.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        tr3.write("TST\r\n" + c.offsets + (whole ? "0\r\n" + outline : QByteArray()));
+        tr3.close();
+
+        room.OffsetX = view().OffsetX = 5;
+        room.OffsetY = view().OffsetY = 7;
+        room.RoomFileName = path("pan.rm3");
+        const QString roomMessage = LoadRoom(room);
+        const QString designMessage = load(path("pan.tr3"));
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(roomMessage, "");
+            EXPECT_EQ(designMessage, "");
+        } else if (whole) {
+            EXPECT_EQ(roomMessage,
+                      "Pan offset out of range in file " + path("pan.rm3") + c.message);
+            EXPECT_EQ(designMessage,
+                      "Pan offset out of range in file " + path("pan.tr3") + c.message);
+        } else {
+            EXPECT_TRUE(roomMessage.startsWith("Room file " + path("pan.rm3") + c.message));
+            EXPECT_TRUE(designMessage.startsWith("Design file " + path("pan.tr3") + c.message));
+        }
+        for (const P_PANEL* v :
+             {static_cast<const P_PANEL*>(&room), static_cast<const P_PANEL*>(&view())}) {
+            EXPECT_EQ(v->OffsetX, c.x);
+            EXPECT_EQ(v->OffsetY, c.y);
+        }
+        EXPECT_EQ(room.Outline.ShapeCount, whole ? 1 : 0);
+        EXPECT_EQ(view().Sketch.ShapeCount, whole ? 1 : 0);
+        EXPECT_EQ(design().TrackCount(), 0);
+    }
+}
+
+// A damaged file may hold anything where a code stands: a message quotes a
+// short part of it that can be shown.
+TEST_F(DesignFileTest, MessagesQuoteAShortPrintablePartOfWhatWasRead) {
+    QByteArray junk(50, '\x01');
+    junk.replace(0, 3, "Z\x7fZ");
+    const QString shown = "Z?Z" + QString(17, '?') + "...";
+    struct Case {
+        const char* file;
+        QByteArray contents;
+        std::function<QString(const QString&)> read;
+        QString message;
+    };
+    const Case cases[] = {
+        {"junk.tr3", junk + "\r\n", [&](const QString& p) { return load(p); },
+         "Brand " + shown + " is unknown!"},
+        {"junk_part.tr3",
+         "TST\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n" + junk + "\r\n0\r\n0\r\n0\r\n",
+         [&](const QString& p) { return load(p); },
+         "Part number " + shown + " is unknown in current active brand! SKIPPED!"},
+        {"junk.tr2", "10\r\n10\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n" + junk + " L 0\r\n",
+         [&](const QString& p) { return ImportTr2(view(), app->Library, p); },
+         "Part number " + shown +
+             " is unknown in current active brand! I think you are using a brand that does not "
+             "match the .TR2 file!"},
+        {"short.tr3", "Z\xc3\xa9Z\r\n", [&](const QString& p) { return load(p); },
+         QString::fromUtf8("Brand Z\u00e9Z is unknown!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile f(path(c.file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.contents);
+        f.close();
+        EXPECT_EQ(c.read(path(c.file)), c.message);
+    }
+}

@@ -96,17 +96,21 @@ TEST(FreehandBlock, SurplusIsReadAndDroppedKeepingLaterValuesAligned) {
     EXPECT_TRUE(error.contains("max 32): 2 dropped")) << error.toStdString();
 }
 
-TEST(FreehandBlock, HugePointCountsAreAllReported) {
+TEST(FreehandBlock, AShapeClaimingMorePointsThanTheFileHoldsGetsNoneMadeUp) {
     // A shape of 100 points, then one that claims the most an int holds and
-    // ends the file: together more than an int can count.
+    // ends the file after one point and a half.
     QByteArray data = "2\n2\n0\n1\n100\n";
     for (int j = 0; j < 100; ++j)
         data += "1\n2\n";
-    data += "2\n0\n1\n2147483647\n";
+    data += "2\n0\n1\n2147483647\n5\n6\n7\n";
     ValueLineReader r(data);
     auto d = std::make_unique<F_FREEHAND>();
-    EXPECT_EQ(ReadFreehandBlock(*d, r), "Too many points in a shape (max 32): 2147483683 dropped!");
-    EXPECT_EQ(d->ShapeCount, 2);
+    EXPECT_EQ(ReadFreehandBlock(*d, r), "Too many points in a shape (max 32): 68 dropped!");
+    EXPECT_TRUE(r.ranOut());
+    ASSERT_EQ(d->ShapeCount, 2);
+    ASSERT_EQ(d->ShapeList[1].PointCount, 1);
+    EXPECT_EQ(d->ShapeList[1].Points[0].X, 5.0f);
+    EXPECT_EQ(d->ShapeList[1].Points[0].Y, 6.0f);
 }
 
 TEST(FreehandBlock, TruncatedOrNegativeCountsEndQuietly) {

@@ -1,13 +1,16 @@
 #include "main_form_fixture.h"
 
+#include "model/app/window_texts.h"
 #include "ui/new_room_wizard.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 
 namespace {
 
@@ -143,6 +146,34 @@ TEST_F(RoomPageTest, RoomWithAPenWidthBeyondTheDialogsOpensWithAMessage) {
     // Drawn as the widest pen the dialog gives: it covers the canvas.
     const TCanvas& canvas = form->RoomCanvas->Canvas;
     EXPECT_EQ(canvas.pixel(canvas.width() / 2, 5), clBlack);
+}
+
+// A room file with a junk pan offset and random bytes after it opens with
+// a message; the view keeps a sane offset, so the grid and the pointer's
+// position stay readable.
+TEST_F(RoomPageTest, RoomWithAJunkOffsetOpensWithAMessageAndASaneView) {
+    chosenFile = file("junk.rm3");
+    {
+        QFile f(chosenFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1e999\r\n-3e38\r\n\x93\x01\xfe junk\xff\r\n\x7f\x80\r\n");
+    }
+    form->findChild<QAction*>("RoomOpenButton")->trigger();
+    EXPECT_EQ(errors, QStringList{"Pan offset out of range in file " + chosenFile +
+                                  " (\"1e999\"): the view stays where it was!"});
+    EXPECT_EQ(room().OffsetX, 0.0f);
+    EXPECT_EQ(room().OffsetY, 0.0f);
+    EXPECT_EQ(room().Outline.ShapeCount, 0);
+    QCoreApplication::processEvents();
+    const QPoint local(40, 60);
+    QTest::mouseMove(form->windowHandle(), form->RoomCanvas->mapTo(form.get(), local));
+    EXPECT_EQ(form->StatusPanels[1]->text(),
+              CursorPositionText(room().WorldX(local.x()), room().WorldY(local.y()), true));
+    // The grid's red cross marks the origin in the middle of the canvas.
+    const TCanvas& canvas = form->RoomCanvas->Canvas;
+    const QPoint cross = room().OriginCross();
+    ASSERT_TRUE(QRect(0, 0, canvas.width(), canvas.height()).contains(cross));
+    EXPECT_EQ(canvas.pixel(cross.x(), cross.y()), clRed);
 }
 
 TEST_F(RoomPageTest, ZoomAndPan) {

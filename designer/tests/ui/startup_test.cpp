@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -310,4 +311,24 @@ TEST_F(MainFormTest, AfterAWheelScrollTheHoverIsThePartNowUnderThePointer) {
     QCoreApplication::sendEvent(form->PartSelector, &e);
     ASSERT_GT(form->PartSelectorScrollBar->value(), 0);
     EXPECT_EQ(edit.State.HoverItem, edit.Selector.HitTest(at.x(), at.y()));
+}
+
+// The room remembered from the last run is damaged: it opens with what can
+// be read of it and says why, at every start until it is mended.
+TEST_F(MainFormTest, ARememberedDamagedRoomOpensWithItsMessage) {
+    const QString room = file("cut.rm3");
+    QFile f(room);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Offsets, two shapes announced; the file ends in the first one's second point.
+    f.write("3\r\n4\r\n1\r\n2\r\n2\r\n0\r\n1\r\n3\r\n10\r\n20\r\n30\r\n");
+    f.close();
+    writeSettings({"FreshInstall=0", "WizardStartup=0", "Room=" + room});
+    ASSERT_TRUE(create());
+    EXPECT_EQ(errors, QStringList{"Room file " + room +
+                                  " ends early! The rest of the room outline is left out."});
+    const C_ROOM& roomView = app->RoomView;
+    EXPECT_EQ(roomView.RoomFileName, room);
+    ASSERT_EQ(roomView.Outline.ShapeCount, 1);
+    EXPECT_EQ(roomView.Outline.ShapeList[0].PointCount, 1);
+    EXPECT_EQ(roomView.OffsetX, 3.0f);
 }
