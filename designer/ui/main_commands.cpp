@@ -266,6 +266,8 @@ void TMainForm::MetricMenuClick() {
     UpdateUnitLabels();
     FillTrackLengthGrid();
     App.RedrawActivePanel();
+    // The pointer's position in the new unit, without waiting for a move.
+    RefreshCursorPosition();
 }
 
 void TMainForm::toggleDesignSwitch(QAction* item, bool& field) {

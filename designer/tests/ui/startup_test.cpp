@@ -332,3 +332,19 @@ TEST_F(MainFormTest, ARememberedDamagedRoomOpensWithItsMessage) {
     EXPECT_EQ(roomView.Outline.ShapeList[0].PointCount, 1);
     EXPECT_EQ(roomView.OffsetX, 3.0f);
 }
+
+// Options > Metric changes the unit of the pointer's position at once.
+TEST_F(MainFormTest, MetricSwitchShowsThePointerInTheNewUnitAtOnce) {
+    ASSERT_TRUE(create());
+    QCoreApplication::processEvents();
+    const QPoint local(40, 60);
+    QTest::mouseMove(form->windowHandle(), form->TrackCanvas->mapTo(form.get(), local));
+    const float x = view().WorldX(local.x());
+    const float y = view().WorldY(local.y());
+    ASSERT_EQ(form->StatusPanels[1]->text(), CursorPositionText(x, y, true));
+    form->MetricMenu->trigger();
+    EXPECT_FALSE(app->Metric);
+    EXPECT_EQ(form->StatusPanels[1]->text(), CursorPositionText(x, y, false));
+    form->MetricMenu->trigger();
+    EXPECT_EQ(form->StatusPanels[1]->text(), CursorPositionText(x, y, true));
+}
