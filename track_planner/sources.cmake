@@ -185,6 +185,8 @@ set(SOURCES_ui
   ui/close_forms.h
   ui/convert_form.cpp
   ui/convert_form.h
+  ui/default_button.cpp
+  ui/default_button.h
   ui/dimensions_form.cpp
   ui/dimensions_form.h
   ui/image_view.cpp

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "texts/text_table.h"
+#include "ui/default_button.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     TrackBar1->setValue(1);
     Button2 = button(this, "Button2");
     Button1 = button(this, "Button1");
-    Button2->setDefault(true);
+    KeepDefaultButton(Button2);
     m_pieces = new QLabel(this);
     m_tolerance = new QLabel(this);
 
@@ -193,6 +194,7 @@ TForm15::TForm15(QWidget* parent) : QDialog(parent) {
     Label1 = new QLabel(this);
     Button2 = button(this, "Button2");
     Button1 = button(this, "Button1");
+    KeepDefaultButton(Button2);
     auto* top = new QHBoxLayout;
     top->addWidget(picture);
     top->addWidget(Label1, 1);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "texts/text_table.h"
+#include "ui/default_button.h"
 
 TForm12::TForm12(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form12"));
@@ -17,7 +18,7 @@ TForm12::TForm12(QWidget* parent) : QDialog(parent) {
     m_group = new QButtonGroup(this);
     Button1 = new QPushButton(this);
     Button2 = new QPushButton(this);
-    Button1->setDefault(true);
+    KeepDefaultButton(Button1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button1);

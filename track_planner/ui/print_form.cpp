@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/default_button.h"
+
 TForm10::TForm10(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm10"));
     setModal(true);
@@ -33,7 +35,7 @@ TForm10::TForm10(QWidget* parent) : QDialog(parent) {
     Button1 = new QPushButton(QStringLiteral("Cancel"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     // Cancel is the default: Enter alone prints nothing.
-    Button1->setDefault(true);
+    KeepDefaultButton(Button1);
     connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/default_button.h"
+
 TForm9::TForm9(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm9"));
     setWindowTitle(QStringLiteral("Veramo"));
@@ -22,7 +24,7 @@ TForm9::TForm9(QWidget* parent) : QDialog(parent) {
     Button2->setObjectName(QStringLiteral("Button2"));
     Button3 = new QPushButton(this);
     Button3->setObjectName(QStringLiteral("Button3"));
-    Button1->setDefault(true);
+    KeepDefaultButton(Button1);
     connect(Button1, &QPushButton::clicked, this, [this] { done(Yes); });
     connect(Button2, &QPushButton::clicked, this, [this] { done(No); });
     connect(Button3, &QPushButton::clicked, this, [this] { done(Cancel); });

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "model/colour.h"
+#include "ui/default_button.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2 = new QPushButton(this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button1->setDefault(true);
+    KeepDefaultButton(Button1);
     connect(Button1, &QPushButton::clicked, this, &TForm2::accept);
     connect(Button2, &QPushButton::clicked, this, &TForm2::reject);
 

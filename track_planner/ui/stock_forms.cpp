@@ -19,6 +19,7 @@
 #include "model/stock_control.h"
 #include "model/track_list_compute.h"
 #include "texts/text_table.h"
+#include "ui/default_button.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -118,7 +119,7 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
         grid->setRowStretch(grid->rowCount(), 1);
     Button4 = new QPushButton(this);
     Button3 = new QPushButton(this);
-    Button4->setDefault(true);
+    KeepDefaultButton(Button4);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button4);

@@ -297,3 +297,49 @@ TEST_F(WindowInputTest, EnterNeverOverwritesTheUnreadStockFile) {
     EXPECT_EQ(f.readAll(), broken);
     EXPECT_TRUE(doc().StockUnread);
 }
+
+// The save question is one window, shown again and again: after an answer
+// by a click on No, Enter still answers Yes, so New, Open and Exit never
+// drop a circuit that the user meant to keep.
+TEST_F(WindowInputTest, EnterAnswersYesToTheSaveQuestionAfterAnEarlierNo) {
+    TForm9* question = form->Form9;
+    form->dialogs.askSave = [question] { return question->exec(); };
+    const char* commands[] = {"FileNewItem", "FileOpenItem", "FileExitItem"};
+    for (const char* command : commands) {
+        SCOPED_TRACE(command);
+        click(centreOf(toolButton("ToolButton24")));
+        Answers answers;
+        answers.add([question](QWidget*) { clickOn(question->Button2); }); // No
+        form->control(QStringLiteral("FileNewItem"))->trigger();
+        ASSERT_TRUE(answers.allGiven());
+        ASSERT_EQ(doc().Circuit.Count(), 0);
+
+        click(centreOf(toolButton("ToolButton24")));
+        const qsizetype asked = proposals.size();
+        answers.add([question](QWidget* w) {
+            EXPECT_TRUE(question->Button1->isDefault());
+            EXPECT_EQ(question->focusWidget(), question->Button1);
+            QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+        });
+        form->control(QLatin1String(command))->trigger();
+        ASSERT_TRUE(answers.allGiven());
+        // Yes: the save dialog was asked, and was cancelled; the circuit stays.
+        EXPECT_EQ(proposals.size(), asked + 1);
+        EXPECT_EQ(doc().Circuit.Count(), 1);
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+// The Close Circuit dialog too: after Cancel by a click, Enter is OK.
+TEST_F(WindowInputTest, EnterIsOkInTheCloseDialogAfterAnEarlierCancel) {
+    openOval();
+    TForm5* dialog = form->Form5;
+    Answers answers;
+    answers.add([dialog](QWidget*) { clickOn(dialog->Button1); });
+    form->control(QStringLiteral("Close1"))->trigger();
+    ASSERT_EQ(doc().Circuit.Count(), 9);
+    answers.add([](QWidget* w) { QTest::keyClick(w->windowHandle(), Qt::Key_Return); });
+    form->control(QStringLiteral("Close1"))->trigger();
+    EXPECT_TRUE(answers.allGiven());
+    EXPECT_EQ(doc().Circuit.Count(), 10);
+}
