@@ -189,6 +189,8 @@ set(SOURCES_ui
   ui/default_button.h
   ui/dimensions_form.cpp
   ui/dimensions_form.h
+  ui/fresh_printer.cpp
+  ui/fresh_printer.h
   ui/image_view.cpp
   ui/image_view.h
   ui/info_form.cpp

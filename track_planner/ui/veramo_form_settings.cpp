@@ -13,6 +13,7 @@
 #include "texts/text_table.h"
 #include "ui/apply_texts.h"
 #include "ui/dimensions_form.h"
+#include "ui/fresh_printer.h"
 #include "ui/info_form.h"
 #include "ui/lap_times_form.h"
 #include "ui/print_form.h"
@@ -74,6 +75,13 @@ void TVeramoForm::Print1Click() {
 void TVeramoForm::ToolButton53Click() {
     if (dialogs.execDialog(*Form10) != QDialog::Accepted)
         return;
+    // A printer that only writes files asks for its file first; without
+    // one nothing is printed.
+    if (NeedsOutputFile(*Printer)) {
+        Form10->runPrinterSetup();
+        if (NeedsOutputFile(*Printer))
+            return;
+    }
     Printer->setCopyCount(1);
     Printer->setDocName(Document.Circuit.CircuitName);
     const int language = Document.Language;
@@ -93,8 +101,10 @@ void TVeramoForm::ToolButton53Click() {
     const QString file =
         Printer->outputFormat() == QPrinter::PdfFormat ? Printer->outputFileName() : QString();
     if (file.isEmpty()) {
-        if (!print(*Printer))
+        if (!print(*Printer)) {
             ShowOwnText(OwnText::CannotPrint);
+            Printer = FreshPrinterLike(*Printer);
+        }
     } else {
         PdfPrintout pdf(Printer->pageLayout(), Printer->resolution(), Printer->docName(),
                         Printer->creator());

@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -24,6 +27,7 @@
 
 #include "ui/close_forms.h"
 #include "ui/image_view.h"
+#include "ui/print_form.h"
 #include "ui/stock_forms.h"
 
 class WindowInputTest : public FormTest {
@@ -342,4 +346,48 @@ TEST_F(WindowInputTest, EnterIsOkInTheCloseDialogAfterAnEarlierCancel) {
     form->control(QStringLiteral("Close1"))->trigger();
     EXPECT_TRUE(answers.allGiven());
     EXPECT_EQ(doc().Circuit.Count(), 10);
+}
+
+// With no printer, the printer only writes files and has no file yet: Print
+// asks for one instead of failing, and a printout set up after that is
+// written.
+TEST_F(WindowInputTest, APrintoutSetUpAfterOneWithoutAFileIsWritten) {
+    form->Printer->setOutputFormat(QPrinter::PdfFormat);
+    form->Printer->setOutputFileName(QString());
+    startWithAStraight();
+    TForm10* print = form->Form10;
+    const QString pdf = inFolder("drawing.pdf");
+    Answers answers;
+    answers.add([print](QWidget*) { clickOn(print->Button2); }); // OK
+    answers.add([](QWidget* w) {                                 // asked for a file: Escape
+        EXPECT_TRUE(qobject_cast<QPrintDialog*>(w));
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    });
+    click(centreOf(toolButton("ToolButton53")));
+    EXPECT_TRUE(answers.allGiven());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+    answers.add([print](QWidget*) {
+        clickOn(print->Button3); // Setup..., answered below
+        clickOn(print->Button2); // then OK
+    });
+    answers.add([pdf](QWidget* w) { // the file typed in, then Enter
+        auto* file = w->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!file || !file->isVisible()) {
+            ADD_FAILURE() << "the setup shows no file field";
+            static_cast<QDialog*>(w)->reject();
+            return;
+        }
+        file->setCompleter(nullptr); // its pop-up comes and goes with the disk
+        clickOn(file);
+        QTest::keyClick(w->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(file, pdf);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+    });
+    click(centreOf(toolButton("ToolButton53")));
+    EXPECT_TRUE(answers.allGiven());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
 }
