@@ -268,9 +268,11 @@ private:
     std::map<QString, QMenu*> m_menus;
     std::map<QString, QAction*> m_actions; // the action list
     QLabel* m_panels[4] = {};
-    QImage m_drawing;               // the drawing as last refreshed, marks included
-    QImage m_dragBase;              // the drawing without the icon being dragged
-    QImage m_rulers[2];             // horizontal and vertical, without markers
+    QImage m_drawing;       // the drawing as last refreshed, marks included
+    QImage m_dragBase;      // the drawing without the icon being dragged
+    QImage m_rulers[2];     // horizontal and vertical, without markers
+    double m_rulerZoom = 0; // the zoom and drawing size the rulers were drawn for
+    QSize m_rulerDrawing;
     std::map<QString, bool> m_down; // buttons shown pressed by a command
     QWidget* m_canvas = nullptr;
     QString m_saveDialogFile;

@@ -121,6 +121,11 @@ void TVeramoForm::FormActualize() {
     setWindowTitle(QStringLiteral("Veramo - ") + Document.Circuit.CircuitName);
     Document.RaiseZoomToMinimum();
     drawCircuit();
+    // A larger work area can raise the zoom and widen the drawing: the
+    // rulers follow both.
+    if (Document.Circuit.ShowRulers &&
+        (m_rulerZoom != Document.Circuit.Zoom || m_rulerDrawing != Image1->image().size()))
+        reDrawRuler();
 
     m_panels[2]->setText(CircuitSizeText(Document.Circuit));
     m_panels[3]->setText(LaneLengthsText(Document.Circuit));

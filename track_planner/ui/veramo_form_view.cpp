@@ -19,16 +19,12 @@ void TVeramoForm::ToolButton11Click() {
     if (!ZoomIn(Document))
         return;
     FormActualize();
-    if (Document.Circuit.ShowRulers)
-        reDrawRuler();
 }
 
 void TVeramoForm::ToolButton12Click() {
     if (!ZoomOut(Document))
         return;
     FormActualize();
-    if (Document.Circuit.ShowRulers)
-        reDrawRuler();
 }
 
 void TVeramoForm::ToolButton10Click() {
@@ -145,6 +141,8 @@ void TVeramoForm::reDrawRuler() {
     const int height = drawing.height() > box.height() + 4 ? drawing.height() : box.height() - 20;
     m_rulers[0] = PaintHorizontalRuler(width, Document.Circuit.Zoom);
     m_rulers[1] = PaintVerticalRuler(height, Document.Circuit.Zoom);
+    m_rulerZoom = Document.Circuit.Zoom;
+    m_rulerDrawing = drawing;
     Image2->setImage(m_rulers[0]);
     Image2->move(0, 0);
     Image3->setImage(m_rulers[1]);

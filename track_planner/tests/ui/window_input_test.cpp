@@ -391,3 +391,24 @@ TEST_F(WindowInputTest, APrintoutSetUpAfterOneWithoutAFileIsWritten) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5) == "%PDF-");
 }
+
+// A corner-handle drag to a far larger work area raises the zoom; the
+// rulers are drawn anew at that zoom, as showing them afresh draws them.
+TEST_F(WindowInputTest, RulersFollowAZoomRaisedByALargerWorkArea) {
+    form->control(QStringLiteral("Reglas1"))->trigger();
+    ASSERT_TRUE(form->Image2->isVisible());
+    ASSERT_EQ(doc().Circuit.Zoom, 5);
+    const QPoint handle = centreOf(form->Image4);
+    const QPoint far = handle + QPoint(2000, 2000);
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, handle);
+    QTest::mouseMove(form->windowHandle(), far);
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, far);
+    ASSERT_EQ(doc().WorkWidth, 12000);
+    ASSERT_EQ(doc().Circuit.Zoom, 7);
+    const QImage horizontal = form->Image2->image();
+    const QImage vertical = form->Image3->image();
+    form->control(QStringLiteral("Reglas1"))->trigger();
+    form->control(QStringLiteral("Reglas1"))->trigger();
+    EXPECT_TRUE(form->Image2->image() == horizontal);
+    EXPECT_TRUE(form->Image3->image() == vertical);
+}
