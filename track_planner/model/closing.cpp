@@ -46,14 +46,8 @@ ClosingAnswer CloseWithStock(TCircuit& circuit, const std::array<StockKinds, 2>&
                              const ClosingProgress& progress) {
     PrepareClosing(circuit);
     const ClosingStart start = ClosingStartOf(circuit, toleranceCm);
-    // A NINCO default brand limits by the NINCO stock. An SCX one limits by
-    // the SCX stock when the closing pieces are SCX too; NINCO closing
-    // pieces are then not limited at all.
-    const StockKinds* limit = nullptr;
-    if (circuit.DefaultBrand == BrandNinco)
-        limit = &available[1];
-    else if (!circuit.LastPiece().IsNinco(circuit.LaneFactor))
-        limit = &available[0];
+    // The stock of the brand the closing pieces will have limits them.
+    const StockKinds* limit = &available[ClosingBrand(circuit) == BrandNinco ? 1 : 0];
     return fromOutcome(SearchWithStock(start, excluded, limit, circuit.LaneFactor, progress));
 }
 
@@ -100,10 +94,13 @@ std::array<StockKinds, 2> AvailableStock(const TCircuit& circuit, const TTrackLi
     return out;
 }
 
+std::uint8_t ClosingBrand(const TCircuit& circuit) {
+    return circuit.Count() > 0 && !circuit.LastPiece().IsNinco(circuit.LaneFactor) ? BrandScx
+                                                                                   : BrandNinco;
+}
+
 int AppendClosingPieces(TCircuit& circuit, const std::vector<std::uint8_t>& codes) {
-    const std::uint8_t brand =
-        circuit.Count() > 0 && !circuit.LastPiece().IsNinco(circuit.LaneFactor) ? BrandScx
-                                                                                : BrandNinco;
+    const std::uint8_t brand = ClosingBrand(circuit);
     int appended = 0;
     for (std::uint8_t code : codes) {
         if (code == 0 || code >= ClosingCodeCount)

@@ -5,6 +5,7 @@
 #include "model/info_message.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,9 +26,8 @@ struct ClosingAnswer {
 // the headings differ by other than a multiple of 45 degrees (text 207).
 ClosingAnswer CloseSimple(TCircuit& circuit, ExcludedCodes excluded, double toleranceCm,
                           const ClosingProgress& progress = {});
-// `available` rows: SCX then NINCO. The circuit's default brand picks the
-// row: NINCO always limits by the NINCO row; SCX limits by the SCX row when
-// the closing pieces are SCX, and not at all when they are NINCO.
+// `available` rows: SCX then NINCO. The row of the closing pieces' brand
+// limits the search.
 ClosingAnswer CloseWithStock(TCircuit& circuit, const std::array<StockKinds, 2>& available,
                              ExcludedCodes excluded, double toleranceCm,
                              const ClosingProgress& progress = {});
@@ -45,7 +45,11 @@ std::optional<InfoMessage> ClosingRefusal(const TCircuit& circuit, bool random);
 // minus what the circuit already uses, never below 0.
 std::array<StockKinds, 2> AvailableStock(const TCircuit& circuit, const TTrackList& stock);
 
-// Appends the pieces of the codes (in the brand of the last piece), selects
+// The brand of the closing pieces: that of the last piece, once the widths
+// are evened.
+std::uint8_t ClosingBrand(const TCircuit& circuit);
+
+// Appends the pieces of the codes (in the closing brand), selects
 // exactly them, lays the circuit out and marks it modified. Returns how many
 // pieces were appended.
 int AppendClosingPieces(TCircuit& circuit, const std::vector<std::uint8_t>& codes);

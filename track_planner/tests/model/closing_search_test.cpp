@@ -214,32 +214,30 @@ TEST(CloseWithStock, NoStandardCurvesInStockNoneInTheAnswer) {
               std::vector<std::uint8_t>{8});
 }
 
-// The default brand picks the stock row that limits the search, whatever
-// the brand of the closing pieces; an SCX default brand never limits by the
-// NINCO row.
-TEST(CloseWithStock, TheDefaultBrandPicksTheLimitingRow) {
+// The stock of the closing pieces' brand limits the search, whatever brand
+// new circuits start with: the other brand's stock never counts.
+TEST(CloseWithStock, TheClosingPiecesBrandPicksTheLimitingRow) {
     struct Case {
-        int pieces, defaultBrand;
+        int pieces;
         bool scxStock, nincoStock; // plenty of every kind, or nothing
-        bool closes;
     };
-    const Case cases[] = {
-        {BrandNinco, BrandNinco, true, false, false}, {BrandNinco, BrandNinco, false, true, true},
-        {BrandNinco, BrandScx, false, false, true},   {BrandScx, BrandScx, false, true, false},
-        {BrandScx, BrandScx, true, false, true},      {BrandScx, BrandNinco, true, false, false},
-        {BrandScx, BrandNinco, false, true, true},
-    };
+    const Case cases[] = {{BrandNinco, true, false},
+                          {BrandNinco, false, true},
+                          {BrandScx, true, false},
+                          {BrandScx, false, true}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(::testing::Message() << "pieces " << k.pieces << ", default " << k.defaultBrand
-                                          << ", SCX " << k.scxStock << ", NINCO " << k.nincoStock);
-        TCircuit c = chain(join({{S}, rightCurves(4), {S}, rightCurves(3)}), k.pieces);
-        c.DefaultBrand = std::uint8_t(k.defaultBrand);
-        std::array<StockKinds, 2> available{};
-        available[0].fill(k.scxStock ? 100 : 0);
-        available[1].fill(k.nincoStock ? 100 : 0);
-        const std::vector<std::uint8_t> codes =
-            nonZero(CloseWithStock(c, available, NoneExcluded, 1).codes);
-        EXPECT_EQ(codes, k.closes ? std::vector<std::uint8_t>{8} : std::vector<std::uint8_t>{});
+        for (int defaultBrand : {BrandNinco, BrandScx}) {
+            SCOPED_TRACE(::testing::Message() << "pieces " << k.pieces << ", default "
+                                              << defaultBrand << ", SCX " << k.scxStock);
+            TCircuit c = chain(join({{S}, rightCurves(4), {S}, rightCurves(3)}), k.pieces);
+            c.DefaultBrand = std::uint8_t(defaultBrand);
+            std::array<StockKinds, 2> available{};
+            available[0].fill(k.scxStock ? 100 : 0);
+            available[1].fill(k.nincoStock ? 100 : 0);
+            const bool closes = k.pieces == BrandScx ? k.scxStock : k.nincoStock;
+            EXPECT_EQ(nonZero(CloseWithStock(c, available, NoneExcluded, 1).codes),
+                      closes ? std::vector<std::uint8_t>{8} : std::vector<std::uint8_t>{});
+        }
     }
 }
 

@@ -25,6 +25,8 @@
 #include <functional>
 #include <span>
 
+#include "model/closing_codes.h"
+#include "model/lanes.h"
 #include "ui/close_forms.h"
 #include "ui/image_view.h"
 #include "ui/print_form.h"
@@ -411,4 +413,37 @@ TEST_F(WindowInputTest, RulersFollowAZoomRaisedByALargerWorkArea) {
     form->control(QStringLiteral("Reglas1"))->trigger();
     EXPECT_TRUE(form->Image2->image() == horizontal);
     EXPECT_TRUE(form->Image3->image() == vertical);
+}
+
+// Use Stock limits the closing pieces by the stock of their own brand: an
+// SCX circuit whose new circuits start NINCO takes no SCX Standard Curve
+// beyond the SCX stock, however many NINCO ones there are.
+TEST_F(WindowInputTest, UseStockNeverAppendsMorePiecesOfABrandThanItsStock) {
+    TCircuit& c = doc().Circuit;
+    for (int type : {0, 3, 3, 3, 3, 0, 3, 3, 3})
+        c.AppendPiece(std::uint8_t(type), 0, BrandScx);
+    c.Piece(1).Fixed = 1;
+    c.Relayout(0);
+    c.DefaultBrand = BrandNinco;
+    TTrackList& stock = doc().StockList;
+    for (int type = 0; type < PieceTypeCount; ++type) {
+        stock.Counts[BrandNINCO][type] = 50;
+        stock.Counts[BrandSCX][type] = 50;
+    }
+    stock.Counts[BrandSCX][StandardCurve] = 7; // every one is in the circuit
+    form->FormActualize();
+
+    TForm5* dialog = form->Form5;
+    Answers answers;
+    answers.add([dialog](QWidget*) {
+        clickOn(dialog->CheckBox8); // Use Stock
+        clickOn(dialog->Button2);
+    });
+    form->control(QStringLiteral("Close1"))->trigger();
+    EXPECT_TRUE(answers.allGiven());
+    for (int k = 0; k < StockKindCount; ++k) {
+        const std::uint8_t type = StockKindType(k);
+        SCOPED_TRACE(int(type));
+        EXPECT_LE(CountPieces(c, type, BrandScx), stock.Counts[BrandSCX][type]);
+    }
 }
