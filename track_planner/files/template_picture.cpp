@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -12,55 +13,88 @@
 
 namespace {
 
-// The size in a bitmap file's header. The image reader refuses the headers
-// of very large bitmaps outright, yet such a bitmap is too large rather than
-// broken. Invalid when the file is no bitmap or its header makes no sense.
-QSize bitmapHeaderSize(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray header = file.read(26);
+// What a bitmap file's header tells: the picture's size and how many bytes
+// the file needs to hold all of its pixels (0 when compressed pixels make
+// that unknown).
+struct BitmapHeader {
+    QSize size;
+    qint64 fileBytes = 0;
+};
+
+// The image reader refuses the headers of very large bitmaps outright, yet
+// such a bitmap is too large rather than broken; and it takes a bitmap cut
+// short without a word. The size is invalid when the file is no bitmap or
+// its header makes no sense.
+BitmapHeader readBitmapHeader(QFile& file) {
+    const QByteArray header = file.read(34);
     if (header.size() < 26 || !header.startsWith("BM"))
         return {};
     const char* h = header.constData();
     qint64 width = 0, height = 0;
+    int bitsPerPixel = 0;
+    quint32 compression = 0;
     const quint32 infoSize = qFromLittleEndian<quint32>(h + 14);
     if (infoSize == 12) { // the oldest header, with 16-bit sizes
         width = qFromLittleEndian<quint16>(h + 18);
         height = qFromLittleEndian<quint16>(h + 20);
-    } else if (infoSize >= 40) { // a negative height runs top-down
+        bitsPerPixel = qFromLittleEndian<quint16>(h + 24);
+    } else if (infoSize >= 40 && header.size() == 34) { // a negative height runs top-down
         width = qFromLittleEndian<qint32>(h + 18);
         height = std::abs(qint64(qFromLittleEndian<qint32>(h + 22)));
+        bitsPerPixel = qFromLittleEndian<quint16>(h + 28);
+        compression = qFromLittleEndian<quint32>(h + 30);
     }
     if (width <= 0 || height <= 0)
         return {};
     constexpr qint64 most = std::numeric_limits<int>::max();
-    return QSize(int(std::min(width, most)), int(std::min(height, most)));
+    BitmapHeader b;
+    b.size = QSize(int(std::min(width, most)), int(std::min(height, most)));
+    // Plain rows, and rows with colour masks, are padded to four bytes.
+    constexpr quint32 plain = 0, masks = 3;
+    if (compression == plain || compression == masks) {
+        const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+        b.fileBytes = qFromLittleEndian<quint32>(h + 10) + rowBytes * height;
+    }
+    return b;
 }
 
-// Too large: its image, at four bytes a pixel, would pass the limit the
-// image reader keeps for one image.
-bool tooLarge(QSize size) {
+// Too large: its image, in the format the reader decodes it to, would pass
+// the limit the reader keeps for one image. A format the reader cannot tell
+// counts as four bytes a pixel.
+bool tooLarge(QSize size, QImage::Format format) {
     const double limit = double(QImageReader::allocationLimit()) * 1024 * 1024;
-    return size.isValid() && limit > 0 && double(size.width()) * size.height() * 4 > limit;
+    const int bits =
+        format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return size.isValid() && limit > 0 && double(size.width()) * size.height() * bits / 8 > limit;
 }
 
 } // namespace
 
 QString ReadTemplatePicture(const QString& path, int language, QImage& picture) {
     const QString shown = QDir::toNativeSeparators(path);
-    QImageReader reader(path);
+    const QString unreadable = OwnTextIn(language, OwnText::TemplateUnreadable).arg(shown);
+    // A pipe or a device would block the reader or never end.
+    if (!QFileInfo(path).isFile())
+        return unreadable;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable;
+    BitmapHeader bitmap = readBitmapHeader(file);
+    file.seek(0);
+    QImageReader reader(&file);
     QSize size = reader.size();
     if (!size.isValid())
-        size = bitmapHeaderSize(path);
-    if (tooLarge(size))
+        size = bitmap.size;
+    if (tooLarge(size, reader.imageFormat()))
         return OwnTextIn(language, OwnText::TemplateTooLarge)
             .arg(shown)
             .arg(size.width())
             .arg(size.height());
+    if (bitmap.fileBytes > file.size())
+        return unreadable;
     QImage read;
     if (!reader.read(&read))
-        return OwnTextIn(language, OwnText::TemplateUnreadable).arg(shown);
+        return unreadable;
     picture = read;
     return QString();
 }

@@ -6,42 +6,72 @@
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
-QString picturePath(const char* name) {
-    return QStringLiteral(FIXTURES_DIR "/pictures/") + QLatin1String(name);
+QString picturePath(const QString& name) {
+    return QStringLiteral(FIXTURES_DIR "/pictures/") + name;
 }
 
 } // namespace
 
-// Each kind of bitmap header reads at its own size; a header that promises
-// more than can be shown is refused as too large and leaves the picture as
+// Each kind of bitmap header reads at its own size. A picture whose image
+// would pass the reader's limit, in the format it decodes to, is refused as
+// too large; a bitmap cut short, a pipe and a folder are refused as
+// unreadable before anything waits on them. A refusal leaves the picture as
 // it was.
-TEST(TemplatePicture, ReadsEachHeaderAndRefusesTooLarge) {
+TEST(TemplatePicture, ReadsEachHeaderAndRefusesWhatCannotBeShown) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pipe = folder.filePath(QStringLiteral("pipe.BMP"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(128);
+
+    enum Outcome { Read, TooLarge, Unreadable };
     struct Case {
-        const char* file;
-        QSize read;
+        QString path;
+        Outcome outcome;
+        QSize size; // read, or refused as too large
     };
-    const Case cases[] = {{"small.BMP", {3, 2}},
-                          {"top_down.BMP", {2, 2}},
-                          {"oldest_header.BMP", {2, 2}},
-                          {"too_large.BMP", {}}};
+    const Case cases[] = {
+        {picturePath("small.BMP"), Read, {3, 2}},
+        {picturePath("top_down.BMP"), Read, {2, 2}},
+        {picturePath("oldest_header.BMP"), Read, {2, 2}},
+        {picturePath("too_large.BMP"), TooLarge, {40000, 30000}},
+        // 16 bits a channel: eight bytes a pixel, 200 MB.
+        {picturePath("deep_colour.png"), TooLarge, {5000, 5000}},
+        {picturePath("truncated.BMP"), Unreadable, {}},
+        {pipe, Unreadable, {}},
+        {folder.path(), Unreadable, {}},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(c.path.toStdString());
         QImage picture(1, 1, QImage::Format_RGB32);
-        const QString error = ReadTemplatePicture(picturePath(c.file), LangEnglish, picture);
-        if (c.read.isValid()) {
+        const QString error = ReadTemplatePicture(c.path, LangEnglish, picture);
+        const QString shown = QDir::toNativeSeparators(c.path);
+        switch (c.outcome) {
+        case Read:
             EXPECT_EQ(error, QString());
-            EXPECT_EQ(picture.size(), c.read);
-        } else {
+            EXPECT_EQ(picture.size(), c.size);
+            continue;
+        case TooLarge:
             EXPECT_EQ(error, OwnTextIn(LangEnglish, OwnText::TemplateTooLarge)
-                                 .arg(QDir::toNativeSeparators(picturePath(c.file)))
-                                 .arg(40000)
-                                 .arg(30000));
-            EXPECT_EQ(picture.size(), QSize(1, 1));
+                                 .arg(shown)
+                                 .arg(c.size.width())
+                                 .arg(c.size.height()));
+            break;
+        case Unreadable:
+            EXPECT_EQ(error, OwnTextIn(LangEnglish, OwnText::TemplateUnreadable).arg(shown));
+            break;
         }
+        EXPECT_EQ(picture.size(), QSize(1, 1));
     }
+    QImageReader::setAllocationLimit(limit);
 }
