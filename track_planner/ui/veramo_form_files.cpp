@@ -101,8 +101,12 @@ void TVeramoForm::FileOpen1Execute() {
     Document.WorkHeight = side.WorkHeight;
     Form11->setNotesText(side.Notes);
     Document.TemplateBitmap = QImage();
-    if (!side.TemplateToLoad.isEmpty())
-        loadTemplatePicture(side.TemplateToLoad);
+    // A picture that cannot be shown leaves the circuit without a template,
+    // as a missing one does: Show Template is not left pressed over nothing.
+    if (!side.TemplateToLoad.isEmpty() && !loadTemplatePicture(side.TemplateToLoad)) {
+        Document.Circuit.TemplateFile.clear();
+        Document.Circuit.ShowTemplate = 0;
+    }
     Document.UndoCircuit = Document.Circuit;
     ScrollBox1->verticalScrollBar()->setValue(0);
     ScrollBox1->horizontalScrollBar()->setValue(0);

@@ -226,6 +226,9 @@ TEST_F(FormTest, ATemplateThatCannotBeReadIsReported) {
     EXPECT_TRUE(doc().TemplateBitmap.isNull());
     EXPECT_EQ(doc().Circuit.Count(), 1);
     EXPECT_EQ(form->Image1->size(), QSize(600, 400));
+    // Nothing is shown, and Show Template does not say otherwise.
+    EXPECT_EQ(doc().Circuit.ShowTemplate, 0);
+    EXPECT_FALSE(form->control(QStringLiteral("ToolButton42"))->isChecked());
 }
 
 // A bitmap whose header promises more than can be shown is refused as too
