@@ -11,7 +11,7 @@
 // the text table so that the window shows them in the current language; a
 // message that has no slot carries its own text in Plain.
 struct InfoMessage {
-    int CaptionText = 0; // slot of the caption; 0 leaves the caption as it is
+    int CaptionText = 0; // slot of the caption; 0 for the program's name
     int MessageText = 0; // slot of the message; 0 when Plain holds it
     QString Suffix;      // appended to the slot's text (a file name, for instance)
     QString Plain;       // message text used when MessageText is 0

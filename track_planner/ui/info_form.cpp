@@ -41,8 +41,9 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm7::ShowInfo(const InfoMessage& message, int language) {
-    if (message.CaptionText != 0)
-        setWindowTitle(Text(language, message.CaptionText));
+    // Each message brings its own caption; the window keeps none of the last.
+    setWindowTitle(message.CaptionText != 0 ? Text(language, message.CaptionText)
+                                            : QStringLiteral("Veramo"));
     QString body = message.Plain;
     if (message.MessageText != 0)
         body = Text(language, message.MessageText) + message.Suffix;

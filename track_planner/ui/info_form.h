@@ -10,7 +10,8 @@ class QLabel;
 class QPushButton;
 
 // The information window every command reports through: a picture, the
-// message and an OK button. Captioned "Veramo" until a caller changes it.
+// message and an OK button. Captioned "Veramo" unless the message has a
+// caption of its own.
 class TForm7 : public QDialog {
     Q_OBJECT
 public:

@@ -82,6 +82,23 @@ TEST_F(EditingFormTest, RefusalsAreShownAndUndoIsAChangeToSave) {
     EXPECT_EQ(questions, 1);
 }
 
+// The information window is shared: each message shows its own caption, in
+// the current language, and none keeps the caption of the one before.
+TEST_F(EditingFormTest, EachMessageShowsItsOwnCaption) {
+    QStringList captions;
+    form->Form7->runModal = [&](TForm7& f) { captions << f.windowTitle(); };
+    form->control(QStringLiteral("ToolButton24"))->trigger();
+    doc().Language = LangSpanish;
+    form->ApplyWindowTexts();
+    form->control(QStringLiteral("ToolButton24"))->trigger(); // nothing selected
+    form->ShowOwnText(OwnText::CannotPrint);
+    doc().Language = LangEnglish;
+    form->ApplyWindowTexts();
+    form->control(QStringLiteral("ToolButton24"))->trigger();
+    EXPECT_EQ(captions, QStringList({QString::fromUtf8("Información"), QStringLiteral("Veramo"),
+                                     QStringLiteral("Information")}));
+}
+
 TEST_F(EditingFormTest, InformationWindowTakesTheSizeOfEachMessage) {
     form->Form7->ShowText(QStringLiteral("Short."));
     const int small = form->Form7->height();
