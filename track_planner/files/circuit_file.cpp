@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MinWorkSize = 1000;
@@ -47,6 +49,19 @@ private:
     QByteArray m_out;
 };
 
+// A line as a message quotes it: its start only, in printable characters,
+// so that a file of something else does not fill the message.
+QString quoted(QByteArrayView line) {
+    constexpr qsizetype Most = 40;
+    QString text = fromCp1252(line.first(std::min(line.size(), Most)));
+    for (QChar& ch : text)
+        if (!ch.isPrint())
+            ch = u'?';
+    if (line.size() > Most)
+        text += QStringLiteral("...");
+    return text;
+}
+
 // Reads one value per line and reports the first problem with the file's
 // name and the line number.
 class Reader {
@@ -74,7 +89,7 @@ public:
             return false;
         if (parseInt(l, v))
             return true;
-        return fail(own(OwnText::NotAWholeNumber).arg(fromCp1252(l)));
+        return fail(own(OwnText::NotAWholeNumber).arg(quoted(l)));
     }
     bool real(double& v) {
         QByteArrayView l;
@@ -82,7 +97,7 @@ public:
             return false;
         if (parseReal(l, v))
             return true;
-        return fail(own(OwnText::NotANumber).arg(fromCp1252(l)));
+        return fail(own(OwnText::NotANumber).arg(quoted(l)));
     }
     bool flag(std::uint8_t& v) {
         QByteArrayView l;

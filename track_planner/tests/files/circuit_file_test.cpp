@@ -453,6 +453,17 @@ TEST(CircuitFile, StartingBrandChangedAfterPiecesKeepsTheirBrandOnReload) {
     EXPECT_EQ(readBytes(writeCircuit(empty, "e", side, '.')).circuit.DefaultBrand, BrandScx);
 }
 
+// A file of something else quotes only the start of the line it stumbled
+// on, with what cannot be shown replaced.
+TEST(CircuitFile, GarbageIsQuotedShortAndPrintable) {
+    QByteArray garbage = "\x01\x02PK";
+    for (int i = 0; i < 100; ++i)
+        garbage += QByteArray("binary\x00\x7f\tjunk", 13);
+    const Loaded l = readBytes("name\r\n" + garbage + "\r\n");
+    EXPECT_EQ(l.error, "\"test.VMC\", line 2: \"??PKbinary???junkbinary???junkbinary???j...\" "
+                       "is not a whole number.");
+}
+
 TEST(CircuitFile, MessagesFollowTheLanguage) {
     const QByteArray bytes = withLine(fixtureBytes("oval.VMC"), 8, "7");
     Loaded english = readBytes(bytes);
