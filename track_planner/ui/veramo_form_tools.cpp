@@ -40,8 +40,8 @@ bool isCurveButton(const QString& name) {
 
 QAction* TVeramoForm::addTool(QToolBar* bar, const QString& name) {
     QAction* a = addControl(name, bar);
+    // No text: a tool without a hint shows no tip at all.
     a->setIcon(QIcon(QPixmap::fromImage(ToolFace(name))));
-    a->setText(name);
     bar->addAction(a);
     return a;
 }

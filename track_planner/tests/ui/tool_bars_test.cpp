@@ -70,6 +70,9 @@ TEST_F(FormTest, ToolBarsHoldEveryToolInOrderAndHideTheUnreachedOnes) {
     QStringList revealed = split(kHidden);
     revealed.removeOne(QStringLiteral("ToolButton33"));
     EXPECT_EQ(hiddenOn(*form), revealed);
+    // It has no hint, so it shows no tip; its neighbour shows its own.
+    EXPECT_EQ(toolButton("ToolButton33")->toolTip(), QString());
+    EXPECT_EQ(toolButton("ToolButton36")->toolTip(), QStringLiteral("Orientation"));
 }
 
 TEST_F(FormTest, ToolsMenuReachesTheCommandsOfTheHiddenButtons) {
