@@ -13,7 +13,6 @@ struct DrawingMapping {
     double Zoom = 1;
 
     double ToMm(int pixels) const { return pixels * Zoom; }
-    QPointF ToWorld(QPoint pixel) const { return {pixel.x() * Zoom, pixel.y() * Zoom}; }
     // The world point in whole millimetres, as the hit tests take it.
     QPoint ToWorldMm(QPoint pixel) const { return {rnd(pixel.x() * Zoom), rnd(pixel.y() * Zoom)}; }
     int ToPixel(double mm) const { return rnd(mm / Zoom); }

@@ -130,9 +130,10 @@ TEST(CircuitDimensions, ClosedOvalShowsNoGapAndItsAreaUse) {
     EXPECT_EQ(d.LaneCm[0], 300);
     EXPECT_EQ(d.LaneCm[1], 320);
     EXPECT_EQ(d.MeanLaneCm, 310);
-    const CircuitBounds b = oval.GetBounds();
-    const double expected = 3100.0 / ((b.Right - b.Left) * double(b.Bottom - b.Top)) * 100 * 180;
-    EXPECT_EQ(d.AreaUsePercent, static_cast<int>(std::nearbyint(expected)));
+    // Outer radius 421.5 mm: the oval spans 400 + 2 x 421.5 = 1243 by
+    // 2 x 421.5 = 843 mm; 3100 mm of lane, 180 mm wide, cover
+    // 558000 / 1047849 = 53 % of it.
+    EXPECT_EQ(d.AreaUsePercent, 53);
     oval.SingleRacing = 1;
     EXPECT_EQ(MeanLaneLength(oval, lanes), 3000);
 }
@@ -142,5 +143,7 @@ TEST(CircuitDimensions, OpenCircuitReportsItsGap) {
     const CircuitDimensions d = MeasureCircuit(c, {});
     ASSERT_TRUE(d.Closing.has_value());
     EXPECT_EQ(d.Closing->AngleDegrees, 90);
-    EXPECT_GT(d.Closing->DistanceMm, 400);
+    // The outer edge turns about (1400, 1421.5) at 421.5 mm and ends at
+    // (1821.5, 1421.5): 821.5 across and 421.5 down from the start.
+    EXPECT_EQ(d.Closing->DistanceMm, 923);
 }
