@@ -7,7 +7,9 @@ std::unique_ptr<QPrinter> FreshPrinterLike(const QPrinter& old) {
     if (old.outputFormat() == QPrinter::NativeFormat)
         printer->setPrinterName(old.printerName());
     printer->setOutputFormat(old.outputFormat());
-    printer->setOutputFileName(old.outputFileName());
+    // An empty name would switch the printer to the system's own format.
+    if (!old.outputFileName().isEmpty())
+        printer->setOutputFileName(old.outputFileName());
     printer->setPageLayout(old.pageLayout());
     printer->setColorMode(old.colorMode());
     printer->setDuplex(old.duplex());

@@ -9,14 +9,17 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 
 #include "common/testing/file_size_limit.h"
 #include "ui/about_box.h"
 #include "ui/dimensions_form.h"
+#include "ui/fresh_printer.h"
 #include "ui/lap_times_form.h"
 #include "ui/print_form.h"
 #include "ui/settings_form.h"
@@ -190,6 +193,30 @@ TEST_F(SettingsCommands, PrintedDrawingGoesToThePrinterAndTheZoomComesBack) {
     EXPECT_EQ(doc().Circuit.Zoom, zoom);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.constFirst(), "Cannot write \"" + nowhere + "\": No such file or directory");
+}
+
+// Qt keeps a printer whose start failed marked as printing: it refuses a
+// new output file. The fresh printer that replaces it keeps its settings
+// and takes one.
+TEST(FreshPrinter, ReplacesAPrinterThatCouldNotStart) {
+    QPrinter stuck(QPrinter::HighResolution);
+    stuck.setOutputFormat(QPrinter::PdfFormat);
+    stuck.setPageOrientation(QPageLayout::Landscape);
+    stuck.setDocName(QStringLiteral("Oval"));
+    QPainter painter;
+    ASSERT_FALSE(painter.begin(&stuck));
+
+    const std::unique_ptr<QPrinter> fresh = FreshPrinterLike(stuck);
+    EXPECT_TRUE(NeedsOutputFile(*fresh));
+    EXPECT_EQ(fresh->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(fresh->docName(), QStringLiteral("Oval"));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("x.pdf"));
+    fresh->setOutputFileName(pdf);
+    EXPECT_FALSE(NeedsOutputFile(*fresh));
+    ASSERT_TRUE(painter.begin(fresh.get()));
+    painter.end();
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST_F(SettingsCommands, CancelledPrintPrintsNothing) {

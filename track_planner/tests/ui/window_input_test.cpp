@@ -355,7 +355,6 @@ TEST_F(WindowInputTest, EnterIsOkInTheCloseDialogAfterAnEarlierCancel) {
 // written.
 TEST_F(WindowInputTest, APrintoutSetUpAfterOneWithoutAFileIsWritten) {
     form->Printer->setOutputFormat(QPrinter::PdfFormat);
-    form->Printer->setOutputFileName(QString());
     startWithAStraight();
     TForm10* print = form->Form10;
     const QString pdf = inFolder("drawing.pdf");
