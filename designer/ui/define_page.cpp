@@ -54,8 +54,8 @@ TDefinePage::TDefinePage(TMainForm& form, QWidget* parent)
     DefineZoomBar->setInvertedAppearance(true);
     connect(DefineZoomBar, &QSlider::valueChanged, this, [this] { DefineZoomBarChange(); });
 
-    // The brand and the part fields above each other beside the parts grid;
-    // a window narrower than all of it scrolls them rather than growing.
+    // The brand and the part fields above each other; a window smaller
+    // than all of them scrolls them rather than growing.
     auto* content = new QWidget;
     auto* fields = new QVBoxLayout;
     fields->addWidget(buildBrandBox());
@@ -63,7 +63,7 @@ TDefinePage::TDefinePage(TMainForm& form, QWidget* parent)
     auto* contentColumns = new QHBoxLayout(content);
     contentColumns->setContentsMargins(0, 0, 0, 0);
     contentColumns->addLayout(fields);
-    contentColumns->addWidget(buildPartsBox(), 1);
+    contentColumns->addStretch(1);
     auto* scroll = new QScrollArea;
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
@@ -73,6 +73,7 @@ TDefinePage::TDefinePage(TMainForm& form, QWidget* parent)
     columns->setContentsMargins(0, 0, 0, 0);
     columns->addWidget(DefineZoomBar);
     columns->addWidget(scroll, 1);
+    PartsBox = buildPartsBox();
 
     DefineNewBrand = new TDefineNewBrand(this);
     buildMenu();
@@ -145,7 +146,7 @@ QWidget* TDefinePage::buildBrandBox() {
 
 QWidget* TDefinePage::buildPartsBox() {
     auto* box = new QGroupBox("Parts");
-    auto* layout = new QVBoxLayout(box);
+    auto* layout = new QHBoxLayout(box);
     DPartsGrid = new QTableWidget(0, 2);
     DPartsGrid->setObjectName("DPartsGrid");
     DPartsGrid->setHorizontalHeaderLabels({" Code", " Description"});
@@ -160,7 +161,7 @@ QWidget* TDefinePage::buildPartsBox() {
     DPartsGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(DPartsGrid, 1);
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QVBoxLayout;
     DNewPartButton = new QPushButton("New");
     DDeletePartButton = new QPushButton("Delete");
     DUpButton = new QToolButton;
@@ -172,8 +173,8 @@ QWidget* TDefinePage::buildPartsBox() {
     buttons->addWidget(DNewPartButton);
     buttons->addWidget(DDeletePartButton);
     buttons->addStretch();
-    buttons->addWidget(DUpButton);
-    buttons->addWidget(DDownButton);
+    buttons->addWidget(DUpButton, 0, Qt::AlignHCenter);
+    buttons->addWidget(DDownButton, 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
 
     connect(DPartsGrid, &QTableWidget::currentCellChanged, this,

@@ -23,8 +23,8 @@ class TDefineNewBrand;
 class TMainForm;
 
 // The part editor's controls on the Define page, beside the part view's
-// canvas, and the Define menu. The handlers move texts between the controls
-// and the library; the commands themselves are the model's PartEditor.
+// canvas (the parts grid under it), and the Define menu. The handlers move texts between the
+// controls and the library; the commands themselves are the model's PartEditor.
 class TDefinePage : public QWidget {
     Q_OBJECT
 public:
@@ -80,6 +80,9 @@ public:
     QRadioButton* DSixLane = nullptr;
     QRadioButton* DEightLane = nullptr;
     QRadioButton* DTenLane = nullptr;
+    // The parts grid with its buttons; the window places it under the part
+    // view, where it has the room a grid of codes and descriptions needs.
+    QWidget* PartsBox = nullptr;
     QTableWidget* DPartsGrid = nullptr;
     QPushButton* DNewPartButton = nullptr;
     QPushButton* DDeletePartButton = nullptr;

@@ -149,7 +149,7 @@ void TMainForm::buildFreehandTools() {
     DefineFreehandToolbar->setObjectName("DefineFreehandToolbar");
     DefineFreehandToolbar->setOrientation(Qt::Vertical);
     addFreehandButtons(DefineFreehandToolbar, "Define");
-    if (auto* layout = qobject_cast<QBoxLayout*>(DefTab->layout()))
+    if (auto* layout = qobject_cast<QBoxLayout*>(DefineCanvas->parentWidget()->layout()))
         layout->insertWidget(0, DefineFreehandToolbar, 0, Qt::AlignTop);
 
     // The part view runs the freehand tools (the design canvas runs them

@@ -132,13 +132,23 @@ void TMainForm::buildPages() {
     RoomCanvas = new TCanvasPanel;
     RoomCanvas->setObjectName("RoomCanvas");
     roomLayout->addWidget(RoomCanvas);
+    // The part view (its freehand tools go beside it) above the parts grid,
+    // the part editor's fields to the right: all in sight at the window's
+    // default size.
     DefTab = new QWidget;
     auto* defLayout = new QHBoxLayout(DefTab);
+    auto* partColumn = new QVBoxLayout;
+    auto* partView = new QWidget;
+    auto* partViewRow = new QHBoxLayout(partView);
+    partViewRow->setContentsMargins(0, 0, 0, 0);
     DefineCanvas = new TCanvasPanel;
     DefineCanvas->setObjectName("DefineCanvas");
     DefineCanvas->setFixedSize(kDefineCanvasWidth, kDefineCanvasHeight);
-    defLayout->addWidget(DefineCanvas, 0, Qt::AlignLeft | Qt::AlignTop);
+    partViewRow->addWidget(DefineCanvas, 0, Qt::AlignLeft | Qt::AlignTop);
+    partColumn->addWidget(partView);
     DefinePage = new TDefinePage(*this);
+    partColumn->addWidget(DefinePage->PartsBox, 1);
+    defLayout->addLayout(partColumn);
     defLayout->addWidget(DefinePage, 1);
 
     MainTab->addTab(DesignTab, "Design");

@@ -4,10 +4,12 @@
 #include "ui/define_new_brand.h"
 #include "ui/define_page.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -272,4 +274,42 @@ TEST_F(DefinePageTest, FieldsShowWhatIsStoredAndRefusalsSayWhy) {
     EXPECT_EQ(part->StraightLength, 45.0f);
     EXPECT_EQ(brand->DefaultWidth, 0.0f);
     EXPECT_EQ(brand->PartSelectorZoom, 2.0f);
+}
+
+namespace {
+
+// Whether no parent cuts off any of the widget (as a scrolled area would).
+bool wholeInSight(const QWidget* w) {
+    const QWidget* window = w->window();
+    const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+    QRect shown = whole;
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        shown &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return shown == whole;
+}
+
+} // namespace
+
+// At the window's default size every control of the page is in sight
+// whole, and the parts grid shows both its columns, with no scrolling.
+TEST_F(DefinePageTest, EverythingIsInSightAtTheDefaultWindowSize) {
+    showAtDefaultSize();
+    int controls = 0;
+    for (QWidget* w : form->DefTab->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QTableWidget*>(w);
+        if (!control || !w->isVisible() || qobject_cast<QLineEdit*>(w->parentWidget()))
+            continue;
+        ++controls;
+        EXPECT_TRUE(wholeInSight(w))
+            << w->metaObject()->className() << " " << w->objectName().toStdString() << " "
+            << w->property("text").toString().toStdString();
+    }
+    EXPECT_GT(controls, 30);
+    const QHeaderView* header = page->DPartsGrid->horizontalHeader();
+    EXPECT_LE(header->length(), page->DPartsGrid->viewport()->width());
+    const QFontMetrics metrics(header->font());
+    for (int c = 0; c < 2; ++c)
+        EXPECT_GE(header->sectionSize(c),
+                  metrics.horizontalAdvance(page->DPartsGrid->horizontalHeaderItem(c)->text()));
 }
