@@ -28,6 +28,8 @@ set(SOURCES_platform
   platform/raw_port.h
   platform/sdl_wave_device.cpp
   platform/sdl_wave_device.h
+  platform/sensor_schedule.cpp
+  platform/sensor_schedule.h
   platform/simulated_track.cpp
   platform/simulated_track.h
   platform/tone_wave.cpp
@@ -124,6 +126,7 @@ set(SOURCES_tests_timing
   tests/timing/sweep_test.cpp
   tests/timing/text_helpers_test.cpp
   tests/timing/timing_test_support.h
+  tests/timing/window_holds_track_test.cpp
 )
 
 set(SOURCES_tests_ui
@@ -156,6 +159,7 @@ set(SOURCES_timing
   timing/poll_thread.h
   timing/random_source.cpp
   timing/random_source.h
+  timing/sample_ring.h
   timing/start_lights.cpp
   timing/start_lights.h
   timing/time_text.cpp

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <atomic>
+
 // Monotonic milliseconds in 64 bits, so nothing wraps however long the
 // program runs. The timing reads the time only through this seam; tests put
 // a ManualClock in its place.
@@ -21,10 +23,10 @@ public:
 class ManualClock : public Clock {
 public:
     explicit ManualClock(qint64 startMs = 1000000) : m_now(startMs) {}
-    qint64 nowMs() const override { return m_now; }
-    void setNow(qint64 ms) { m_now = ms; }
-    void advance(qint64 ms) { m_now += ms; }
+    qint64 nowMs() const override { return m_now.load(); }
+    void setNow(qint64 ms) { m_now.store(ms); }
+    void advance(qint64 ms) { m_now.fetch_add(ms); }
 
 private:
-    qint64 m_now;
+    std::atomic<qint64> m_now; // tests may step it on one thread and read it on another
 };

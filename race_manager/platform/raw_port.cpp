@@ -1,5 +1,7 @@
 #include "platform/raw_port.h"
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -22,9 +24,20 @@ void blockOf(quint16 address, quint16* first, int* count) {
     }
 }
 
+std::atomic<quint64> g_nextSerial{1};
+
+// The blocks this thread has been granted, by port; a few suffice (one port
+// has two blocks).
+struct ThreadGrant {
+    quint64 serial = 0;
+    quint16 first = 0;
+};
+thread_local std::array<ThreadGrant, 4> t_grants{};
+thread_local size_t t_nextGrant = 0;
+
 } // namespace
 
-RawPort::RawPort(quint16 base) : m_base(base) {
+RawPort::RawPort(quint16 base) : m_serial(g_nextSerial.fetch_add(1)), m_base(base) {
     quint16 first = 0;
     int count = 0;
     blockOf(base, &first, &count);
@@ -77,18 +90,33 @@ bool RawPort::grant(quint16 address) {
     blockOf(address, &first, &count);
     if (address - first >= count || !m_allowed.count(first))
         return false; // not a register of ours
+    if (grantedHere(first))
+        return true;
     const std::lock_guard lock(m_grantMutex);
     const auto key = std::make_pair(std::this_thread::get_id(), first);
-    if (m_granted.count(key))
-        return true;
-    if (ioperm(first, count, 1) != 0)
-        return false;
-    m_granted.insert(key);
+    if (!m_granted.count(key)) {
+        if (ioperm(first, count, 1) != 0)
+            return false;
+        m_granted.insert(key);
+    }
+    noteGrantedHere(first);
     return true;
 #else
     Q_UNUSED(address)
     return false;
 #endif
+}
+
+bool RawPort::grantedHere(quint16 first) const {
+    for (const ThreadGrant& g : t_grants) {
+        if (g.serial == m_serial && g.first == first)
+            return true;
+    }
+    return false;
+}
+
+void RawPort::noteGrantedHere(quint16 first) const {
+    t_grants[t_nextGrant++ % t_grants.size()] = {m_serial, first};
 }
 
 quint8 RawPort::in8(quint16 address) {

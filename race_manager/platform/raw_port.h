@@ -17,7 +17,9 @@
 // takes no writes, so a mistyped address cannot reach another device. A
 // changed port address takes effect when the port is opened again. The
 // kernel grants access to one thread at a time: each thread that reads or
-// writes (the polling thread, the window's) gets its own grant.
+// writes (the polling thread, the window's) gets its own grant. A thread
+// looks up its own grants without a lock: the polling thread never waits for
+// the window's thread.
 class RawPort : public PortIO {
 public:
     static std::unique_ptr<RawPort> open(quint16 parallelBase, QString* error);
@@ -30,9 +32,12 @@ public:
 private:
     explicit RawPort(quint16 base);
     bool grant(quint16 address);
+    bool grantedHere(quint16 first) const;
+    void noteGrantedHere(quint16 first) const;
 
+    const quint64 m_serial; // tells this port from an earlier one at the same address
     quint16 m_base;
     std::set<quint16> m_allowed; // first address of each block we may use
-    std::mutex m_grantMutex;
+    std::mutex m_grantMutex;     // taken once per thread and block
     std::set<std::pair<std::thread::id, quint16>> m_granted; // blocks granted, per thread
 };

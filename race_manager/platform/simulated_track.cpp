@@ -31,23 +31,32 @@ QString SimulatedTrack::description() const {
 
 // ---------------------------------------------------------------- registers
 
+// The polling thread's path: the sensors come from the published schedule,
+// without the lock. When the schedule is due for renewal (or the drivers'
+// signal changed) and nobody holds the lock, this read renews it; when a
+// window holds the lock, the schedule in force still reaches far enough.
 quint8 SimulatedTrack::in8(quint16 address) {
-    const Lock lock(m_lock);
     // One look at the clock per read: every lane of a register is sampled at
-    // the same moment, and the sweep's hot path brings the cars up once.
+    // the same moment.
     const qint64 t = now();
-    advanceTo(t);
+    SensorSchedule::Reading r = m_schedule.read(t);
+    if ((t >= r.refreshAt || r.go != goSignal()) && m_lock.try_lock()) {
+        advanceTo(t);
+        publishSchedule();
+        m_lock.unlock();
+        r = m_schedule.read(t);
+    }
     if ((address & ~0x7) == 0x200)
-        return address == 0x201 ? gamePort(t) : 0xFF;
+        return address == 0x201 ? gamePort(r.active) : 0xFF;
     if (address == 0)
         return 0xFF; // no port configured
     switch (address & 3) {
     case 0:
-        return m_data;
+        return m_data.load();
     case 1:
-        return statusRegister(t);
+        return statusRegister(r.active);
     case 2:
-        return controlRegister(t);
+        return controlRegister(r.active);
     default:
         return 0xFF;
     }
@@ -60,55 +69,65 @@ void SimulatedTrack::out8(quint16 address, quint8 value) {
     m_writes.push_back({t, address, value});
     if (address == 0 || (address & ~0x7) == 0x200 || (address & 3) != 0)
         return;
-    m_data = value;
+    if (m_data.exchange(value) != value)
+        changed();
 }
 
 // Pin levels with the PC's polarities: status bits 3-6 follow their pins,
 // bit 7 (busy) reads inverted; control bits 0, 1 and 3 read inverted, bit 2
 // follows its pin.
-quint8 SimulatedTrack::statusRegister(qint64 t) const {
+quint8 SimulatedTrack::statusRegister(quint8 active) const {
     quint8 status = 0x07;
     for (int lane = 1; lane <= 4; ++lane) {
-        if (laneLevelHigh(lane, t))
+        if (levelHigh(active, lane))
             status |= quint8(0x08 << (lane - 1));
     }
-    if (!laneLevelHigh(5, t))
+    if (!levelHigh(active, 5))
         status |= 0x80;
     return status;
 }
 
-quint8 SimulatedTrack::controlRegister(qint64 t) const {
+quint8 SimulatedTrack::controlRegister(quint8 active) const {
     // Select-in (bit 3, inverted) is no lane; its line idles like the others.
-    quint8 control = m_activeLow ? 0xC0 : 0xC8;
-    if (!laneLevelHigh(6, t))
+    quint8 control = m_activeLow.load() ? 0xC0 : 0xC8;
+    if (!levelHigh(active, 6))
         control |= 0x01;
-    if (!laneLevelHigh(7, t))
+    if (!levelHigh(active, 7))
         control |= 0x02;
-    if (laneLevelHigh(8, t))
+    if (levelHigh(active, 8))
         control |= 0x04;
     return control;
 }
 
 // Buttons 1-4 on bits 4-7; the axis bits read 0.
-quint8 SimulatedTrack::gamePort(qint64 t) const {
+quint8 SimulatedTrack::gamePort(quint8 active) const {
     quint8 buttons = 0;
     for (int lane = 1; lane <= 4; ++lane) {
-        if (laneLevelHigh(lane, t))
+        if (levelHigh(active, lane))
             buttons |= quint8(0x10 << (lane - 1));
     }
     return buttons;
 }
 
-bool SimulatedTrack::laneLevelHigh(int lane, qint64 t) const {
-    return sensorAt(lane, t) != m_activeLow;
+// active: bit lane-1 set while the lane's sensor is active.
+bool SimulatedTrack::levelHigh(quint8 active, int lane) const {
+    return ((active >> (lane - 1)) & 1u) != m_activeLow.load();
+}
+
+void SimulatedTrack::setSensorsActiveLow(bool activeLow) {
+    const Lock lock(m_lock);
+    if (m_activeLow.exchange(activeLow) != activeLow)
+        changed();
 }
 
 // ------------------------------------------------------------------- wiring
 
 void SimulatedTrack::setWiring(bool oneOutputPerLane, int laneCount) {
     const Lock lock(m_lock);
+    advanceTo(now());
     m_perLane = oneOutputPerLane;
     m_wiredLanes = qBound(1, laneCount, kLanes);
+    changed();
 }
 
 quint8 SimulatedTrack::laneMask() const {
@@ -150,6 +169,7 @@ void SimulatedTrack::setLapTimeMs(int lane, int ms) {
     // The lap under way keeps the length it started with: every lap is
     // driven at one lap time, the new one from the next lap on.
     m_cars[lane].lapMs = qMax(m_pulseMs + 1, ms);
+    changed();
 }
 
 int SimulatedTrack::lapTimeMs(int lane) const {
@@ -163,6 +183,7 @@ void SimulatedTrack::setCarStopped(int lane, bool stopped) {
         return;
     advanceTo(now());
     m_cars[lane].stopped = stopped;
+    changed();
 }
 
 bool SimulatedTrack::carStopped(int lane) const {
@@ -179,6 +200,7 @@ void SimulatedTrack::resetCars() {
         car.position = qMax(0, car.lapMs - m_gridGapMs);
         car.passes = 0;
     }
+    changed();
 }
 
 void SimulatedTrack::jumpStart(int lane) {
@@ -190,6 +212,7 @@ void SimulatedTrack::jumpStart(int lane) {
     Car& car = m_cars[lane];
     car.position = 0; // its nose just over the sensor
     m_crossings.push_back({t, lane, true});
+    changed();
 }
 
 void SimulatedTrack::bounce(int lane, int count, int gapMs) {
@@ -201,13 +224,47 @@ void SimulatedTrack::bounce(int lane, int count, int gapMs) {
 
 void SimulatedTrack::setSensorStuck(int lane, bool stuck) {
     const Lock lock(m_lock);
-    if (validLane(lane))
-        m_cars[lane].stuck = stuck;
+    if (!validLane(lane))
+        return;
+    advanceTo(now());
+    m_cars[lane].stuck = stuck;
+    changed();
 }
 
-bool SimulatedTrack::sensorStuck(int lane) const {
+void SimulatedTrack::setJitterMs(int ms) {
     const Lock lock(m_lock);
-    return validLane(lane) && m_cars[lane].stuck;
+    advanceTo(now());
+    m_jitterMs = qMax(0, ms);
+    changed();
+}
+
+int SimulatedTrack::jitterMs() const {
+    const Lock lock(m_lock);
+    return m_jitterMs;
+}
+
+void SimulatedTrack::setSeed(quint32 seed) {
+    const Lock lock(m_lock);
+    advanceTo(now());
+    m_seed = seed;
+    changed();
+}
+
+void SimulatedTrack::setPulseMs(int ms) {
+    const Lock lock(m_lock);
+    advanceTo(now());
+    m_pulseMs = qMax(1, ms);
+    changed();
+}
+
+int SimulatedTrack::pulseMs() const {
+    const Lock lock(m_lock);
+    return m_pulseMs;
+}
+
+void SimulatedTrack::setGridGapMs(int ms) {
+    const Lock lock(m_lock);
+    m_gridGapMs = qMax(1, ms); // counts from the next reset of the cars
 }
 
 int SimulatedTrack::passes(int lane) {
@@ -218,8 +275,15 @@ int SimulatedTrack::passes(int lane) {
 
 void SimulatedTrack::setDriversGo(std::function<bool()> go) {
     const Lock lock(m_lock);
+    advanceTo(now());
     m_go = std::move(go);
-    m_goSampled = !m_go || m_go();
+    m_goSampled = goSignal();
+    changed();
+}
+
+void SimulatedTrack::setOnChange(std::function<void()> changed) {
+    const Lock lock(m_lock);
+    m_onChange = std::move(changed);
 }
 
 bool SimulatedTrack::driving(int lane) const {
@@ -227,11 +291,20 @@ bool SimulatedTrack::driving(int lane) const {
     return !car.stopped && lanePowered(lane) && m_goSampled;
 }
 
-int SimulatedTrack::drawLapMs(int lane) {
+// A lap's length depends only on the settings and the lap's number, so the
+// schedule can tell the laps to come before the cars drive them.
+int SimulatedTrack::lapLengthMs(int lane, quint64 lapNumber) const {
     const int base = m_cars[lane].lapMs;
     if (m_jitterMs == 0)
         return base;
-    const int jitter = std::uniform_int_distribution<int>(-m_jitterMs, m_jitterMs)(m_rng);
+    // splitmix64 of seed, lane and lap
+    quint64 z = (quint64(m_seed) << 32) ^ (quint64(lane) << 56) ^ lapNumber;
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    const int span = 2 * m_jitterMs + 1;
+    const int jitter = int(z % quint64(span)) - m_jitterMs;
     return qMax(m_pulseMs + 1, base + jitter);
 }
 
@@ -248,7 +321,8 @@ void SimulatedTrack::drive(int lane, qint64 from, qint64 to) {
         }
         t += toSensor;
         car.position = 0;
-        car.currentLapMs = drawLapMs(lane);
+        car.lapNumber += 1;
+        car.currentLapMs = lapLengthMs(lane, car.lapNumber);
         car.passes += 1;
         m_crossings.push_back({t, lane, false});
     }
@@ -265,7 +339,7 @@ void SimulatedTrack::advanceTo(qint64 nowMs) {
     }
     // The drivers' signal is only seen when someone looks: a change takes
     // effect from this moment on.
-    m_goSampled = !m_go || m_go();
+    m_goSampled = goSignal();
 }
 
 bool SimulatedTrack::pulseActive(int lane, qint64 t) const {
@@ -312,6 +386,7 @@ void SimulatedTrack::addPulse(qint64 atMs, int lane, int lengthMs) {
     std::erase_if(pulses, [t](const Pulse& p) { return p.to < t - 60000; });
     pulses.push_back({atMs, atMs + lengthMs});
     m_crossings.push_back({atMs, lane, false});
+    changed();
 }
 
 bool SimulatedTrack::loadScript(const QString& text, qint64 originMs, QString* error) {
@@ -353,8 +428,80 @@ bool SimulatedTrack::loadScript(const QString& text, qint64 originMs, QString* e
     return true;
 }
 
+const std::vector<SimulatedTrack::Crossing>& SimulatedTrack::crossings() {
+    const Lock lock(m_lock);
+    advanceTo(now());
+    return m_crossings;
+}
+
 void SimulatedTrack::clearLogs() {
     const Lock lock(m_lock);
     m_crossings.clear();
     m_writes.clear();
+}
+
+// ----------------------------------------------------------------- schedule
+
+void SimulatedTrack::changed() {
+    publishSchedule();
+    if (m_onChange)
+        m_onChange();
+}
+
+// From the cars as they stand at m_updatedTo, as long as nothing changes.
+void SimulatedTrack::publishSchedule() {
+    SensorSchedule::Table table;
+    table.madeAt = m_updatedTo;
+    table.horizon = m_updatedTo + ScheduleHorizonMs;
+    table.go = m_goSampled;
+    for (int lane = 1; lane <= kLanes; ++lane)
+        addSensorSpans(lane, table);
+    m_schedule.publish(std::move(table));
+}
+
+void SimulatedTrack::addSensorSpans(int lane, SensorSchedule::Table& table) const {
+    auto& spans = table.spans[lane];
+    const qint64 t = table.madeAt;
+    const Car& car = m_cars[lane];
+    if (car.stuck)
+        spans.push_back({t, SensorSchedule::Forever});
+    for (const Pulse& p : m_pulses[lane]) {
+        if (p.to > t && p.from < table.horizon)
+            spans.push_back({p.from, p.to});
+    }
+    if (!driving(lane)) {
+        if (car.position < m_pulseMs)
+            spans.push_back({t, SensorSchedule::Forever}); // parked over the sensor
+        return;
+    }
+    // The pass the car is in, then each lap to come.
+    qint64 lapStart = t - car.position;
+    qint64 lapMs = car.currentLapMs;
+    quint64 number = car.lapNumber;
+    while (lapStart < table.horizon) {
+        if (lapStart + m_pulseMs > t)
+            spans.push_back({lapStart, lapStart + m_pulseMs});
+        lapStart += lapMs;
+        lapMs = lapLengthMs(lane, ++number);
+    }
+}
+
+SimulatedTrack::View SimulatedTrack::look() {
+    const Lock lock(m_lock);
+    const qint64 t = now();
+    advanceTo(t);
+    View v;
+    v.data = m_data.load();
+    for (int lane = 1; lane <= kLanes; ++lane) {
+        const Car& car = m_cars[lane];
+        v.lanes[lane] = {(m_data.load() & powerBit(lane)) != 0, sensorAt(lane, t),
+                         double(car.position) / double(qMax(1, car.currentLapMs))};
+        v.moving = v.moving || driving(lane);
+        for (const Pulse& p : m_pulses[lane])
+            v.moving = v.moving || p.to > t;
+    }
+    for (int k = 1; k <= 5; ++k)
+        v.lamps[k] = redLamp(k);
+    v.lamps[0] = greenLamp();
+    return v;
 }

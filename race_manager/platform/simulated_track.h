@@ -4,12 +4,13 @@
 #include <QtGlobal>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <mutex>
-#include <random>
 #include <vector>
 
 #include "platform/port_io.h"
+#include "platform/sensor_schedule.h"
 
 class Clock;
 
@@ -28,8 +29,10 @@ class Clock;
 // It can also put a car on the sensor before the start (a jump start),
 // bounce a contact, hold a sensor stuck, stop a car, and replay a script of
 // timed pulses. It follows a clock: the steady clock for a person, a manual
-// clock in tests. The polling thread reads it while the windows look at it
-// and drive it: every call holds the track's lock.
+// clock in tests. The windows look at it and drive it under the track's lock;
+// the polling thread reads the sensors without it, from a schedule of what
+// the cars will do that every change publishes (SensorSchedule), so it never
+// waits for a window's thread that holds the lock.
 class SimulatedTrack : public PortIO {
 public:
     // clock: the clock to follow (the caller keeps it).
@@ -44,13 +47,9 @@ public:
     // (bit 0 powers every lane); laneCount places the lamps on the free bits.
     void setWiring(bool oneOutputPerLane, int laneCount);
     bool oneOutputPerLane() const { return m_perLane; }
-    int wiredLanes() const { return m_wiredLanes; }
     // Sensors that pull their line low (use "Invert Input") instead of high.
-    void setSensorsActiveLow(bool activeLow) override {
-        const Lock lock(m_lock);
-        m_activeLow = activeLow;
-    }
-    bool sensorsActiveLow() const { return m_activeLow; }
+    void setSensorsActiveLow(bool activeLow) override;
+    bool sensorsActiveLow() const { return m_activeLow.load(); }
 
     // --- Cars -------------------------------------------------------------
     // What a person gets: laps a little apart from lane to lane, all longer
@@ -60,28 +59,19 @@ public:
     static constexpr int PersonJitterMs = 250; // the program's track; tests keep 0
     void setLapTimeMs(int lane, int ms);
     int lapTimeMs(int lane) const;
-    void setJitterMs(int ms) {
-        const Lock lock(m_lock);
-        m_jitterMs = qMax(0, ms);
-    }
-    int jitterMs() const { return m_jitterMs; }
-    void setSeed(quint32 seed) {
-        const Lock lock(m_lock);
-        m_rng.seed(seed);
-    }
+    // Each lap's jitter follows from the seed, the lane and the lap's number.
+    void setJitterMs(int ms);
+    int jitterMs() const;
+    void setSeed(quint32 seed);
     // How long a passing car holds the sensor.
-    void setPulseMs(int ms) {
-        const Lock lock(m_lock);
-        m_pulseMs = qMax(1, ms);
-    }
-    int pulseMs() const { return m_pulseMs; }
+    void setPulseMs(int ms);
+    int pulseMs() const;
     // Driving time from the grid to the sensor.
-    void setGridGapMs(int ms) {
-        const Lock lock(m_lock);
-        m_gridGapMs = qMax(1, ms);
-    }
-    // When the drivers drive (besides their lane having power).
-    // The signal is sampled at each access, and a change counts from there.
+    void setGridGapMs(int ms);
+    // When the drivers drive (besides their lane having power). The signal
+    // is sampled at each access, and a change counts from there; the polling
+    // thread samples it too, so it must be safe to call from any thread. Set
+    // it before the polling thread runs.
     void setDriversGo(std::function<bool()> go);
     // A stopped car stays where it is (deslotted, or taken off by hand).
     void setCarStopped(int lane, bool stopped);
@@ -95,7 +85,6 @@ public:
     void bounce(int lane, int count = 3, int gapMs = 2);
     // The sensor reads active whatever the car does.
     void setSensorStuck(int lane, bool stuck);
-    bool sensorStuck(int lane) const;
 
     // --- Script -----------------------------------------------------------
     // A pulse on a lane's sensor at an absolute clock time.
@@ -106,7 +95,7 @@ public:
     bool loadScript(const QString& text, qint64 originMs, QString* error);
 
     // --- What a window shows (brought up to the clock first) --------------
-    quint8 dataByte() const { return m_data; }
+    quint8 dataByte() const { return m_data.load(); }
     bool lanePowered(int lane) const;
     bool sensorActive(int lane);
     bool redLamp(int k) const; // k = 1..5
@@ -114,13 +103,34 @@ public:
     double lapFraction(int lane); // 0 at the sensor .. 1 a lap later
     int passes(int lane);         // times the car has passed its sensor
 
+    // All of the above at one moment, under one hold of the lock.
+    struct LaneView {
+        bool powered = false;
+        bool sensor = false;
+        double fraction = 0.0;
+    };
+    struct View {
+        std::array<LaneView, 9> lanes{};
+        std::array<bool, 6> lamps{}; // green 0, reds 1..5
+        quint8 data = 0;
+        // Something changes with time alone: a car drives, or a pulse is to
+        // come or under way. Otherwise only a call here changes the track.
+        bool moving = false;
+    };
+    View look();
+    // Called after each change made through this object (not the passing of
+    // time), on the thread that made it and under the track's lock: it
+    // should only take note. A window uses it to rest while nothing moves.
+    void setOnChange(std::function<void()> changed);
+
     // --- Logs -------------------------------------------------------------
     struct Crossing {
         qint64 atMs; // the moment the sensor went active
         int lane;
         bool jump; // a jump start rather than a pass
     };
-    const std::vector<Crossing>& crossings() const { return m_crossings; }
+    // Brought up to the clock first.
+    const std::vector<Crossing>& crossings();
     struct Write {
         qint64 atMs;
         quint16 address;
@@ -132,11 +142,16 @@ public:
     // Brings the cars up to the given time (in8 and out8 do it themselves).
     void advanceTo(qint64 nowMs);
 
+    // How far ahead a published schedule reaches: the polling thread reads
+    // on that long while a window's thread holds the lock.
+    static constexpr qint64 ScheduleHorizonMs = 10000;
+
 private:
     struct Car {
         int lapMs = DefaultLapMs;
         int currentLapMs = DefaultLapMs;
-        qint64 position = 0; // ms of driving since the sensor, < currentLapMs
+        qint64 position = 0;   // ms of driving since the sensor, < currentLapMs
+        quint64 lapNumber = 0; // laps begun since the track was made
         bool stopped = false;
         bool stuck = false;
         int passes = 0;
@@ -148,14 +163,18 @@ private:
 
     qint64 now() const;
     bool driving(int lane) const;
-    bool laneLevelHigh(int lane, qint64 t) const;
     bool sensorAt(int lane, qint64 t) const;
     bool pulseActive(int lane, qint64 t) const;
     void drive(int lane, qint64 from, qint64 to);
-    int drawLapMs(int lane);
-    quint8 statusRegister(qint64 t) const;
-    quint8 controlRegister(qint64 t) const;
-    quint8 gamePort(qint64 t) const;
+    int lapLengthMs(int lane, quint64 lapNumber) const;
+    void changed(); // republishes the schedule and tells the window
+    void publishSchedule();
+    void addSensorSpans(int lane, SensorSchedule::Table& table) const;
+    bool goSignal() const { return !m_go || m_go(); }
+    quint8 statusRegister(quint8 active) const;
+    quint8 controlRegister(quint8 active) const;
+    quint8 gamePort(quint8 active) const;
+    bool levelHigh(quint8 active, int lane) const;
     quint8 powerBit(int lane) const;
     quint8 laneMask() const;
 
@@ -168,11 +187,13 @@ private:
     std::vector<Crossing> m_crossings;
     std::vector<Write> m_writes;
     std::function<bool()> m_go;
-    std::mt19937 m_rng{2001u};
-    quint8 m_data = 0;
+    std::function<void()> m_onChange;
+    SensorSchedule m_schedule;
+    quint32 m_seed = 2001u;
+    std::atomic<quint8> m_data{0};
     bool m_perLane = false;
     int m_wiredLanes = 8;
-    bool m_activeLow = false;
+    std::atomic<bool> m_activeLow{false};
     bool m_goSampled = true;
     int m_jitterMs = 0;
     int m_pulseMs = 30;

@@ -2,12 +2,15 @@
 
 #include "platform/clock.h"
 
+#include <QSocketNotifier>
+
 #include <ctime>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
-constexpr size_t kMaxQueued = 1u << 16; // a chattering input cannot eat the memory
 
 void addMicroseconds(timespec& t, long us) {
     t.tv_nsec += us * 1000;
@@ -20,85 +23,76 @@ void addMicroseconds(timespec& t, long us) {
 bool before(const timespec& a, const timespec& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
+
 } // namespace
 
 xPollPortThread::xPollPortThread(Clock& clock, std::function<quint16()> read,
                                  std::function<void()> sweep, QObject* parent)
-    : QObject(parent), m_clock(clock), m_read(std::move(read)), m_sweep(std::move(sweep)) {}
+    : QObject(parent), m_clock(clock), m_read(std::move(read)), m_sweep(std::move(sweep)),
+      m_wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 xPollPortThread::~xPollPortThread() {
-    {
-        std::lock_guard lock(m_stateMutex);
-        m_stop = true;
-        m_suspended = true;
-    }
-    m_wake.notify_all();
+    m_state.store(Stopping);
+    m_state.notify_all();
     if (m_thread.joinable())
         m_thread.join();
+    delete m_wakeNotifier;
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
 }
 
 void xPollPortThread::Resume() {
-    {
-        std::lock_guard read(m_readMutex);
-        m_haveLast = false; // the first read after a resume is always a sample
+    m_fresh.store(true); // the first read after a resume is always a sample
+    if (!m_stepped && !m_wakeNotifier && m_wakeFd >= 0) {
+        m_wakeNotifier = new QSocketNotifier(m_wakeFd, QSocketNotifier::Read);
+        connect(m_wakeNotifier, &QSocketNotifier::activated, this,
+                &xPollPortThread::sweepRequested);
     }
-    {
-        std::lock_guard lock(m_stateMutex);
-        m_suspended = false;
-    }
-    if (!m_stepped && !m_thread.joinable()) {
+    m_state.store(Running);
+    m_state.notify_all();
+    if (!m_stepped && !m_thread.joinable())
         m_thread = std::thread([this] { run(); });
-    }
-    m_wake.notify_all();
 }
 
 void xPollPortThread::Suspend() {
-    {
-        std::lock_guard lock(m_stateMutex);
-        m_suspended = true;
-    }
-    // Wait for a read in progress, then take what is queued now.
-    { std::lock_guard read(m_readMutex); }
+    m_state.store(Suspended_);
+    // The thread sees the flag before its next read; wait out a read in
+    // progress (a few microseconds), then take what is queued now.
+    while (m_reading.load())
+        std::this_thread::yield();
     sweepNow();
 }
 
 bool xPollPortThread::sampleOnce() {
-    std::lock_guard read(m_readMutex);
-    return sampleLocked();
-}
-
-bool xPollPortThread::sampleLocked() {
     const quint16 word = m_read();
     const qint64 tick = m_clock.nowMs();
     m_reads.fetch_add(1, std::memory_order_relaxed);
-    if (m_haveLast && word == m_last)
+    const bool first = m_fresh.exchange(false);
+    if (!first && word == m_last)
         return false;
-    m_haveLast = true;
     m_last = word;
-    std::lock_guard queue(m_queueMutex);
-    if (m_queue.size() < kMaxQueued)
-        m_queue.push_back({tick, word});
+    m_ring.put({tick, word});
     return true;
 }
 
 std::vector<InputSample> xPollPortThread::takeSamples() {
-    std::vector<InputSample> taken;
-    std::lock_guard queue(m_queueMutex);
-    taken.swap(m_queue);
-    return taken;
+    return m_ring.takeAll();
 }
 
 void xPollPortThread::requestSweep() {
     if (m_sweepPending.exchange(true))
         return; // one is on its way already
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_sweepPending = false;
-            if (!m_suspended)
-                sweepNow();
-        },
-        Qt::QueuedConnection);
+    const quint64 one = 1;
+    // Never blocks: the counter only fills after 2^64 requests.
+    [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof one);
+}
+
+void xPollPortThread::sweepRequested() {
+    quint64 count = 0;
+    [[maybe_unused]] const ssize_t got = ::read(m_wakeFd, &count, sizeof count);
+    m_sweepPending = false;
+    if (!Suspended())
+        sweepNow();
 }
 
 bool xPollPortThread::sweepDue() {
@@ -122,23 +116,26 @@ void xPollPortThread::run() {
     sched_param param{};
     param.sched_priority = 1;
     pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
-    while (true) {
-        {
-            std::unique_lock lock(m_stateMutex);
-            m_wake.wait(lock, [this] { return !m_suspended || m_stop; });
-            if (m_stop)
-                return;
+    for (;;) {
+        int state = m_state.load();
+        while (state == Suspended_) {
+            m_state.wait(Suspended_);
+            state = m_state.load();
         }
+        if (state == Stopping)
+            return;
         timespec next{};
         clock_gettime(CLOCK_MONOTONIC, &next);
-        while (!m_suspended && !m_stop) {
-            bool changed = false;
-            {
-                std::lock_guard read(m_readMutex);
-                if (m_suspended)
-                    break;
-                changed = sampleLocked();
+        for (;;) {
+            // Suspend sets the state, then waits while m_reading is set: one
+            // of the two sees the other.
+            m_reading.store(true);
+            if (m_state.load() != Running) {
+                m_reading.store(false);
+                break;
             }
+            const bool changed = sampleOnce();
+            m_reading.store(false);
             if (changed || sweepDue())
                 requestSweep();
             addMicroseconds(next, PeriodMicroseconds);

@@ -3,25 +3,22 @@
 #include <QObject>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <limits>
-#include <mutex>
 #include <thread>
 #include <vector>
 
-class Clock;
+#include "timing/sample_ring.h"
 
-// One change of the input word, stamped when the polling thread saw it.
-struct InputSample {
-    qint64 tick; // clock milliseconds of the read that saw the new word
-    quint16 word;
-};
+class Clock;
+class QSocketNotifier;
 
 // The polling thread: while resumed it reads the input word of the port at
 // least every half millisecond, stamps each change with the clock and queues
-// it. It never waits for the user-interface thread: it only asks that thread
-// (queued, coalesced) to run the sweep, which takes the samples in order. It
+// it. It never waits for the user-interface thread and shares no lock with
+// it: the samples go through a ring that neither side locks, and the thread
+// asks for a sweep (coalesced) by a write to an event counter that the
+// user-interface thread watches; the sweep takes the samples in order. It
 // wakes that thread only for a change, or at the moment the sweep asked for
 // (a penalty that lifts); the display tick sweeps too. Suspended, the thread
 // sleeps. Resume, Suspend, takeSamples and sweepAt are called from the
@@ -39,7 +36,7 @@ public:
     // Stops sampling, then sweeps what was already queued, so no sample
     // outlives the session and no sweep runs after this returns.
     void Suspend();
-    bool Suspended() const { return m_suspended.load(); }
+    bool Suspended() const { return m_state.load() != Running; }
 
     // One read: a word that differs from the last one (or the first read
     // after a resume) is stamped and queued. The thread runs this; a test
@@ -67,7 +64,6 @@ public:
 
 private:
     void run();
-    bool sampleLocked(); // m_readMutex held
     void requestSweep();
     bool sweepDue(); // the moment asked for by sweepAt has come (once)
     void sweepNow();
@@ -76,20 +72,22 @@ private:
     std::function<quint16()> m_read;
     std::function<void()> m_sweep;
 
+    void sweepRequested(); // on the user-interface thread
+
+    enum RunState { Suspended_ = 0, Running = 1, Stopping = 2 };
+
     std::thread m_thread;
-    std::mutex m_stateMutex; // the suspended and stop flags with m_wake
-    std::condition_variable m_wake;
-    std::mutex m_readMutex; // held by a read in progress
-    std::atomic<bool> m_suspended{true};
-    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_state{Suspended_}; // the thread sleeps on it while suspended
+    std::atomic<bool> m_reading{false};   // a read is in progress
+    std::atomic<bool> m_fresh{true};      // the next read is the first since a resume
     std::atomic<bool> m_sweepPending{false};
     std::atomic<qint64> m_sweepAt{NoSweep};
     bool m_stepped = false;
+    int m_wakeFd = -1; // eventfd: the thread asks for a sweep
+    QSocketNotifier* m_wakeNotifier = nullptr;
 
-    std::mutex m_queueMutex;
-    std::vector<InputSample> m_queue;
-    bool m_haveLast = false; // under m_readMutex
-    quint16 m_last = 0;
+    SampleRing m_ring;
+    quint16 m_last = 0; // the reading thread's only
 
     std::atomic<quint64> m_reads{0};
     std::atomic<quint64> m_sweeps{0};
