@@ -495,7 +495,7 @@ SimulatedTrack::View SimulatedTrack::look() {
     for (int lane = 1; lane <= kLanes; ++lane) {
         const Car& car = m_cars[lane];
         v.lanes[lane] = {(m_data.load() & powerBit(lane)) != 0, sensorAt(lane, t),
-                         double(car.position) / double(qMax(1, car.currentLapMs))};
+                         double(car.position) / double(qMax(1, car.currentLapMs)), car.passes};
         v.moving = v.moving || driving(lane);
         for (const Pulse& p : m_pulses[lane])
             v.moving = v.moving || p.to > t;

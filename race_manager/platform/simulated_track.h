@@ -108,6 +108,7 @@ public:
         bool powered = false;
         bool sensor = false;
         double fraction = 0.0;
+        int passes = 0;
     };
     struct View {
         std::array<LaneView, 9> lanes{};

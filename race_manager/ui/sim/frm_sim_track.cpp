@@ -106,9 +106,20 @@ void takeTypingOnlyWhenClicked(QAbstractSpinBox* box) {
     new TypingOnClick(box);
 }
 
+// A style sheet costs a restyle of the label: set it only when the lamp
+// changes.
 void setLed(QLabel* led, bool on, const char* colour) {
+    const QVariant was = led->property("lit");
+    if (was.isValid() && was.toBool() == on)
+        return;
+    led->setProperty("lit", on);
     led->setStyleSheet(QString("border: 1px solid #333; border-radius: 8px; background: %1;")
                            .arg(on ? colour : "#303030"));
+}
+
+void setValueIfChanged(QProgressBar* bar, int value) {
+    if (bar->value() != value)
+        bar->setValue(value);
 }
 
 } // namespace
@@ -157,10 +168,30 @@ TFrmSimTrack::TFrmSimTrack(SimulatedTrack* track, const RaceSession& session, QW
     layout->addLayout(jitterRow);
 
     m_refresh = new QTimer(this);
-    m_refresh->setInterval(50);
+    m_refresh->setInterval(RefreshMs);
     connect(m_refresh, &QTimer::timeout, this, &TFrmSimTrack::refresh);
-    m_refresh->start();
+    // The track tells of changes on the thread that makes them, under its
+    // lock: note them and refresh from this window's event loop.
+    m_track->setOnChange([this] {
+        if (m_changeNoted)
+            return;
+        m_changeNoted = true;
+        QMetaObject::invokeMethod(this, &TFrmSimTrack::trackChanged, Qt::QueuedConnection);
+    });
     refresh();
+}
+
+TFrmSimTrack::~TFrmSimTrack() {
+    m_track->setOnChange({});
+}
+
+void TFrmSimTrack::trackChanged() {
+    m_changeNoted = false;
+    refresh();
+}
+
+bool TFrmSimTrack::resting() const {
+    return !m_refresh->isActive();
 }
 
 void TFrmSimTrack::buildLane(int lane, QGridLayout* grid) {
@@ -221,15 +252,25 @@ void TFrmSimTrack::followSettings() {
 }
 
 void TFrmSimTrack::refresh() {
+    const SimulatedTrack::View view = m_track->look();
     for (int lane = 1; lane <= 8; ++lane) {
-        setLed(powerLed[lane], m_track->lanePowered(lane), "#20d020");
-        setLed(sensorLed[lane], m_track->sensorActive(lane), "#f0c000");
-        position[lane]->setValue(static_cast<int>(m_track->lapFraction(lane) * 1000.0));
+        const SimulatedTrack::LaneView& v = view.lanes[lane];
+        setLed(powerLed[lane], v.powered, "#20d020");
+        const bool passed = v.passes != m_passesShown[lane];
+        m_passesShown[lane] = v.passes;
+        setLed(sensorLed[lane], v.sensor || passed, "#f0c000");
+        setValueIfChanged(position[lane], static_cast<int>(v.fraction * 1000.0));
     }
     for (int k = 1; k <= 5; ++k)
-        setLed(lamp[k], m_track->redLamp(k), "#ff2020");
-    setLed(lamp[0], m_track->greenLamp(), "#20ff20");
-    dataByte->setText(QString("Output byte: %1").arg(m_track->dataByte()));
+        setLed(lamp[k], view.lamps[k], "#ff2020");
+    setLed(lamp[0], view.lamps[0], "#20ff20");
+    const QString data = QString("Output byte: %1").arg(view.data);
+    if (dataByte->text() != data)
+        dataByte->setText(data);
+    if (!view.moving)
+        m_refresh->stop();
+    else if (!m_refresh->isActive())
+        m_refresh->start();
 }
 
 void TFrmSimTrack::keyPressEvent(QKeyEvent* event) {

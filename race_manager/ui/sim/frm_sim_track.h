@@ -23,11 +23,17 @@ class TFrmSimTrack : public QWidget {
 public:
     explicit TFrmSimTrack(SimulatedTrack* track, const RaceSession& session,
                           QWidget* parent = nullptr);
+    ~TFrmSimTrack() override;
 
     // Wiring as the settings say; shows the lanes in use.
     void followSettings();
-    // Brings the display up to the track now.
+    // Brings the display up to the track now. While something on the track
+    // moves it does so again every RefreshMs; otherwise it rests until the
+    // track changes. A sensor that a car passed since the last refresh shows
+    // lit once, however short its pulse.
     void refresh();
+    static constexpr int RefreshMs = 100;
+    bool resting() const;
     // The race keys (Space, '1'..'8', F1..F8) pressed here go to the main
     // window, so a person can pause or trigger laps from either window.
     void setKeyTarget(QWidget* target) { m_keyTarget = target; }
@@ -47,6 +53,7 @@ protected:
 
 private:
     void buildLane(int lane, class QGridLayout* grid);
+    void trackChanged(); // on this window's thread, once per burst of changes
 
     SimulatedTrack* m_track;
     const RaceSession& m_session;
@@ -54,4 +61,6 @@ private:
     std::array<QWidget*, 9> m_rowWidgets{};
     int m_lanes = 8;
     QWidget* m_keyTarget = nullptr;
+    bool m_changeNoted = false;
+    std::array<int, 9> m_passesShown{};
 };

@@ -76,6 +76,30 @@ TEST(SimTrackWindow, ShowsDecodedOutputsAndDrivesTheCars) {
     EXPECT_EQ(track.jitterMs(), 120);
 }
 
+TEST(SimTrackWindow, RestsWhileNothingMovesAndWakesWhenTheTrackChanges) {
+    ManualClock clock(100000);
+    SimulatedTrack track(clock);
+    RaceSession session(&clock);
+    TFrmSimTrack w(&track, session);
+    w.followSettings();
+    EXPECT_TRUE(w.resting()) << "no power: every car stands";
+
+    track.out8(0x378, 1); // the main window powers the track
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.resting()) << "the cars drive";
+    track.out8(0x378, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.resting());
+
+    // A pulse to come keeps the window up to date until it is over.
+    track.addPulse(clock.nowMs() + 100, 2, 30);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.resting());
+    clock.advance(200);
+    w.refresh();
+    EXPECT_TRUE(w.resting());
+}
+
 namespace {
 
 class SimTrackKeys : public ::testing::Test {
