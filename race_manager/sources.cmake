@@ -3,8 +3,11 @@
 set(TEST_GROUPS language platform race sound timing ui)
 
 set(SOURCES_bench
+  bench/program_cpu.cpp
   bench/results_bench.cpp
   bench/timing_poll.cpp
+  bench/thread_use.h
+  bench/timing_soak.cpp
   bench/timing_thread.cpp
 )
 

@@ -113,6 +113,7 @@ void xPollPortThread::run() {
     // A real-time slot where the system grants one (it sleeps between reads,
     // so it cannot starve anything); a busy machine then cannot hold a read
     // back past a short pulse. Without the right it runs as an ordinary thread.
+    pthread_setname_np(pthread_self(), "xlq-poll"); // for ps, top and the tools in bench/
     sched_param param{};
     param.sched_priority = 1;
     pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
