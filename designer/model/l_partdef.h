@@ -55,6 +55,8 @@ public:
     float FreeformNextY;
     int FreeformAngle;
     std::unique_ptr<F_FREEHAND> Silkscreen;
+    // Whether the silkscreen draws anything: one without shapes counts as none.
+    bool HasSilkscreen() const { return Silkscreen && Silkscreen->ShapeCount > 0; }
     // The part of an empty track's single section, which no brand holds.
     // An identity, not a value: Reset and Assign leave it alone.
     bool IsPlaceholder = false;

@@ -119,7 +119,7 @@ double T_DISPLAYITEM::Reach() const {
     if (!Section || !Section->Part)
         return 0.0;
     const L_PARTDEF& p = *Section->Part;
-    if (p.Silkscreen)
+    if (p.HasSilkscreen())
         return -1.0;
     const double borders = std::fabs(p.InnerBorderWidth) + std::fabs(p.OuterBorderWidth);
     switch (p.Type) {
@@ -203,7 +203,7 @@ T_DISPLAYITEM::Bound T_DISPLAYITEM::Extent() const {
     if (!Section || !Section->Part)
         return Bound{0.0f, 0.0f, 0.0f};
     const L_PARTDEF& p = *Section->Part;
-    if (p.Silkscreen)
+    if (p.HasSilkscreen())
         return Bound{};
     const double ib = p.InnerBorderWidth;
     const double ob = p.OuterBorderWidth;

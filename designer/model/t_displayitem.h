@@ -71,7 +71,7 @@ struct T_DISPLAYITEM {
 
     // A distance in centimetres from the start that nothing the section
     // draws goes beyond (borders included); negative when that cannot be
-    // told (freeform parts, silkscreens).
+    // told (freeform parts, silkscreens with shapes).
     double Reach() const;
     Bound Extent() const;
 

@@ -364,19 +364,8 @@ void TDefinePage::FillPartsGrid() {
 }
 
 void TDefinePage::ShowPartFields() {
+    View.ShowCurrentPart();
     L_PARTDEF* part = View.CurrentPart;
-    F_FREEHAND* silkscreen = &m_noPart;
-    if (part) {
-        if (!part->Silkscreen)
-            part->Silkscreen = std::make_unique<F_FREEHAND>();
-        silkscreen = part->Silkscreen.get();
-    }
-    if (View.Shapes != silkscreen) {
-        // A shape of another part's drawing is no longer the one selected.
-        View.SelectedShape = nullptr;
-        View.SelectedPoint = 0;
-        View.Shapes = silkscreen;
-    }
     if (!part)
         return;
     View.Updating = 1;

@@ -152,6 +152,4 @@ private:
     QButtonGroup* m_types = nullptr;
     // While the grid is filled its change signals are not edits.
     bool m_filling = false;
-    // What the freehand tools draw on while the brand has no part.
-    F_FREEHAND m_noPart;
 };

@@ -33,8 +33,10 @@ F_FREEHAND* FreehandTools::Shapes(bool create) const {
     L_PARTDEF* part = m_app.DefineView.CurrentPart;
     if (!part)
         return nullptr;
-    if (!part->Silkscreen && create)
+    if (!part->Silkscreen && create) {
         part->Silkscreen = std::make_unique<F_FREEHAND>();
+        m_app.DefineView.Shapes = part->Silkscreen.get();
+    }
     return part->Silkscreen.get();
 }
 

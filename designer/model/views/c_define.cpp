@@ -11,6 +11,15 @@ void C_DEFINE::Clear() {
     DefinitionsChanged = false;
 }
 
+void C_DEFINE::ShowCurrentPart() {
+    F_FREEHAND* silkscreen = CurrentPart ? CurrentPart->Silkscreen.get() : nullptr;
+    if (!silkscreen || silkscreen->ShapeIndex(SelectedShape) < 0) {
+        SelectedShape = nullptr;
+        SelectedPoint = 0;
+    }
+    Shapes = silkscreen;
+}
+
 void C_DEFINE::Redraw() {
     ClearCanvas();
     Draw();

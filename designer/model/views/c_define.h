@@ -13,6 +13,11 @@ public:
     void Clear();
     void Redraw();
     void Draw();
+    // The current part as the part editor shows it: its silkscreen is the
+    // drawing edited here, and a shape selected in another drawing is no
+    // longer selected. The part is left as it is: one without a silkscreen
+    // gets one only when a shape is drawn on it.
+    void ShowCurrentPart();
 
     int Updating = 0;
     L_PARTDEF* CurrentPart = nullptr;

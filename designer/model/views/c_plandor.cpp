@@ -71,6 +71,7 @@ bool C_PLANDOR::RedrawPanned() {
     // Shared, not copied: the first drawing on the view's image or the
     // next move of the picture copies it.
     *image = Pan.Picture();
+    ++PictureMoves;
     return true;
 }
 

@@ -69,6 +69,8 @@ public:
     DragPicture Drag;
     // The picture of the last full redraw, for pans.
     PanPicture Pan;
+    // Pans drawn by moving the kept picture rather than in full.
+    unsigned PictureMoves = 0;
 
 private:
     void restoreSnapshot();

@@ -409,3 +409,37 @@ TEST_F(PartEditorTest, SavedAndReopenedLibraryIsTheSame) {
     EXPECT_NE(SaveAll(editor, dir.filePath("no/such/folder")), "");
     EXPECT_TRUE(view.DefinitionsChanged);
 }
+
+// Showing a part changes nothing of it; a shape stays selected only while
+// it belongs to the drawing of the part shown (another part's, a drawing
+// replaced by a paste or one that is gone leaves nothing selected).
+TEST_F(PartEditorTest, ShowingAPartKeepsItAndOnlyItsShapeSelected) {
+    F_SHAPE* line = addLine(t.c45, 1, 5);
+    struct Case {
+        const char* name;
+        L_PARTDEF* shown;
+        bool keeps;
+    };
+    const Case cases[] = {{"the same part", t.c45, true},
+                          {"a part without a silkscreen", t.s30, false},
+                          {"another part's silkscreen", t.lc, false}};
+    addLine(t.lc, 2, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.SelectedShape = line;
+        view.SelectedPoint = 1;
+        view.CurrentPart = c.shown;
+        view.ShowCurrentPart();
+        EXPECT_EQ(view.SelectedShape, c.keeps ? line : nullptr);
+        EXPECT_EQ(view.SelectedPoint, c.keeps ? 1 : 0);
+        EXPECT_EQ(view.Shapes, c.shown->Silkscreen.get());
+    }
+    EXPECT_EQ(t.s30->Silkscreen, nullptr);
+
+    // A paste of a part without a silkscreen takes the shown part's away.
+    view.CurrentPart = t.c45;
+    view.SelectedShape = line;
+    t.c45->Silkscreen.reset();
+    view.ShowCurrentPart();
+    EXPECT_EQ(view.SelectedShape, nullptr);
+}

@@ -68,15 +68,16 @@ TEST_F(DefinePageTest, ShowsTheFirstBrandAndItsFirstPart) {
     EXPECT_TRUE(page->DStraight->isChecked());
     EXPECT_FALSE(page->DStraightGroup->isHidden());
     EXPECT_TRUE(page->DCurveGroup->isHidden());
-    EXPECT_NE(define().CurrentPart->Silkscreen, nullptr); // made when first shown
-    EXPECT_EQ(define().Shapes, define().CurrentPart->Silkscreen.get());
+    // Showing a part leaves it as it is: no silkscreen is made for it.
+    EXPECT_EQ(define().CurrentPart->Silkscreen, nullptr);
+    EXPECT_EQ(define().Shapes, nullptr);
     EXPECT_FALSE(define().DefinitionsChanged);
 
     page->DPartsGrid->setCurrentCell(1, 0);
     EXPECT_EQ(define().CurrentPart->Code, "C90");
     EXPECT_EQ(page->DC_Angle->text(), "22.50");
     EXPECT_TRUE(page->DStraightGroup->isHidden());
-    EXPECT_EQ(define().Shapes, define().CurrentPart->Silkscreen.get());
+    EXPECT_EQ(define().CurrentPart->Silkscreen, nullptr);
 
     page->DefineZoomBar->setValue(24);
     EXPECT_EQ(define().Zoom, 13.0f);

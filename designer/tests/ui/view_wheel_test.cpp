@@ -1,6 +1,7 @@
 #include "main_form_fixture.h"
 
 #include "common/canvas.h"
+#include "model/f_freehand.h"
 
 #include <QCoreApplication>
 #include <QSlider>
@@ -13,6 +14,80 @@ QImage shown(TMainForm& form) {
 }
 
 } // namespace
+
+// Right after start-up (the part editor filled, the wizard's new design),
+// every wheel notch over an oval, or over many overlapping ovals with the
+// grid and a room, moves the kept picture instead of drawing the view in
+// full, and shows what a full redraw shows. Showing the first part in the
+// part editor must not have made it a part whose reach is unknown.
+TEST_F(MainFormTest, WheelPansOverTheDesignMoveTheKeptPicture) {
+    struct Case {
+        const char* name;
+        int tracks; // each ten laps of the oval
+        bool grid;  // at zoom 2, where the dots move along with a pan
+        bool room;
+    };
+    const Case cases[] = {{"an oval", 1, false, false},
+                          {"ovals with the grid and a room", 8, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.reset();
+        ASSERT_TRUE(create());
+        ASSERT_TRUE(form->StartsWithWizard());
+        form->NewMenuClick();
+        ASSERT_EQ(errors, QStringList());
+        T_TRACK* track = view().SelectedTrack;
+        ASSERT_NE(track, nullptr);
+        L_PARTDEF* straight = app->Library.FindPart("TST", "S30");
+        L_PARTDEF* curve = app->Library.FindPart("TST", "C90");
+        for (int t = 0; t < c.tracks; ++t) {
+            if (t > 0) {
+                track = design().NewTrack();
+                track->X = float(t % 2 * 40);
+                track->Y = float(t / 2 * 25);
+            }
+            for (int s = 0; s < 10 * 24; ++s) {
+                // 4 straights with borders, 8 curves, 4 straights, 8 curves.
+                const bool bend = s % 12 >= 4;
+                T_SECTION* section = track->InsertAfter(nullptr);
+                section->Part = bend ? curve : straight;
+                section->Status = bend ? 0 : SECTION_INNERBORDER;
+            }
+        }
+        if (c.room) {
+            F_SHAPE* floor = app->RoomView.Outline.AddShape();
+            floor->Type = SHAPE_FILLEDRECTANGLE;
+            floor->Colour = clYellow;
+            floor->AddPoint(-150, -100);
+            floor->AddPoint(250, 180);
+        }
+        view().Grid = c.grid;
+        form->ZoomBar->setValue(24);
+        ASSERT_EQ(view().Zoom, 2.0f);
+        app->RedrawActivePanel(); // as after an edit
+        QCoreApplication::processEvents();
+
+        const QPoint at(300, 200);
+        const struct {
+            int delta;
+            Qt::KeyboardModifiers keys;
+        } notches[] = {{-120, Qt::NoModifier},
+                       {-120, Qt::NoModifier},
+                       {240, Qt::NoModifier},
+                       {120, Qt::ShiftModifier}};
+        for (const auto& notch : notches) {
+            const unsigned redraws = view().Redraws;
+            const unsigned moves = view().PictureMoves;
+            wheelOverDesign(at, notch.delta, notch.keys);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(view().Redraws, redraws + 1);
+            EXPECT_EQ(view().PictureMoves, moves + 1) << "drawn in full";
+            const QImage panned = shown(*form);
+            app->RedrawActivePanel();
+            EXPECT_EQ(panned, shown(*form));
+        }
+    }
+}
 
 // Ctrl+wheel zooms round the pointer: the design point under it stays there
 // (to half a pixel), in and out, near the corners and the middle; at the

@@ -11,12 +11,12 @@ enum class Kept { Always, Never, Sometimes };
 
 struct PanCase {
     const char* name;
-    bool grid;       // the grid shown
-    float zoom;      // or 0: a random zoom
-    bool farLine;    // a sketch line reaching far beyond the canvas
-    bool silkscreen; // a part with a silkscreen in the design
-    bool halfPixel;  // pans by half a pixel
-    Kept kept;       // the steps move the kept picture (but the far one)
+    bool grid;      // the grid shown
+    float zoom;     // or 0: a random zoom
+    bool farLine;   // a sketch line reaching far beyond the canvas
+    int silkscreen; // shapes of the marker's silkscreen (-1: it has none)
+    bool halfPixel; // pans by half a pixel
+    Kept kept;      // the steps move the kept picture (but the far one)
 };
 
 F_SHAPE* addShape(F_FREEHAND& shapes, int type, TColor colour, std::initializer_list<QPointF> at) {
@@ -40,25 +40,26 @@ F_SHAPE* addShape(F_FREEHAND& shapes, int type, TColor colour, std::initializer_
 TEST_F(ViewsTest, PanStepsOnTheKeptPictureMatchTheFullRedraw) {
     L_PARTDEF* marker = addMarkerPart();
     const PanCase cases[] = {
-        {"tracks, room and sketch", false, 0, false, false, false, Kept::Always},
+        {"tracks, room and sketch", false, 0, false, -1, false, Kept::Always},
         // Ten grid spacings a whole number of pixels: the dots move along.
-        {"the grid at zoom 2", true, 2.0f, false, false, false, Kept::Always},
+        {"the grid at zoom 2", true, 2.0f, false, -1, false, Kept::Always},
         // The dots jump by a pixel where the phase of the grid changes.
-        {"the grid at zoom 2.075", true, 2.075f, false, false, false, Kept::Sometimes},
-        {"a sketch line far beyond the canvas", false, 0, true, false, false, Kept::Never},
-        {"a part with a silkscreen", false, 0, false, true, false, Kept::Never},
-        {"pans by half a pixel", false, 0, false, false, true, Kept::Never},
+        {"the grid at zoom 2.075", true, 2.075f, false, -1, false, Kept::Sometimes},
+        {"a sketch line far beyond the canvas", false, 0, true, -1, false, Kept::Never},
+        {"a part with a silkscreen", false, 0, false, 1, false, Kept::Never},
+        // A silkscreen without shapes draws nothing: as good as none.
+        {"a part with an empty silkscreen", false, 0, false, 0, false, Kept::Always},
+        {"pans by half a pixel", false, 0, false, -1, true, Kept::Never},
     };
     std::mt19937 random(4242);
     TCanvas canvas(320, 240);
     C_PLANDOR& view = showDesignOn(canvas);
     for (const PanCase& c : cases) {
-        if (c.silkscreen) {
+        marker->Silkscreen.reset();
+        if (c.silkscreen >= 0)
             marker->Silkscreen = std::make_unique<F_FREEHAND>();
+        for (int k = 0; k < c.silkscreen; ++k)
             addShape(*marker->Silkscreen, SHAPE_POLYLINE, clBlack, {{0, 0}, {10, 6}});
-        } else {
-            marker->Silkscreen.reset();
-        }
         view.Grid = c.grid;
         for (int round = 0; round < 6; ++round) {
             SCOPED_TRACE(testing::Message() << c.name << ", round " << round);

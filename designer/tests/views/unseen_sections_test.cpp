@@ -132,6 +132,37 @@ TEST_F(ViewsTest, EverythingASectionDrawsLiesWithinItsReach) {
     }
 }
 
+// A silkscreen without shapes draws nothing: the part keeps the reach and
+// bounding circle it has without one, so that its sections beside the
+// canvas are still left out. One shape makes them unknown.
+TEST_F(ViewsTest, AnEmptySilkscreenKeepsThePartsReach) {
+    L_PARTDEF* s30 = part("S30");
+    const T_SECTION section{0, SECTION_INNERBORDER, s30};
+    const T_DISPLAYITEM item{0, 0, 300, clBlack, &section};
+    const double reach = item.Reach();
+    const T_DISPLAYITEM::Bound bound = item.Extent();
+    ASSERT_GT(reach, 0);
+
+    s30->Silkscreen = std::make_unique<F_FREEHAND>();
+    EXPECT_EQ(item.Reach(), reach);
+    EXPECT_EQ(item.Extent().U, bound.U);
+    EXPECT_EQ(item.Extent().V, bound.V);
+    EXPECT_EQ(item.Extent().R, bound.R);
+    TCanvas canvas(200, 150);
+    showDesignOn(canvas);
+    T_TRACK* far = design().NewTrack();
+    far->X = 5000;
+    append(far, "S30");
+    app->RedrawActivePanel();
+    EXPECT_FALSE(app->DisplayList.Shows(app->DesignView.Render, 0));
+
+    s30->Silkscreen->AddShape()->AddPoint(1, 2);
+    EXPECT_LT(item.Reach(), 0);
+    EXPECT_LT(item.Extent().R, 0);
+    app->RedrawActivePanel();
+    EXPECT_TRUE(app->DisplayList.Shows(app->DesignView.Render, 0));
+}
+
 namespace {
 
 struct DragCase {
