@@ -21,6 +21,8 @@ set(SOURCES_lib
   raster_crew.h
   raster_lines.cpp
   raster_lines.h
+  regular_file.cpp
+  regular_file.h
   rounding.h
   safe_save.cpp
   safe_save.h
@@ -31,6 +33,8 @@ set(SOURCES_lib
 )
 
 set(SOURCES_testing
+  testing/fifo_file.cpp
+  testing/fifo_file.h
   testing/file_size_limit.cpp
   testing/file_size_limit.h
   testing/fuzz_files.cpp
@@ -51,6 +55,7 @@ set(SOURCES_tests
   tests/polygon_fill_test.cpp
   tests/pdf_printout_test.cpp
   tests/program_folders_test.cpp
+  tests/regular_file_test.cpp
   tests/rounding_test.cpp
   tests/safe_save_test.cpp
   tests/settings_file_test.cpp

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/number_text.h"
+#include "common/regular_file.h"
 
 #include "files/file_save.h"
 #include "model/number_reading.h"
@@ -15,7 +16,7 @@
 
 bool ValueLineReader::open(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!notRegularFileReason(path).isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
     m_data = file.readAll();
     m_fileName = path;

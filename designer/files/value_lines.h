@@ -14,7 +14,8 @@ public:
     ValueLineReader() = default;
     explicit ValueLineReader(QByteArray data) : m_data(std::move(data)) {}
 
-    // Reads the whole file; false when it cannot be opened.
+    // Reads the whole file; false when it cannot be opened or is no regular
+    // file (a folder, a pipe).
     [[nodiscard]] bool open(const QString& path);
     // The file opened, for messages; empty for data given in memory.
     const QString& fileName() const { return m_fileName; }

@@ -1,6 +1,7 @@
 #include "race/driver_file.h"
 
 #include "common/cp1252.h"
+#include "common/regular_file.h"
 #include "common/safe_save.h"
 
 #include <QFile>
@@ -37,6 +38,8 @@ QByteArray formatDriverLines(const QStringList& lines) {
 }
 
 QString readDriverFile(const QString& fileName, QStringList& lines) {
+    if (const QString why = notRegularFileReason(fileName); !why.isEmpty())
+        return QString("Cannot read %1: %2").arg(fileName, why);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return QString("Cannot read %1: %2").arg(fileName, file.errorString());

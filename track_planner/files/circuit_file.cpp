@@ -1,6 +1,7 @@
 #include "files/circuit_file.h"
 
 #include "common/cp1252.h"
+#include "common/regular_file.h"
 #include "common/safe_save.h"
 #include "files/line_reader.h"
 #include "files/real_format.h"
@@ -333,6 +334,8 @@ QString readCircuit(QByteArrayView bytes, const QString& fileName, TCircuit& c,
 }
 
 QString LoadFromFile(const QString& path, TCircuit& circuit, CircuitFileSide& side) {
+    if (const QString why = notRegularFileReason(path); !why.isEmpty())
+        return OwnTextIn(side.Language, OwnText::CannotOpenFile).arg(path, why);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return OwnTextIn(side.Language, OwnText::CannotOpenFile).arg(path, file.errorString());

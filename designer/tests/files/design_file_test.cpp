@@ -1,6 +1,9 @@
 #include "files/design/design_file.h"
 
+#include "common/testing/fifo_file.h"
 #include "common/testing/file_size_limit.h"
+#include "files/library_file.h"
+#include "model/l_brand.h"
 #include "views/views_fixture.h"
 
 #include <QFileInfo>
@@ -135,6 +138,21 @@ TEST_F(DesignFileTest, OpenAndBrandErrors) {
     EXPECT_EQ(view().OffsetX, 5.0f);
     // The emptied design must not be saved over the good file by a plain Save.
     EXPECT_EQ(design().FileName, "untitled.tr3");
+}
+
+// A pipe named as a design would block the open until something writes to
+// it; it is refused like a file that cannot be opened. Each pipe here holds a
+// readable file, so a reader that opened it would succeed.
+TEST_F(DesignFileTest, PipesAreRefusedUnread) {
+    const FifoFile tr3(path("pipe.tr3"), contents(fixture("design.tr3")));
+    const FifoFile tr2(path("pipe.tr2"), "100\r\n50\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n");
+    const FifoFile def(path("pipe.def"), "METRIC\n");
+    ASSERT_TRUE(tr3.made() && tr2.made() && def.made());
+    EXPECT_EQ(load(tr3.path()), "Cannot open file " + tr3.path() + " !");
+    EXPECT_EQ(ImportTr2(view(), app->Library, tr2.path()), "Cannot open file " + tr2.path() + " !");
+    L_BRAND imported;
+    EXPECT_EQ(ImportDefFile(def.path(), imported), "Cannot open file " + def.path() + " !");
+    EXPECT_EQ(design().TrackCount(), 0);
 }
 
 TEST_F(DesignFileTest, FailedSaveKeepsOldFileAndFlags) {

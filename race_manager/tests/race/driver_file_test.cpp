@@ -1,5 +1,6 @@
 #include "race/driver_file.h"
 
+#include "common/testing/fifo_file.h"
 #include "common/testing/file_size_limit.h"
 #include "race/driver_roster.h"
 #include "race/race_paths.h"
@@ -64,6 +65,18 @@ TEST(DriverFile, FailedWriteReportsAndKeepsOldFile) {
     EXPECT_FALSE(writeDriverFile(missing, {"a"}).isEmpty());
     QStringList lines;
     EXPECT_FALSE(readDriverFile(missing, lines).isEmpty());
+}
+
+// A pipe in the driver list's place would block the open until something
+// writes to it: it is refused unread.
+TEST(DriverFile, APipeIsRefusedUnread) {
+    QTemporaryDir dir;
+    const FifoFile pipe(dir.filePath("drivers.dat"), "anna\r\n");
+    ASSERT_TRUE(pipe.made());
+    QStringList lines{"kept"};
+    EXPECT_EQ(readDriverFile(pipe.path(), lines),
+              "Cannot read " + pipe.path() + ": Not a regular file");
+    EXPECT_EQ(lines, QStringList{"kept"});
 }
 
 TEST(DriverFile, AFullDiskKeepsTheOldListAndSaysWhy) {

@@ -1,5 +1,6 @@
 #include "files/stock/stock_file.h"
 
+#include "common/regular_file.h"
 #include "common/safe_save.h"
 #include "texts/own_texts.h"
 
@@ -59,6 +60,8 @@ QString LoadStock(const QString& path, TTrackList& list, int& language) {
     QFile file(path);
     if (!file.exists())
         return QString();
+    if (const QString why = notRegularFileReason(path); !why.isEmpty())
+        return OwnTextIn(language, OwnText::StockCannotOpen).arg(path, why);
     if (!file.open(QIODevice::ReadOnly))
         return OwnTextIn(language, OwnText::StockCannotOpen).arg(path, file.errorString());
     const QList<QByteArray> lines = splitLines(file.readAll());

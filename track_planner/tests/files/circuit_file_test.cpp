@@ -1,5 +1,6 @@
 #include "file_test_support.h"
 
+#include "common/testing/fifo_file.h"
 #include "common/testing/file_size_limit.h"
 #include "files/circuit_file.h"
 #include "files/real_format.h"
@@ -358,6 +359,21 @@ TEST(CircuitFile, UnreadableFileReportsAndKeeps) {
     EXPECT_TRUE(error.startsWith("Cannot open")) << error.toStdString();
     EXPECT_EQ(c.Count(), 1);
     EXPECT_FALSE(SaveToFile(c, "/nonexistent/folder/x.VMC", side).isEmpty());
+}
+
+// A pipe named as a circuit would block the open until something writes to
+// it; it holds a good circuit here, so only a refusal keeps the old one.
+TEST(CircuitFile, APipeIsRefusedUnread) {
+    QTemporaryDir dir;
+    const FifoFile pipe(dir.filePath("pipe.VMC"), readAllOf(fixturePath("oval.VMC")));
+    ASSERT_TRUE(pipe.made());
+    TCircuit c;
+    c.InsertPiece(StandardStraight, 0);
+    CircuitFileSide side;
+    side.Language = 2;
+    EXPECT_EQ(LoadFromFile(pipe.path(), c, side),
+              "Cannot open \"" + pipe.path() + "\": Not a regular file");
+    EXPECT_EQ(c.Count(), 1);
 }
 
 TEST(CircuitFile, FailedSaveKeepsTheOldFile) {

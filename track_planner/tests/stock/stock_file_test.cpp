@@ -1,4 +1,6 @@
 #include "files/stock/stock_file.h"
+
+#include "common/testing/fifo_file.h"
 #include "files/stock/stock_location.h"
 
 #include <QCoreApplication>
@@ -47,6 +49,20 @@ TEST(StockFile, ReadsLanguageAndCountsInFileOrder) {
     expected.Counts[BrandNINCO][0] = 10; // line 17
     expected.Counts[BrandNINCO][3] = 8;  // line 20
     EXPECT_EQ(list, expected);
+}
+
+// A pipe in the stock file's place would block the open until something
+// writes to it: it is refused, and the counts stay.
+TEST(StockFile, APipeIsRefusedUnread) {
+    QTemporaryDir dir;
+    const FifoFile pipe(dir.filePath("Veramo Stock.VMs"), readAll(fixture("english_stock.VMs")));
+    ASSERT_TRUE(pipe.made());
+    TTrackList list;
+    int language = 1;
+    EXPECT_EQ(LoadStock(pipe.path(), list, language),
+              "No se pudo abrir el archivo de stock \"" + pipe.path() + "\": Not a regular file");
+    EXPECT_EQ(language, 1);
+    EXPECT_EQ(list, TTrackList());
 }
 
 TEST(StockFile, WrittenAndReadBackExactly) {
