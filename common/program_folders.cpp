@@ -15,8 +15,12 @@ QString withSeparator(QString dir) {
 
 } // namespace
 
+ProgramFolders::ProgramFolders(const char* name, const char* variable, QString executableDir)
+    : m_name(name), m_override(qEnvironmentVariable(variable)),
+      m_executableDir(std::move(executableDir)) {}
+
 bool ProgramFolders::overridden() const {
-    return !qEnvironmentVariableIsEmpty(m_variable);
+    return !m_override.isEmpty();
 }
 
 bool ProgramFolders::programDirWritable() const {
@@ -31,7 +35,7 @@ QString ProgramFolders::executableDir() const {
 
 QString ProgramFolders::dir() const {
     if (overridden())
-        return withSeparator(qEnvironmentVariable(m_variable));
+        return withSeparator(m_override);
     return executableDir();
 }
 

@@ -1,20 +1,19 @@
 #pragma once
 
 #include <QString>
-#include <utility>
 
 // Where a program keeps the files it reads and writes beside itself
 // (libraries, stock, driver lists, reports). That is the folder of the
 // executable; when it cannot be written (an installed program), the user's
 // data folder takes the written files and is read first. The environment
-// variable, when set, points both at another folder (tests use it).
+// variable, when set, points both at another folder (tests use it); it is
+// read once, when the object is made, so a window keeps one folder.
 class ProgramFolders {
 public:
     // name: the program's folder below the user's data folder;
     // variable: the environment variable that overrides both folders;
     // executableDir: the executable's folder, when not this process's.
-    ProgramFolders(const char* name, const char* variable, QString executableDir = {})
-        : m_name(name), m_variable(variable), m_executableDir(std::move(executableDir)) {}
+    ProgramFolders(const char* name, const char* variable, QString executableDir = {});
 
     // The program folder, with a trailing separator.
     QString dir() const;
@@ -41,6 +40,6 @@ private:
     QString executableDir() const;
 
     const char* m_name;
-    const char* m_variable;
+    QString m_override;
     QString m_executableDir;
 };

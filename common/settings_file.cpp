@@ -1,58 +1,76 @@
 #include "common/settings_file.h"
 
+#include "common/regular_file.h"
+#include "common/safe_save.h"
 #include "common/settings_text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
-QString createdFolder(const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return path;
+// Why the file is not read: empty for a readable settings file or none.
+QString refusalOf(const QString& path) {
+    if (const QString why = notRegularFileReason(path); !why.isEmpty())
+        return QStringLiteral("%1 cannot be a settings file: %2.").arg(path, why);
+    const qint64 size = QFileInfo(path).size();
+    if (size > SettingsFile::MaxBytes)
+        return QStringLiteral("%1 is too large (%2 bytes) to be a settings file.")
+            .arg(path)
+            .arg(size);
+    return {};
 }
 
 } // namespace
 
-SettingsFile::SettingsFile(const QString& path)
-    : m_ini(createdFolder(path), QSettings::IniFormat) {}
-
-QString SettingsFile::path() const {
-    return m_ini.fileName();
+SettingsFile::SettingsFile(const QString& path) : m_path(path), m_refusal(refusalOf(path)) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (m_refusal.isEmpty())
+        m_read = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
+SettingsFile::~SettingsFile() = default;
+
 bool SettingsFile::contains(const QString& key) const {
-    return m_ini.contains(key);
+    return m_set.contains(key) || (m_read && m_read->contains(key));
 }
 
 std::optional<QString> SettingsFile::text(const QString& key) const {
-    const QVariant value = m_ini.value(key);
+    if (const auto set = m_set.constFind(key); set != m_set.constEnd())
+        return *set;
+    const QVariant value = m_read ? m_read->value(key) : QVariant();
     if (!value.isValid())
         return std::nullopt;
     return settingsText(value);
 }
 
 void SettingsFile::setText(const QString& key, const QString& value) {
-    m_ini.setValue(key, value);
+    m_set.insert(key, value);
 }
 
-bool SettingsFile::save() {
-    m_ini.sync();
-    // QSettings keeps the first error it met: a file that could not be
-    // parsed when read hides whether the write worked. What was written
-    // then reads back without a format error; the junk, if still there, not.
-    switch (m_ini.status()) {
-    case QSettings::NoError:
-        break;
-    case QSettings::AccessError:
-        return false;
-    case QSettings::FormatError:
-        if (QSettings(path(), QSettings::IniFormat).status() != QSettings::NoError)
-            return false;
-        break;
+QString SettingsFile::save() {
+    if (const QString why = notRegularFileReason(m_path); !why.isEmpty())
+        return why;
+    const QTemporaryDir scratchDir;
+    const QString scratch = scratchDir.filePath("settings.ini");
+    {
+        QSettings copy(scratch, QSettings::IniFormat);
+        if (m_read)
+            for (const QString& key : m_read->allKeys())
+                copy.setValue(key, m_read->value(key));
+        for (auto it = m_set.constBegin(); it != m_set.constEnd(); ++it)
+            copy.setValue(it.key(), it.value());
+        copy.sync();
+        if (!scratchDir.isValid() || copy.status() != QSettings::NoError)
+            return QStringLiteral("no temporary copy could be written in %1").arg(QDir::tempPath());
     }
-    return QFileInfo(path()).isFile();
+    QFile file(scratch);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return saveFileSafely(m_path, file.readAll());
 }
 
 QString userConfigFile(const QString& relativePath) {

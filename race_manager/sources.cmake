@@ -85,9 +85,9 @@ set(SOURCES_race
 
 set(SOURCES_tests_common
   tests/common/form_row_label.h
-  tests/common/message_box_catcher.h
   tests/common/program_folder.h
   tests/common/readable_text.h
+  tests/common/recorded_prompts.h
   tests/common/stepped_timing.h
 )
 

@@ -38,6 +38,10 @@ TEST_F(ProgramFoldersTest, OverrideServesReadingAndWriting) {
     EXPECT_EQ(folder.readPath("Stock.df3"), dir.path() + "/Stock.df3");
     EXPECT_EQ(folder.writePath("Stock.df3"), dir.path() + "/Stock.df3");
     EXPECT_EQ(folder.writableDir(), dir.path() + "/");
+    // The variable was read when the folder was made: a window keeps it.
+    qunsetenv("SLOT_TEST_DIR");
+    EXPECT_EQ(folder.dir(), dir.path() + "/");
+    EXPECT_EQ(folder.readPath("Stock.df3"), dir.path() + "/Stock.df3");
 }
 
 TEST_F(ProgramFoldersTest, UserCopyIsReadFirstAndKeptWritten) {

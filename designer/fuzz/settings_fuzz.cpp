@@ -35,7 +35,7 @@ QByteArray written(const DesignerSettings& settings, const QString& path) {
         SettingsStore store(path);
         store.writeInt("FreshInstall", 0);
         WriteDesignerSettings(settings, store);
-        if (!store.sync())
+        if (!store.sync().isEmpty())
             __builtin_trap();
     }
     const auto bytes = readFuzzFile(path);

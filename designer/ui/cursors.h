@@ -2,8 +2,9 @@
 
 #include <QCursor>
 
-// The program's own screen cursors: crMover (-30) for moving and crDrag
-// (-31) for dragging parts.
+// The designer's own screen cursors: crMover for moving the view and crDrag
+// for dragging tracks. Negative numbers keep them apart from the platform's
+// cursor shapes in the table of screen cursors.
 constexpr int crMover = -30;
 constexpr int crDrag = -31;
 

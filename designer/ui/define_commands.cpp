@@ -5,7 +5,6 @@
 #include "model/capacity_messages.h"
 #include "ui/define_new_brand.h"
 #include "ui/main_form.h"
-#include "ui/program_dir.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -168,7 +167,7 @@ void TDefinePage::DefineZoomBarChange() {
 }
 
 void TDefinePage::DefineSaveDefinitionsClick() {
-    showError(SaveAll(Editor, QFileInfo(plandorFolder().writePath("Plandor.df3")).path()));
+    showError(SaveAll(Editor, QFileInfo(Form.Folders.writePath("Plandor.df3")).path()));
 }
 
 void TDefinePage::DefineImportdefDefinitionsClick() {

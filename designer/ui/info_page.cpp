@@ -4,7 +4,6 @@
 #include "model/app/a_appl.h"
 #include "model/info/info_tables.h"
 #include "ui/edit_text_delegate.h"
-#include "ui/program_dir.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -67,7 +66,8 @@ QGroupBox* groupOf(const QString& title, QWidget* content) {
 
 } // namespace
 
-TInfoPage::TInfoPage(A_APPL& app, QWidget* parent) : QWidget(parent), App(app) {
+TInfoPage::TInfoPage(A_APPL& app, const ProgramFolders& folders, QWidget* parent)
+    : QWidget(parent), App(app), Folders(folders) {
     setObjectName("InfoPage");
     auto* top = new QGridLayout;
     InfoBrand = new QLineEdit;
@@ -192,7 +192,7 @@ void TInfoPage::InfoTrackSectionsGridSetEditText(int column, const QString& text
         return;
     // The stock table follows every change at once; a table that cannot be
     // written keeps the value in memory, without a message.
-    (void)SaveStock(App.Library, QFileInfo(plandorFolder().writePath("Stock.df3")).path());
+    (void)SaveStock(App.Library, QFileInfo(Folders.writePath("Stock.df3")).path());
     const L_PARTDEF& part = brand->Parts[index];
     if (QTableWidgetItem* free = InfoTrackSectionsGrid->item(row, kFreeColumn))
         free->setText(QString::number((long long)part.Stock - part.Used));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/program_folders.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -19,7 +21,8 @@ class QTableWidget;
 class TInfoPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TInfoPage(A_APPL& app, QWidget* parent = nullptr);
+    // folders: where the stock table is written.
+    TInfoPage(A_APPL& app, const ProgramFolders& folders, QWidget* parent = nullptr);
 
     void FillStockGrid();
     void FillTrackLengthGrid();
@@ -60,6 +63,7 @@ private:
     void showStoredStock();
 
     A_APPL& App;
+    const ProgramFolders& Folders;
     // The part shown in each row of the stock grid.
     std::vector<L_PARTDEF*> m_stockParts;
 };

@@ -124,7 +124,7 @@ void TMainForm::buildPages() {
     designLayout->addWidget(TrackPanel, 1);
     designLayout->addWidget(KiesPanel);
 
-    InfoPage = new TInfoPage(App);
+    InfoPage = new TInfoPage(App, Folders);
     InfoTab = InfoPage;
     RoomTab = new QWidget;
     auto* roomLayout = new QVBoxLayout(RoomTab);
@@ -165,18 +165,22 @@ void TMainForm::buildPages() {
     buildFreehandTools();
 }
 
-// Creation of the main window, in the order the program always did it.
+// Creation of the main window. The library comes first: the settings name a
+// brand in it, and the design and the room opened last need both.
 bool TMainForm::FormCreate() {
     m_startedUntitled = App.DesignView.Design.FileName == UntitledDesignName;
     setDefaults();
     loadLibrary();
     if (App.Library.BrandCount == 0) {
-        ShowError("Cannot load track definition file '" + App.ProgramDir + "Plandor.df3" +
+        ShowError("Cannot load track definition file '" + Folders.readPath("Plandor.df3") +
                   "' ! \n\nEXIT PLANDOR!");
         return false;
     }
 
     m_settings = std::make_unique<SettingsStore>(plandorSettingsFile());
+    if (!m_settings->refusal().isEmpty())
+        ShowError(m_settings->refusal() +
+                  "\nThe default settings are used, and the file is left as it is.");
     RememberedSettings remembered;
     if (ReadRegistrySettings(App, *m_settings, remembered)) {
         if (remembered.WindowState == 1)
@@ -273,8 +277,8 @@ void TMainForm::setDefaults() {
 // The library and the stock table come from the user's data folder when
 // there is a copy there, else from the program directory.
 void TMainForm::loadLibrary() {
-    const QString libraryDir = QFileInfo(plandorFolder().readPath("Plandor.df3")).path();
-    const QString stockDir = QFileInfo(plandorFolder().readPath("Stock.df3")).path();
+    const QString libraryDir = QFileInfo(Folders.readPath("Plandor.df3")).path();
+    const QString stockDir = QFileInfo(Folders.readPath("Stock.df3")).path();
     const QString libraryError = LoadDefinitions(App.Library, libraryDir);
     const QString stockError = LoadStock(App.Library, stockDir);
     if (App.Library.BrandCount == 0)
@@ -311,10 +315,13 @@ void TMainForm::FormDestroy() {
     if (!m_created || m_destroyed || !m_settings)
         return;
     m_destroyed = true;
+    // A file that was left unread stays as it is: the user was told so.
+    if (!m_settings->refusal().isEmpty())
+        return;
     m_settings->writeToolbars("MainWindow", saveState());
     WriteRegistrySettings(App, *m_settings, windowStateValue());
-    if (!m_settings->sync())
-        ShowError("Cannot write settings file " + m_settings->fileName() + " !");
+    if (const QString reason = m_settings->sync(); !reason.isEmpty())
+        ShowError("Cannot write settings file " + m_settings->fileName() + ": " + reason + " !");
 }
 
 void TMainForm::UpdateCaption(const QString& fileName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/main_dialogs.h"
+#include "ui/program_dir.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -131,6 +132,8 @@ public:
 
     A_APPL& App;
     MainDialogs Dialogs;
+    // Where the library, stock table and report are read and written.
+    const ProgramFolders Folders = plandorFolders();
     QPrinter Printer;
 
     QTabWidget* MainTab = nullptr;

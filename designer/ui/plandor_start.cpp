@@ -22,7 +22,7 @@ int RunPlandor(QApplication& app, const PlandorStart& start) {
     const bool quiet = start.quiet;
     TSplashForm splash;
     // The application object outlives the window, which saves from it on closing.
-    const auto owned = std::make_unique<A_APPL>(plandorFolder().dir());
+    const auto owned = std::make_unique<A_APPL>(plandorFolders().dir());
     A_APPL& appl = *owned;
     QElapsedTimer splashClock;
     splashClock.start();

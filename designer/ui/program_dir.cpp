@@ -2,9 +2,8 @@
 
 #include "common/settings_file.h"
 
-const ProgramFolders& plandorFolder() {
-    static const ProgramFolders folder("plandor2000", "PLANDOR_DIR");
-    return folder;
+ProgramFolders plandorFolders() {
+    return ProgramFolders("plandor2000", "PLANDOR_DIR");
 }
 
 QString plandorSettingsFile() {

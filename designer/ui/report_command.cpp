@@ -4,7 +4,6 @@
 #include "model/app/a_appl.h"
 #include "platform/gif_file.h"
 #include "ui/canvas_panel.h"
-#include "ui/program_dir.h"
 
 #include <QFileInfo>
 
@@ -16,7 +15,7 @@ void TMainForm::ShowTracklistMenuClick() {
         ShowError("Please set current tab panel to 'Design' to use this function!");
         return;
     }
-    const QString page = plandorFolder().writePath("diy.html");
+    const QString page = Folders.writePath("diy.html");
     const QString screenshot = QFileInfo(page).path() + "/screen.gif";
 
     TrackCanvas->Canvas.flush();

@@ -71,7 +71,7 @@ public:
     explicit TVeramoForm(QWidget* parent = nullptr);
     ~TVeramoForm() override;
 
-    // Handlers under their published names.
+    // Handlers, named after the control and the event they serve.
     void FormCreate();
     void FormResize();
     void FormActualize();
@@ -259,7 +259,6 @@ private:
     void placeHandle();
     void recentreEmptyCircuit();
     void applyToolStates();
-    bool askToKeepChanges(bool& proceed);
     bool saveCircuitTo(const QString& path);
     void reportError(const QString& text);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The editing modes of every canvas (the design view's tools and the
-// freehand tools of all three views), with the numbers the program has always
-// used for them (22 has no meaning).
+// The editing modes of every canvas, each with a fixed number: the design
+// view's tools 1 to 13 and the freehand tools of all three views 20 to 33
+// (22 is unused).
 enum class EditMode : int {
     emSelect = 1,
     emMoveStart = 2,

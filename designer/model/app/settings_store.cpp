@@ -86,6 +86,6 @@ void SettingsStore::writeToolbars(const QString& name, const QByteArray& state) 
     m_file.setText(key("Toolbars/" + name), QString::fromLatin1(state.toBase64()));
 }
 
-bool SettingsStore::sync() {
+QString SettingsStore::sync() {
     return m_file.save();
 }

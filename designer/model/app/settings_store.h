@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-// The key "SOFTWARE\Plandor 2000" of the registry, kept in an INI file in
-// the user's config folder. Values keep their kinds: integers and booleans
+// The designer's settings: the section "Plandor 2000" of an INI file in the
+// user's config folder. Values keep their kinds: integers and booleans
 // as numbers, strings as text, reals as doubles written with every digit.
 // Readers leave their argument alone when the value is missing or holds no
 // number, so defaults stay in place.
@@ -31,8 +31,13 @@ public:
     QByteArray readToolbars(const QString& name) const;
     void writeToolbars(const QString& name, const QByteArray& state);
 
-    // Writes to disk; false when the file could not be written.
-    [[nodiscard]] bool sync();
+    // Why the file was left unread (too large, not a regular file); empty
+    // when it was read or is missing.
+    QString refusal() const { return m_file.refusal(); }
+
+    // Writes to disk; the reason when the file could not be written, empty
+    // on success.
+    [[nodiscard]] QString sync();
 
 private:
     SettingsFile m_file;

@@ -4,13 +4,13 @@
 
 #include <QString>
 
-// The cursor a mode shows. The two program cursors are the mover (-30) and
-// the track drag (-31); the others are the platform's.
+// The cursor a mode shows. The mover and the track drag are the designer's
+// own cursors (ui/cursors.h); the others are the platform's.
 enum class ModeCursor {
     Unchanged,
     Default,
-    Mover,     // program cursor -30
-    DragTrack, // program cursor -31
+    Mover,     // the designer's crMover
+    DragTrack, // the designer's crDrag
     DragPart,  // the platform's drag cursor
     Cross,
     SizeNS,

@@ -18,7 +18,7 @@ struct ReadFixture {
         EXPECT_TRUE(QFile::copy(QStringLiteral(FIXTURES_DIR "/settings/") + name, copy)) << name;
         SettingsStore store(copy);
         read = ReadRegistrySettings(*app, store, remembered);
-        EXPECT_TRUE(store.sync());
+        EXPECT_EQ(store.sync(), "");
         int fresh = -1;
         EXPECT_TRUE(SettingsStore(copy).readInt("FreshInstall", fresh));
         EXPECT_EQ(fresh, 0);

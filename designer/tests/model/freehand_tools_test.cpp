@@ -194,6 +194,8 @@ TEST_F(FreehandToolsTest, RectanglesTakeTwoCorners) {
                   mode == EditMode::emStartRectangle ? SHAPE_RECTANGLE : SHAPE_FILLEDRECTANGLE);
         ASSERT_EQ(s.PointCount, 2);
         EXPECT_FLOAT_EQ(s.Points[0].X, 10.0f);
+        EXPECT_FLOAT_EQ(s.Points[0].Y, 20.0f);
+        EXPECT_FLOAT_EQ(s.Points[1].X, 30.0f);
         EXPECT_FLOAT_EQ(s.Points[1].Y, 40.0f);
     }
 }

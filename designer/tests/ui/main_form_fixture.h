@@ -50,7 +50,7 @@ protected:
             const QString key = line.section('=', 0, 0);
             store.writeString(key, line.section('=', 1));
         }
-        EXPECT_TRUE(store.sync());
+        EXPECT_EQ(store.sync(), "");
     }
     QString setting(const QString& key) {
         QSettings s(settingsFile(), QSettings::IniFormat);
@@ -59,7 +59,7 @@ protected:
 
     // What the main routine does before and while creating the window.
     bool create(const QString& commandTail = QString()) {
-        app = std::make_unique<A_APPL>(plandorFolder().dir());
+        app = std::make_unique<A_APPL>(plandorFolders().dir());
         (void)PrepareStartUp(*app, commandTail); // whether a splash shows
         form = std::make_unique<TMainForm>(*app, dialogs());
         form->resize(900, 600);

@@ -39,8 +39,8 @@ TEST_F(MainFormTest, FirstStartUsesDefaultsAndWritesEverySetting) {
     EXPECT_FALSE(form->UndoMenu->isEnabled());
     EXPECT_FALSE(form->LastFileLineMenu->isVisible());
     EXPECT_TRUE(form->StartsWithWizard());
-    EXPECT_EQ(setting("FreshInstall"), "0");
     form.reset(); // the window is destroyed: settings are written
+    EXPECT_EQ(setting("FreshInstall"), "0");
     for (const char* key :
          {"PrintMono",    "Metric",      "Brand",       "Room",          "WindowState",
           "Ruler",        "Filled",      "ShowPoints",  "ShowPartCodes", "OutOfStock",
@@ -85,6 +85,7 @@ TEST_F(MainFormTest, FreshInstallMarkerKeepsTheDefaults) {
     ASSERT_TRUE(create());
     EXPECT_TRUE(app->Metric);
     EXPECT_EQ(design().ActiveBrand->Code, "TST");
+    form.reset(); // the window is destroyed: settings are written
     EXPECT_EQ(setting("FreshInstall"), "0");
 }
 
@@ -108,6 +109,23 @@ TEST_F(MainFormTest, MissingLibraryStopsTheStart) {
                              "/Plandor.df3' ! \n\nEXIT PLANDOR!");
     form.reset();
     EXPECT_FALSE(QFileInfo::exists(settingsFile()));
+}
+
+// The user's copy of the library is read before the program folder's: when
+// it holds no brand, the message names it, not the intact one.
+TEST_F(MainFormTest, ALibraryWithoutBrandsIsNamedAsRead) {
+    QTemporaryDir data;
+    qunsetenv("PLANDOR_DIR");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    const QString copy = data.path() + "/plandor2000/Plandor.df3";
+    QDir().mkpath(QFileInfo(copy).path());
+    QFile empty(copy);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_FALSE(create());
+    qunsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "Cannot load track definition file '" + copy + "' ! \n\nEXIT PLANDOR!");
 }
 
 TEST_F(MainFormTest, CommandLineDesignIsOpened) {
@@ -233,7 +251,29 @@ TEST_F(MainFormTest, SettingsThatCannotBeWrittenAreReported) {
     ASSERT_TRUE(QDir().mkpath(settingsFile()));
     form->FormDestroy();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], "Cannot write settings file " + settingsFile() + " !");
+    EXPECT_EQ(errors[0], "Cannot write settings file " + settingsFile() + ": Is a directory !");
+}
+
+// A file far larger than any settings file is not read: the defaults run,
+// the user is told once, and the file keeps its bytes at the end.
+TEST_F(MainFormTest, AHugeSettingsFileIsLeftUnreadAndKept) {
+    QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
+    QFile huge(settingsFile());
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("[Plandor%202000]\nMetric=0\n");
+    const qint64 size = SettingsFile::MaxBytes + 1;
+    ASSERT_TRUE(huge.resize(size));
+    huge.close();
+    ASSERT_TRUE(create());
+    EXPECT_EQ(errors, QStringList{QString("%1 is too large (%2 bytes) to be a settings file.\n"
+                                          "The default settings are used, and the file is left "
+                                          "as it is.")
+                                      .arg(settingsFile())
+                                      .arg(size)});
+    EXPECT_TRUE(app->Metric) << "the default";
+    form->FormDestroy();
+    EXPECT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
+    EXPECT_EQ(QFileInfo(settingsFile()).size(), size);
 }
 
 TEST_F(MainFormTest, ASettingsFileOfJunkIsReplacedAtExitWithoutAnError) {

@@ -125,8 +125,10 @@ QString key(const QString& section, const QString& name) {
 }
 } // namespace
 
-XlqSettings loadSettingsFile(const QString& path) {
+XlqSettings loadSettingsFile(const QString& path, QString* refusal) {
     const SettingsFile ini(path);
+    if (refusal)
+        *refusal = ini.refusal();
     return readSettings(
         [&](const QString& section, const QString& name) { return ini.text(key(section, name)); });
 }
@@ -136,8 +138,8 @@ QString saveSettingsFile(const XlqSettings& settings, const QString& path) {
     writeSettings(settings, [&](const QString& section, const QString& name, const QString& value) {
         ini.setText(key(section, name), value);
     });
-    if (!ini.save())
-        return QString("The settings could not be saved in %1.").arg(path);
+    if (const QString reason = ini.save(); !reason.isEmpty())
+        return QString("The settings could not be saved in %1: %2.").arg(path, reason);
     return {};
 }
 

@@ -24,9 +24,11 @@ XlqSettings readSettings(const ValueSource& source);
 // Writes every setting, in the order they are read.
 void writeSettings(const XlqSettings& settings, const ValueSink& sink);
 
-XlqSettings loadSettingsFile(const QString& path);
-// Returns an error text naming the file when it could not be written, empty
-// on success.
+// refusal: why the file was left unread (too large, not a regular file),
+// empty when it was read or is missing; the defaults are returned then.
+XlqSettings loadSettingsFile(const QString& path, QString* refusal = nullptr);
+// Returns an error text naming the file and the reason when it could not be
+// written, empty on success.
 QString saveSettingsFile(const XlqSettings& settings, const QString& path);
 
 } // namespace xlqsettings

@@ -21,13 +21,14 @@ protected:
     }
     void TearDown() override { qunsetenv("XLQ_DIR"); }
     QTemporaryDir dir;
-    const ProgramFolders folders{"xlq2001", "XLQ_DIR"};
+    // Made after SetUp has named the folder: it reads XLQ_DIR when made.
+    ProgramFolders folders() const { return {"xlq2001", "XLQ_DIR"}; }
 };
 
 } // namespace
 
 TEST_F(LanguagePath, OnlyOneBareNameOfTheProgramDirectory) {
-    EXPECT_EQ(languageFilePath({"es.lng"}, folders), dir.filePath("es.lng"));
+    EXPECT_EQ(languageFilePath({"es.lng"}, folders()), dir.filePath("es.lng"));
     struct Case {
         QStringList arguments;
         const char* why;
@@ -45,7 +46,7 @@ TEST_F(LanguagePath, OnlyOneBareNameOfTheProgramDirectory) {
         {{""}, "an empty name"},
     };
     for (const Case& c : none)
-        EXPECT_EQ(languageFilePath(c.arguments, folders), "") << c.why;
+        EXPECT_EQ(languageFilePath(c.arguments, folders()), "") << c.why;
 }
 
 TEST(LanguageFileLines, NumberedFromZeroTakenAsTheyStand) {

@@ -1,7 +1,7 @@
 // The windows' captions from a language file named on the command line.
 #include "common/form_row_label.h"
-#include "common/message_box_catcher.h"
 #include "common/program_folder.h"
+#include "common/recorded_prompts.h"
 #include "race/driver_roster.h"
 #include "race/race_texts.h"
 #include "race/session/race_session.h"
@@ -13,6 +13,7 @@
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_pause.h"
 #include "ui/main/lane_rows.h"
+#include "ui/main/modal_script.h"
 #include "ui/main/xlq_windows.h"
 #include "ui/settings/frm_settings.h"
 
@@ -235,17 +236,21 @@ TEST_F(LanguageWindows, AShortFileIsReportedOnceAtStartUp) {
     write("XLQ.ini", "[Track]\r\nShow Settings=0\r\n");
     const QString said = "The language file short.lng ends before line 50; the captions from "
                          "line 50 on keep their built-in texts.";
-    windows = createXlqWindows({"short.lng"});
+    const auto shown = std::make_shared<QStringList>();
+    windows = createXlqWindows({"short.lng"}, nullptr, recordedPrompts(shown));
     EXPECT_EQ(windows->main->languageMessage(), said);
-    MessageBoxCatcher boxes;
+    // No window should come up: one that does stays unanswered, and the
+    // watchdog fails the test.
+    ModalScript script([](QWidget*) {});
+    EventLoopTurns turns;
+    script.setWatchdog([&] { return turns.count(); }, 100000);
     bool started = false;
     QObject::connect(windows->main, &TFrmMain::startedUp, [&] { started = true; });
     windows->main->show();
-    while (!started)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    ASSERT_FALSE(boxes.texts.isEmpty());
-    EXPECT_EQ(boxes.texts.first(), said) << "before anything else";
-    EXPECT_EQ(boxes.texts.count(said), 1) << "once for all the windows";
+    ASSERT_TRUE(script.runUntil([&] { return started; })) << script.failure().toStdString();
+    ASSERT_FALSE(shown->isEmpty());
+    EXPECT_EQ(shown->first(), said) << "before anything else";
+    EXPECT_EQ(shown->count(said), 1) << "once for all the windows";
 
     // A complete file says nothing; an empty one ends before line 1.
     windows.reset();

@@ -5,10 +5,6 @@
 #include <QComboBox>
 #include <QWidget>
 
-QColor colourFromBgr(std::uint32_t bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
 void centreOverParent(QWidget* dialog) {
     QWidget* parent = dialog->parentWidget();
     if (!parent)

@@ -9,9 +9,6 @@
 class QComboBox;
 class QWidget;
 
-// 0x00BBGGRR as the settings keep lane colours.
-QColor colourFromBgr(std::uint32_t bgr);
-
 // Centres a dialog over its parent window (or leaves it where it is).
 void centreOverParent(QWidget* dialog);
 

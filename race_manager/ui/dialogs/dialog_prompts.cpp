@@ -25,6 +25,12 @@ DialogPrompts interactiveDialogPrompts() {
     p.information = [](QWidget* parent, const QString& text) {
         QMessageBox::information(parent, "Information", text);
     };
+    p.notice = [](QWidget* parent, const QString& caption, const QString& text) {
+        QMessageBox::information(parent, caption, text);
+    };
+    p.warning = [](QWidget* parent, const QString& caption, const QString& text) {
+        QMessageBox::warning(parent, caption, text);
+    };
     p.confirm = [](QWidget* parent, const QString& text) {
         return QMessageBox::question(parent, "Confirm", text, QMessageBox::Yes | QMessageBox::No) ==
                QMessageBox::Yes;

@@ -25,12 +25,12 @@ QString typedDescription(const TFrmEditDriver& edit) {
     return text;
 }
 
-FileChoice driverFileChoice(const QString& title) {
+FileChoice driverFileChoice(const ProgramFolders& folders, const QString& title) {
     FileChoice choice;
     choice.title = title;
     choice.filter = "Data files (*.dat *.DAT);;All files (*)";
     choice.defaultSuffix = "Dat";
-    choice.folder = exportFolder(xlqFolder());
+    choice.folder = exportFolder(folders);
     return choice;
 }
 } // namespace
@@ -106,7 +106,7 @@ void TFrmDrivers::updateLimitNote() {
 }
 
 void TFrmDrivers::FormActivate() {
-    const QString fileName = driversReadPath(xlqFolder());
+    const QString fileName = driversReadPath(m_folders);
     QStringList names = m_session.DriverRoster;
     if (QFileInfo::exists(fileName)) {
         const QString error = loadDriverNames(fileName, names);
@@ -168,7 +168,8 @@ void TFrmDrivers::cmdDeleteClick() {
 }
 
 void TFrmDrivers::cmdLoadClick() {
-    const QString fileName = m_prompts.openFileName(this, driverFileChoice("Load drivers"));
+    const QString fileName =
+        m_prompts.openFileName(this, driverFileChoice(m_folders, "Load drivers"));
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return;
     QStringList names;
@@ -182,7 +183,7 @@ void TFrmDrivers::cmdLoadClick() {
 }
 
 void TFrmDrivers::cmdSaveAsClick() {
-    FileChoice choice = driverFileChoice("Save drivers as");
+    FileChoice choice = driverFileChoice(m_folders, "Save drivers as");
     choice.confirmOverwrite = false;
     const QString fileName = m_prompts.saveFileName(this, choice);
     if (fileName.isEmpty())
@@ -199,7 +200,7 @@ void TFrmDrivers::cmdSaveAsClick() {
 // cannot be written; nothing else changes then.
 bool TFrmDrivers::commitList() {
     const QStringList names = listedDrivers();
-    const QString error = writeDriverFile(driversWritePath(xlqFolder()), names);
+    const QString error = writeDriverFile(driversWritePath(m_folders), names);
     if (!error.isEmpty()) {
         m_prompts.error(this, error);
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/main/xlq_folders.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -63,5 +65,6 @@ private:
     bool commitList();
     RaceSession& m_session;
     const DialogPrompts& m_prompts;
+    const ProgramFolders m_folders = xlqFolders();
     TFrmEditDriver* m_edit;
 };

@@ -1,5 +1,6 @@
 #include "ui/dialogs/frm_finish.h"
 
+#include "common/colour.h"
 #include "race/session/race_session.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/dialog_prompts.h"
@@ -51,7 +52,7 @@ TFrmFinish::TFrmFinish(RaceSession& session, const DialogPrompts& prompts, QWidg
 QColor TFrmFinish::LaneColour(int lane) const {
     if (!isLane(lane))
         return m_defaultColour;
-    return colourFromBgr(m_session.raceInputs().laneColours[lane - 1]);
+    return toQColor(m_session.raceInputs().laneColours[lane - 1]);
 }
 
 QColor TFrmFinish::panelColour(int position) const {
@@ -74,7 +75,7 @@ void TFrmFinish::recolour(int position) {
     if (index >= 0)
         colour =
             DriverLaneColour(index, m_session.timing.Lanes, m_session.raceInputs().laneColours);
-    setPanelColour(PanelL[position], colour ? colourFromBgr(*colour) : m_defaultColour);
+    setPanelColour(PanelL[position], colour ? toQColor(*colour) : m_defaultColour);
 }
 
 void TFrmFinish::showEvent(QShowEvent* event) {

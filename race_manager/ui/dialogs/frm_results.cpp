@@ -85,13 +85,13 @@ const QList<int> LapWidths{30, 49, 49, 49, 49, 49, 49, 49, 49};
 enum Tab { OverallTab = 0, EventTab = 1, LapTab = 2 };
 
 // The save dialog of an export, in the program folder; empty when cancelled.
-QString askExportName(const DialogPrompts& prompts, QWidget* parent, const QString& title,
-                      const QString& filter, const QString& suffix) {
+QString askExportName(const DialogPrompts& prompts, QWidget* parent, const QString& folder,
+                      const QString& title, const QString& filter, const QString& suffix) {
     FileChoice choice;
     choice.title = title;
     choice.filter = filter;
     choice.defaultSuffix = suffix;
-    choice.folder = exportFolder(xlqFolder());
+    choice.folder = folder;
     return prompts.saveFileName(parent, choice);
 }
 
@@ -222,8 +222,9 @@ void TFrmResults::DisplayLapTimes() {
 }
 
 void TFrmResults::CmdSaveAsClick() {
-    const QString fileName = askExportName(
-        m_prompts, this, "Save as", "CSV (comma delimited) (*.csv *.CSV);;All files (*)", "CSV");
+    const QString fileName =
+        askExportName(m_prompts, this, exportFolder(m_folders), "Save as",
+                      "CSV (comma delimited) (*.csv *.CSV);;All files (*)", "CSV");
     QString error;
     bool replaced = false;
     if (!fileName.isEmpty()) {
@@ -238,8 +239,8 @@ void TFrmResults::CmdSaveAsClick() {
 }
 
 void TFrmResults::cmdORSClick() {
-    const QString fileName =
-        askExportName(m_prompts, this, "ORS", "Text files (*.txt *.TXT);;All files (*)", "TXT");
+    const QString fileName = askExportName(m_prompts, this, exportFolder(m_folders), "ORS",
+                                           "Text files (*.txt *.TXT);;All files (*)", "TXT");
     QString error;
     bool replaced = false;
     if (!fileName.isEmpty())

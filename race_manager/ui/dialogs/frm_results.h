@@ -1,6 +1,7 @@
 #pragma once
 
 #include "race/result_tables.h"
+#include "ui/main/xlq_folders.h"
 
 #include <QDialog>
 
@@ -50,5 +51,6 @@ private:
     void showOverallRows();
     RaceSession& m_session;
     const DialogPrompts& m_prompts;
+    const ProgramFolders m_folders = xlqFolders();
     std::vector<TResultRow> m_rows;
 };

@@ -1,5 +1,6 @@
 #include "ui/dialogs/frm_start.h"
 
+#include "common/colour.h"
 #include "race/driver_roster.h"
 #include "race/session/session_flow.h"
 #include "ui/dialogs/dialog_helpers.h"
@@ -88,7 +89,7 @@ void TFrmStart::FormShow() {
     for (int lane = 1; lane <= MaxLanes; ++lane) {
         PanelL[lane]->setVisible(lane <= laneCount);
         DriverSel[lane]->setVisible(lane <= laneCount);
-        setPanelColour(PanelL[lane], colourFromBgr(inputs.laneColours[lane - 1]));
+        setPanelColour(PanelL[lane], toQColor(inputs.laneColours[lane - 1]));
     }
 
     std::array<int, MaxLanes + 1> remembered{};

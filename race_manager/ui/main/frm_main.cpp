@@ -1,5 +1,6 @@
 #include "ui/main/frm_main.h"
 
+#include "common/colour.h"
 #include "platform/port_backend.h"
 #include "platform/sdl_wave_device.h"
 #include "race/race_paths.h"
@@ -25,7 +26,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
@@ -189,10 +189,15 @@ void TFrmMain::FormActivateFirst() {
     FirstActivation = false;
     // Said once for all windows, before anything else asks the user.
     if (!m_languageMessage.isEmpty() && !m_quietStart)
-        QMessageBox::information(this, "Language file", m_languageMessage);
+        m_prompts.notice(this, "Language file", m_languageMessage);
     TFrmSettings* settings = m_dialogs.settings;
     if (settings) {
         settings->FormShow();
+        if (!settings->storedRefusal().isEmpty() && !m_quietStart)
+            m_prompts.notice(this, "Settings",
+                             settings->storedRefusal() +
+                                 "\nThe default settings are used; the file is replaced when "
+                                 "the settings are saved with OK.");
         bool applied = false;
         if (!m_quietStart && settings->ShowSettings->isChecked()) {
             applied = settings->exec() == QDialog::Accepted;
@@ -203,10 +208,10 @@ void TFrmMain::FormActivateFirst() {
             // Stored values the program cannot use: say so and run on the
             // defaults until they are corrected; nothing is stored.
             if (!m_quietStart)
-                QMessageBox::information(this, "Settings",
-                                         settings->lastRefusal() +
-                                             "\nThe default settings are used until the "
-                                             "settings are corrected.");
+                m_prompts.notice(this, "Settings",
+                                 settings->lastRefusal() +
+                                     "\nThe default settings are used until the "
+                                     "settings are corrected.");
             settings->applyDefaults();
         } else if (!applied && !settings->lastSaveError().isEmpty() && !m_quietStart) {
             // Applied without the dialog: a file that could not be written is
@@ -214,11 +219,11 @@ void TFrmMain::FormActivateFirst() {
             m_prompts.error(this, settings->lastSaveError());
         }
         if (!applied && !m_quietStart && !settings->lastSoundErrors().isEmpty())
-            QMessageBox::warning(this, "Sound effects", settings->lastSoundErrors().join("\n"));
+            m_prompts.warning(this, "Sound effects", settings->lastSoundErrors().join("\n"));
     }
-    const QString driverMessage = LoadRosterAndResults(m_session, driversReadPath(xlqFolder()));
+    const QString driverMessage = LoadRosterAndResults(m_session, driversReadPath(m_folders));
     if (!driverMessage.isEmpty() && !m_quietStart)
-        QMessageBox::information(this, "Drivers", driverMessage);
+        m_prompts.notice(this, "Drivers", driverMessage);
     if (m_dialogs.firstDrivers)
         m_dialogs.firstDrivers();
     emit startedUp();
@@ -398,13 +403,13 @@ void TFrmMain::SetupQtyLanes(int laneCount) {
 }
 
 void TFrmMain::SetupFonts(const QString& face, quint32 colour, int laneCount) {
-    m_panel->SetupFonts(face, colourFromBgr(colour), laneCount);
+    m_panel->SetupFonts(face, toQColor(colour), laneCount);
 }
 
 void TFrmMain::SetupLaneColours(const std::array<quint32, 8>& colours) {
     std::array<QColor, 8> c;
     for (int i = 0; i < 8; ++i)
-        c[i] = colourFromBgr(colours[i]);
+        c[i] = toQColor(colours[i]);
     m_panel->SetupLaneColours(c);
 }
 

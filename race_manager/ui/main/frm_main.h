@@ -50,7 +50,6 @@ public:
 
     // False when the port could not be opened; the program must then end.
     bool portOpened() const { return m_portOpened; }
-    QString portError() const { return m_portError; }
     // The reason and how to start on the simulated track instead.
     QString portFailureDetails() const;
 
@@ -149,6 +148,7 @@ private:
 
     RaceSession& m_session;
     const DialogPrompts& m_prompts;
+    const ProgramFolders m_folders = xlqFolders();
     LanePanel* m_panel = nullptr;
     QToolBar* m_toolBar = nullptr;
     std::unique_ptr<WaveDevice> m_waveDevice;

@@ -2,9 +2,8 @@
 
 #include "common/settings_file.h"
 
-const ProgramFolders& xlqFolder() {
-    static const ProgramFolders folder("xlq2001", "XLQ_DIR");
-    return folder;
+ProgramFolders xlqFolders() {
+    return ProgramFolders("xlq2001", "XLQ_DIR");
 }
 
 QString xlqSettingsFile() {

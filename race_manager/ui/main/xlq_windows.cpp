@@ -77,7 +77,7 @@ std::unique_ptr<XlqWindows> createXlqWindows(const QStringList& arguments, Clock
         return w;
     QString languageMessage;
     const LanguageFile language =
-        LanguageFile::load(languageFilePath(arguments, xlqFolder()), &languageMessage);
+        LanguageFile::load(languageFilePath(arguments, xlqFolders()), &languageMessage);
     w->main->setLanguage(language, languageMessage);
 
     w->settings = new TFrmSettings(session, asks, w->main);

@@ -1,5 +1,6 @@
 #include "ui/settings/frm_settings.h"
 
+#include "common/colour.h"
 #include "platform/port_backend.h"
 #include "race/race_paths.h"
 #include "race/session/race_session.h"
@@ -18,13 +19,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -222,7 +221,7 @@ bool TFrmSettings::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFrmSettings::FormShow() {
-    setControlValues(xlqsettings::loadSettingsFile(xlqSettingsFile()));
+    setControlValues(xlqsettings::loadSettingsFile(xlqSettingsFile(), &m_storedRefusal));
 }
 
 void TFrmSettings::setControlValues(const XlqSettings& s) {
@@ -299,7 +298,7 @@ void TFrmSettings::selectColour(quint32 colour) {
 
 void TFrmSettings::setPanelColour(int lane, quint32 colour) {
     m_laneColours[lane] = colour;
-    const QColor c = colourFromBgr(colour);
+    const QColor c = toQColor(colour);
     ColourL[lane]->setStyleSheet(
         QString("background-color: %1; color: %2; border: 1px solid black;")
             .arg(c.name(), contrastingColour(c).name()));
@@ -316,15 +315,17 @@ void TFrmSettings::PortSelExit() {
 
 void TFrmSettings::ColourLClick(int lane) {
     const QColor chosen =
-        QColorDialog::getColor(colourFromBgr(m_laneColours[lane]), this, "Lane colour");
+        QColorDialog::getColor(toQColor(m_laneColours[lane]), this, "Lane colour");
     if (chosen.isValid())
-        setPanelColour(lane, bgrFromColour(chosen));
+        setPanelColour(lane, fromQColor(chosen));
 }
 
 void TFrmSettings::cmdGetSoundClick(int slot) {
-    const QString name = QFileDialog::getOpenFileName(this, "Sound file",
-                                                      QDir(programDir(xlqFolder())).absolutePath(),
-                                                      "Wave files (*.wav *.WAV);;All files (*)");
+    FileChoice choice;
+    choice.title = "Sound file";
+    choice.filter = "Wave files (*.wav *.WAV);;All files (*)";
+    choice.folder = QDir(programDir(m_folders)).absolutePath();
+    const QString name = m_prompts.openFileName(this, choice);
     if (!name.isEmpty())
         Sound[slot]->setText(name);
 }
@@ -350,24 +351,25 @@ bool TFrmSettings::CmdOKClick(bool showMessage) {
     m_refusal = result.error;
     if (!result.ok()) {
         if (showMessage) {
-            QApplication::beep();
-            QMessageBox::information(this, "Settings", result.error);
+            m_prompts.beep();
+            m_prompts.notice(this, "Settings", result.error);
         }
         return false;
     }
     if (const QString why = backendCannotOpen(s); !why.isEmpty()) {
         m_refusal = why;
         if (showMessage) {
-            QApplication::beep();
-            QMessageBox::information(this, "Settings", why);
+            m_prompts.beep();
+            m_prompts.notice(this, "Settings", why);
         }
         return false;
     }
-    applyValues(s, true);
+    // A file left unread is replaced only when the user saves the settings.
+    applyValues(s, showMessage || m_storedRefusal.isEmpty());
     if (showMessage && !m_saveError.isEmpty())
         m_prompts.error(this, m_saveError);
     if (showMessage && !m_soundErrors.isEmpty())
-        QMessageBox::warning(this, "Sound effects", m_soundErrors.join("\n"));
+        m_prompts.warning(this, "Sound effects", m_soundErrors.join("\n"));
     return true;
 }
 
@@ -398,6 +400,6 @@ void TFrmSettings::loadSounds(const XlqSettings& s) {
         return;
     std::array<QString, 8> files;
     for (int i = 0; i < 8; ++i)
-        files[i] = s.sounds[i].isEmpty() ? QString() : xlqFolder().shippedPath(s.sounds[i]);
+        files[i] = s.sounds[i].isEmpty() ? QString() : m_folders.shippedPath(s.sounds[i]);
     m_soundErrors = m_sounds->LoadSoundEffects(files);
 }

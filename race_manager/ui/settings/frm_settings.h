@@ -1,6 +1,7 @@
 #pragma once
 
 #include "race/settings/settings_values.h"
+#include "ui/main/xlq_folders.h"
 
 #include <QDialog>
 
@@ -43,9 +44,13 @@ public:
 
     // Copies the settings file into the controls (defaults where missing).
     void FormShow();
+    // Why the settings file was left unread when last shown (too large, not
+    // a regular file); the controls then hold the defaults.
+    QString storedRefusal() const { return m_storedRefusal; }
     // Checks, stores and applies the controls. With a message, a refused
     // value is reported and the dialog stays open, and a settings file that
-    // could not be written is reported; silent keeps both for the caller.
+    // could not be written is reported; silent keeps both for the caller and
+    // leaves a settings file that was left unread as it is.
     bool CmdOKClick(bool showMessage = true);
     QString lastRefusal() const { return m_refusal; }
     // Why the last apply could not write the settings file; empty when it could.
@@ -111,9 +116,11 @@ private:
     std::array<quint32, 8> m_laneColours{};
     RaceSession& m_session;
     const DialogPrompts& m_prompts;
+    const ProgramFolders m_folders = xlqFolders();
     SettingsLayoutTarget* m_layout = nullptr;
     SoundEffects* m_sounds = nullptr;
     QString m_refusal;
+    QString m_storedRefusal;
     QStringList m_soundErrors;
     QString m_saveError;
 };

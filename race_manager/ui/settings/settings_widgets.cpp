@@ -1,17 +1,11 @@
 #include "ui/settings/settings_widgets.h"
 
+#include "common/colour.h"
+
 #include <QComboBox>
 #include <QPixmap>
 
 namespace settingsui {
-
-QColor colourFromBgr(quint32 bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-quint32 bgrFromColour(const QColor& c) {
-    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
-}
 
 void fillColourList(QComboBox* combo) {
     struct Named {
@@ -26,7 +20,7 @@ void fillColourList(QComboBox* combo) {
     };
     for (const Named& n : colours) {
         QPixmap swatch(16, 16);
-        swatch.fill(colourFromBgr(n.bgr));
+        swatch.fill(toQColor(n.bgr));
         combo->addItem(QIcon(swatch), n.name, QVariant::fromValue(n.bgr));
     }
 }

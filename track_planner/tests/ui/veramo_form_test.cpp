@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -344,7 +345,9 @@ TEST_F(FormTest, TypedNotesAreAChangeToSave) {
 }
 
 TEST_F(FormTest, StockThatCannotBeWrittenIsReportedAndTheProgramCloses) {
-    qputenv("VERAMO_DIR", inFolder("no-such-folder").toUtf8());
+    // A folder where the stock file goes: nothing can replace it.
+    QFile::remove(inFolder(QStringLiteral("Veramo Stock.VMs")));
+    ASSERT_TRUE(QDir().mkpath(inFolder(QStringLiteral("Veramo Stock.VMs"))));
     EXPECT_TRUE(form->FormCloseQuery());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Veramo Stock.VMs")));

@@ -179,7 +179,7 @@ TEST(SettingsStore, AFileThatCannotBeWrittenIsReported) {
     // Its folder is a file: nothing can be written there.
     const QString path = blocker + "/XLQ.ini";
     EXPECT_EQ(saveSettingsFile(XlqSettings{}, path),
-              QString("The settings could not be saved in %1.").arg(path));
+              QString("The settings could not be saved in %1: Not a directory.").arg(path));
 }
 
 TEST(SettingsStore, AFileOfJunkIsWrittenOverWithoutAnError) {

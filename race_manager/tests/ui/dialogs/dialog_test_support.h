@@ -17,8 +17,9 @@
 // session as at start-up with four lanes.
 class DialogTest : public ::testing::Test {
 protected:
+    // Before the fixtures' windows are made: they keep the folder they see.
+    DialogTest() { qputenv("XLQ_DIR", m_dir.path().toUtf8()); }
     void SetUp() override {
-        qputenv("XLQ_DIR", m_dir.path().toUtf8());
         DialogPrompts& p = prompts;
         p.information = [this](QWidget*, const QString& text) { messages << text; };
         p.error = [this](QWidget*, const QString& text) { errors << text; };

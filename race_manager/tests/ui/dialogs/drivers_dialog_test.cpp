@@ -5,6 +5,7 @@
 #include "ui/dialogs/frm_edit_driver.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +24,8 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         QFile::copy(QString(FIXTURES_DIR) + "/race/drivers_unsorted.dat",
-                    driversReadPath(xlqFolder()));
-        QFile::setPermissions(driversReadPath(xlqFolder()), QFile::ReadOwner | QFile::WriteOwner);
+                    driversReadPath(xlqFolders()));
+        QFile::setPermissions(driversReadPath(xlqFolders()), QFile::ReadOwner | QFile::WriteOwner);
         // The edit dialog types the next answer and presses OK.
         dialog.runEditDriver = [this](TFrmEditDriver& edit) {
             ++editRuns;
@@ -56,7 +57,7 @@ TEST_F(DriversDialog, SortsAddsAndEditsInPlace) {
 
     dialog.cmdOKClick();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(readAll(driversReadPath(xlqFolder())), QByteArray("Yves\r\nBob\r\nCarl\r\nZoe\r\n"));
+    EXPECT_EQ(readAll(driversReadPath(xlqFolders())), QByteArray("Yves\r\nBob\r\nCarl\r\nZoe\r\n"));
     // One roster: results and schedule follow the list as written.
     EXPECT_EQ(s.DriverRoster, (QStringList{"Yves", "Bob", "Carl", "Zoe"}));
     EXPECT_EQ(s.results.ResultDriverCount, 4);
@@ -91,7 +92,7 @@ TEST_F(DriversDialog, LineBreaksInADescriptionBecomeSpaces) {
     typed = "Two\nlines";
     dialog.cmdAddClick();
     dialog.cmdOKClick();
-    EXPECT_EQ(readAll(driversReadPath(xlqFolder())),
+    EXPECT_EQ(readAll(driversReadPath(xlqFolders())),
               QByteArray("anna\r\nBob\r\nTwo lines\r\nZoe\r\n"));
 }
 
@@ -114,14 +115,14 @@ TEST_F(DriversDialog, CancelAsksOnlyAfterChanges) {
     dialog.show();
     dialog.cmdCancelClick();
     EXPECT_TRUE(questions.isEmpty());
-    EXPECT_EQ(readAll(driversReadPath(xlqFolder())), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
+    EXPECT_EQ(readAll(driversReadPath(xlqFolders())), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
 
     dialog.show();
     dialog.cmdDeleteClick();
     answerYes = false;
     dialog.cmdCancelClick();
     EXPECT_EQ(questions, QStringList{"Do you want to Save your changes?"});
-    EXPECT_EQ(readAll(driversReadPath(xlqFolder())), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
+    EXPECT_EQ(readAll(driversReadPath(xlqFolders())), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
     EXPECT_EQ(s.DriverRoster, (QStringList{"anna", "Bob", "Zoe"}));
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
@@ -130,7 +131,7 @@ TEST_F(DriversDialog, CancelAsksOnlyAfterChanges) {
     dialog.cmdDeleteClick();
     answerYes = true;
     dialog.cmdCancelClick();
-    EXPECT_EQ(readAll(driversReadPath(xlqFolder())), QByteArray("Bob\r\nZoe\r\n"));
+    EXPECT_EQ(readAll(driversReadPath(xlqFolders())), QByteArray("Bob\r\nZoe\r\n"));
     EXPECT_EQ(s.DriverRoster, (QStringList{"Bob", "Zoe"}));
     EXPECT_EQ(s.results.ResultDriverCount, 2);
 }
@@ -139,7 +140,7 @@ TEST_F(DriversDialog, SixtyFifthDriverIsRefused) {
     QStringList many;
     for (int i = 0; i < MaxDrivers; ++i)
         many << QString("Driver %1").arg(i, 2, 10, QChar('0'));
-    ASSERT_EQ(writeDriverFile(driversReadPath(xlqFolder()), many), QString());
+    ASSERT_EQ(writeDriverFile(driversReadPath(xlqFolders()), many), QString());
     dialog.show();
     ASSERT_EQ(dialog.DriverList->count(), MaxDrivers);
     typed = "One more";
@@ -159,7 +160,7 @@ TEST_F(DriversDialog, LoadAndSaveAs) {
     EXPECT_FALSE(dialog.DriversModified);
     EXPECT_EQ(choices.back().folder, m_dir.path());
     // Load writes nothing to drivers.dat; OK does.
-    EXPECT_EQ(readAll(driversReadPath(xlqFolder())), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
+    EXPECT_EQ(readAll(driversReadPath(xlqFolders())), QByteArray("Zoe\r\nanna\r\nBob\r\n"));
 
     chosenFile = path("copy.dat");
     dialog.cmdSaveAsClick();
@@ -186,7 +187,9 @@ TEST_F(DriversDialog, LoadAndSaveAs) {
 
 TEST_F(DriversDialog, UnwritableDriverFileKeepsDialogOpen) {
     dialog.show();
-    qputenv("XLQ_DIR", path("missing/folder").toUtf8());
+    // A folder where the list should be written: nothing can replace it.
+    ASSERT_TRUE(QFile::remove(driversReadPath(xlqFolders())));
+    ASSERT_TRUE(QDir().mkpath(driversReadPath(xlqFolders())));
     dialog.cmdOKClick();
     EXPECT_EQ(errors.size(), 1);
     EXPECT_TRUE(dialog.isVisible());
@@ -197,8 +200,8 @@ TEST_F(DriversDialog, ALongDriverFileOpensWholeAndOkKeepsEveryDriver) {
     QStringList many;
     for (int i = 69; i >= 0; --i)
         many << QString("Driver %1").arg(i, 2, 10, QChar('0'));
-    ASSERT_EQ(writeDriverFile(driversReadPath(xlqFolder()), many), QString());
-    EXPECT_EQ(loadDriverRoster(s.DriverRoster, driversReadPath(xlqFolder())),
+    ASSERT_EQ(writeDriverFile(driversReadPath(xlqFolders()), many), QString());
+    EXPECT_EQ(loadDriverRoster(s.DriverRoster, driversReadPath(xlqFolders())),
               "drivers.dat: " + onlyFirstDriversRaceText(70));
     ASSERT_EQ(s.DriverRoster.size(), MaxDrivers);
 
@@ -214,7 +217,7 @@ TEST_F(DriversDialog, ALongDriverFileOpensWholeAndOkKeepsEveryDriver) {
     // OK writes back every driver (sorted); the first 64 race.
     dialog.cmdOKClick();
     QStringList written;
-    ASSERT_EQ(readDriverFile(driversReadPath(xlqFolder()), written), QString());
+    ASSERT_EQ(readDriverFile(driversReadPath(xlqFolders()), written), QString());
     QStringList sorted = many;
     sortDriverNames(sorted);
     EXPECT_EQ(written, sorted);

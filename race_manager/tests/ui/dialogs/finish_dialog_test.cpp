@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_test_support.h"
 
+#include "common/colour.h"
 #include "common/readable_text.h"
 
 #include "ui/dialogs/dialog_helpers.h"
@@ -21,7 +22,7 @@ protected:
         s.results.SortList2 = {3, 1, 4, 2};
         s.results.EnteredDriver = {};
     }
-    QColor laneColour(int lane) const { return colourFromBgr(s.settings.laneColours[lane - 1]); }
+    QColor laneColour(int lane) const { return toQColor(s.settings.laneColours[lane - 1]); }
     TFrmFinish dialog{s, prompts};
 };
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_test_support.h"
 
+#include "common/colour.h"
 #include "ui/dialogs/frm_start.h"
 
 #include "common/readable_text.h"
@@ -175,7 +176,7 @@ TEST_F(StartDialog, EveryLaneNumberReadsOnItsLaneColour) {
     open(false);
     for (int lane = 1; lane <= 8; ++lane) {
         QLabel* panel = dialog.PanelL[lane];
-        const QColor colour = colourFromBgr(s.settings.laneColours[lane - 1]);
+        const QColor colour = toQColor(s.settings.laneColours[lane - 1]);
         ASSERT_EQ(panel->palette().color(QPalette::Window), colour);
         EXPECT_GE(textContrastInside(panel, panel->contentsRect(), colour), kReadableContrast)
             << "lane " << lane;

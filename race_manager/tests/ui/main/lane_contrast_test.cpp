@@ -1,5 +1,6 @@
 #include "ui/main/lane_contrast.h"
 
+#include "common/colour.h"
 #include "race/settings/settings_values.h"
 #include "ui/main/lane_rows.h"
 #include "ui/settings/settings_widgets.h"
@@ -18,7 +19,7 @@ const QColor kNavy(0, 0, 128);
 std::array<QColor, 8> defaultLaneColours() {
     std::array<QColor, 8> c;
     for (int i = 0; i < 8; ++i)
-        c[i] = settingsui::colourFromBgr(XlqSettings{}.laneColours[i]);
+        c[i] = toQColor(XlqSettings{}.laneColours[i]);
     return c;
 }
 

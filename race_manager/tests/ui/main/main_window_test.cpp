@@ -1,9 +1,11 @@
 #include "ui/dialogs/dialog_prompts.h"
 #include "ui/main/frm_main.h"
 
+#include "common/settings_file.h"
 #include "common/testing/smoke_run.h"
 #include "race/driver_roster.h"
 #include "race/session/session_flow.h"
+#include "race/settings/settings_store.h"
 #include "timing/lane_data.h"
 #include "timing/lane_timing.h"
 #include "timing/outputs.h"
@@ -13,16 +15,17 @@
 #include "ui/main/xlq_windows.h"
 #include "ui/settings/frm_settings.h"
 
+#include "common/recorded_prompts.h"
 #include "ui/main/modal_script.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -71,24 +74,25 @@ protected:
 // The start-up block takes a handful of turns of the event loop.
 constexpr qint64 kStartUpTurns = 100000;
 
-// Runs the start-up block of a fresh set of windows, answering every box;
-// returns the texts of the boxes.
-QStringList startUpAnswering(std::unique_ptr<XlqWindows>& w) {
-    QStringList shown;
+// Runs the start-up block of a fresh set of windows, answering every box
+// and the settings dialog, when it comes up, with `settingsButton`; returns
+// the texts of the boxes.
+QStringList startUpAnswering(std::unique_ptr<XlqWindows>& w,
+                             QPushButton* TFrmSettings::*settingsButton = nullptr) {
+    const auto shown = std::make_shared<QStringList>();
     ModalScript script([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            shown << box->text();
-            clickLater(box->buttons().first());
-        }
+        auto* settings = qobject_cast<TFrmSettings*>(modal);
+        if (settings && settingsButton)
+            clickLater(settings->*settingsButton);
     });
     EventLoopTurns turns;
     script.setWatchdog([&] { return turns.count(); }, kStartUpTurns);
-    w = createXlqWindows();
+    w = createXlqWindows({}, nullptr, recordedPrompts(shown));
     bool started = false;
     QObject::connect(w->main, &TFrmMain::startedUp, [&] { started = true; });
     w->main->show();
     EXPECT_TRUE(script.runUntil([&] { return started; })) << script.failure().toStdString();
-    return shown;
+    return *shown;
 }
 
 } // namespace
@@ -280,7 +284,9 @@ TEST_F(MainWindow, SettingsFileThatCannotBeWrittenAtStartUpIsReported) {
     setrlimit(RLIMIT_FSIZE, &oldLimit);
     sigaction(SIGXFSZ, &oldAction, nullptr);
 
-    EXPECT_EQ(shown, QStringList{QString("The settings could not be saved in %1.").arg(ini)})
+    EXPECT_EQ(shown, QStringList{QString("The settings could not be saved in %1: no temporary copy "
+                                         "could be written in %2.")
+                                     .arg(ini, QDir::tempPath())})
         << "the settings dialog never opened, the failure is still said";
     EXPECT_EQ(w->session->timing.settings.RaceLength, 7) << "the stored settings run";
     QFile f(ini);
@@ -305,6 +311,39 @@ TEST_F(MainWindow, ASettingsFileWithJunkIsRewrittenAtStartUpWithoutAnError) {
     const QByteArray written = f.readAll();
     EXPECT_FALSE(written.contains("no key here")) << "the file was written";
     EXPECT_TRUE(written.contains("Race%20Length=7"));
+}
+
+// A file far larger than any settings file is not read: the program starts
+// on the defaults, says so once, and replaces the file only when the user
+// saves the settings with OK.
+TEST_F(MainWindow, AHugeSettingsFileIsLeftUnreadAndReplacedOnlyByOK) {
+    const QString ini = dir.filePath("XLQ.ini");
+    const qint64 size = SettingsFile::MaxBytes + 1;
+    const struct {
+        QPushButton* TFrmSettings::*button;
+        bool kept;
+    } cases[] = {{&TFrmSettings::CancelBtn, true}, {&TFrmSettings::OKBtn, false}};
+    for (const auto& c : cases) {
+        {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("[Track]\nRace%20Length=7\n");
+            ASSERT_TRUE(f.resize(size));
+        }
+        std::unique_ptr<XlqWindows> w;
+        const QStringList shown = startUpAnswering(w, c.button);
+        EXPECT_EQ(shown, QStringList{QString("%1 is too large (%2 bytes) to be a settings file.\n"
+                                             "The default settings are used; the file is "
+                                             "replaced when the settings are saved with OK.")
+                                         .arg(ini)
+                                         .arg(size)});
+        EXPECT_EQ(w->session->timing.settings.RaceLength, 5 * 60000) << "the default five minutes";
+        w.reset();
+        EXPECT_EQ(QFileInfo(ini).size() == size, c.kept);
+        if (!c.kept) {
+            EXPECT_EQ(xlqsettings::loadSettingsFile(ini).raceLength, 5) << "the settings saved";
+        }
+    }
 }
 
 TEST_F(MainWindow, SizeFullScreenFillsTheScreenAtTheFirstShowing) {

@@ -4,6 +4,7 @@
 // dialogs and the results window with its three exports.
 #include "ui/main/modal_script.h"
 
+#include "common/recorded_prompts.h"
 #include "common/stepped_timing.h"
 #include "platform/simulated_track.h"
 #include "race/driver_results.h"
@@ -26,7 +27,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -53,7 +53,8 @@ struct RaceScript {
     XlqWindows* w = nullptr;
     SimulatedTrack* sim = nullptr;
     int settingsShown = 0;
-    int messages = 0;
+    // Every box's text, answered through the windows' prompts.
+    std::shared_ptr<QStringList> messages = std::make_shared<QStringList>();
     int startShown = 0;
     int finishShown = 0;
     int resultsShown = 0;
@@ -64,10 +65,7 @@ struct RaceScript {
     QString path(const char* name) const { return dir.filePath(name); }
 
     void answer(QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            ++messages;
-            clickLater(box->buttons().first());
-        } else if (auto* s = qobject_cast<TFrmSettings*>(modal)) {
+        if (auto* s = qobject_cast<TFrmSettings*>(modal)) {
             settings(s);
         } else if (auto* st = qobject_cast<TFrmStart*>(modal)) {
             start(st);
@@ -89,6 +87,15 @@ struct RaceScript {
         // First a value the program cannot use: refused, the dialog stays.
         s->ResetDelay->setText(settingsShown == 1 ? "abc" : "0.2");
         clickLater(s->OKBtn);
+        // Refused: the dialog stays open and is answered again.
+        if (settingsShown == 1)
+            QMetaObject::invokeMethod(
+                s,
+                [this, s] {
+                    if (s->isVisible())
+                        settings(s);
+                },
+                Qt::QueuedConnection);
     }
 
     void start(TFrmStart* st) {
@@ -172,7 +179,7 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
     // The whole race on a manual clock: the laps are exact however busy the
     // machine is.
     ManualClock clock(1000000);
-    auto windows = createXlqWindows({}, &clock);
+    auto windows = createXlqWindows({}, &clock, recordedPrompts(script.messages));
     script.w = windows.get();
     ASSERT_TRUE(windows->main->portOpened());
     RaceSession& session = *windows->session;
@@ -205,7 +212,7 @@ TEST(RaceEndToEnd, TwoHeatsOfFourDriversOnTheSimulatedTrack) {
 
     // The refused reset delay gave a message and was never stored.
     EXPECT_EQ(script.settingsShown, 2);
-    EXPECT_EQ(script.messages, 1);
+    EXPECT_EQ(script.messages->size(), 1) << script.messages->join('\n').toStdString();
     EXPECT_FALSE(readFile(script.path("XLQ.ini")).contains("abc"));
     EXPECT_TRUE(readFile(script.path("XLQ.ini")).contains("\nReset%20Delay=0.2\n"));
 

@@ -1,5 +1,6 @@
 #include "ui/settings/frm_settings.h"
 
+#include "common/colour.h"
 #include "race/session/race_session.h"
 #include "race/settings/settings_store.h"
 #include "timing/outputs.h"
@@ -9,8 +10,9 @@
 #include "ui/settings/settings_widgets.h"
 
 #include "common/form_row_label.h"
-#include "common/message_box_catcher.h"
 #include "common/readable_text.h"
+#include "common/recorded_prompts.h"
+#include "ui/main/modal_script.h"
 #include "ui/real_input.h"
 
 #include <QApplication>
@@ -46,8 +48,9 @@ protected:
     QTemporaryDir dir;
     QString iniPath;
     RaceSession session;
-    // Real boxes: a test that meets one fails on its watchdog.
-    DialogPrompts prompts = interactiveDialogPrompts();
+    // Every box answered at once; its text kept.
+    std::shared_ptr<QStringList> shown = std::make_shared<QStringList>();
+    DialogPrompts prompts = recordedPrompts(shown);
 };
 
 } // namespace
@@ -98,11 +101,48 @@ TEST_F(SettingsDialog, ARaceLengthOfZeroIsRefusedWithAMessage) {
     realinput::click(dlg.RaceLen, {4, dlg.RaceLen->height() / 2}); // into its text
     realinput::key(&dlg, Qt::Key_A, Qt::ControlModifier);
     realinput::key(&dlg, Qt::Key_0);
-    MessageBoxCatcher boxes;
+    // A box of its own would wait for a person: closed, and said, at the
+    // watchdog's bound.
+    ModalScript modals([](QWidget*) {});
+    EventLoopTurns turns;
+    modals.setWatchdog([&] { return turns.count(); }, 100000);
     realinput::click(dlg.OKBtn);
-    EXPECT_EQ(boxes.texts, QStringList{"The race length must be a whole number from 1 to 9999."});
+    EXPECT_EQ(modals.failure(), "");
+    EXPECT_EQ(*shown, QStringList{"The race length must be a whole number from 1 to 9999."});
     EXPECT_TRUE(dlg.isVisible()) << "the dialog stays open to correct it";
     EXPECT_FALSE(QFile::exists(iniPath)) << "nothing stored";
+}
+
+// A "..." button of the sound tab asks for a wave file through the prompts
+// and puts the chosen path in its edit.
+TEST_F(SettingsDialog, ASoundButtonAsksThroughThePrompts) {
+    std::vector<FileChoice> asked;
+    prompts.openFileName = [&](QWidget*, const FileChoice& c) {
+        asked.push_back(c);
+        return QString("/sounds/lap.wav");
+    };
+    TFrmSettings dlg(session, prompts);
+    dlg.FormShow();
+    QWidget* page = dlg.Sound[2]->parentWidget();
+    dlg.Tabs->setCurrentWidget(page);
+    ASSERT_TRUE(realinput::showWindow(&dlg));
+    QList<QPushButton*> picks;
+    for (QPushButton* b : page->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        if (b->text() == "...")
+            picks << b;
+    ASSERT_EQ(picks.size(), 8);
+    // A file dialog of its own would wait for a person: closed, and said, at
+    // the watchdog's bound.
+    ModalScript modals([](QWidget*) {});
+    EventLoopTurns turns;
+    modals.setWatchdog([&] { return turns.count(); }, 100000);
+    realinput::click(picks[2]);
+    EXPECT_EQ(modals.failure(), "");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Sound file");
+    EXPECT_EQ(asked[0].filter, "Wave files (*.wav *.WAV);;All files (*)");
+    EXPECT_EQ(dlg.Sound[2]->text(), "/sounds/lap.wav");
+    EXPECT_TRUE(shown->isEmpty());
 }
 
 TEST_F(SettingsDialog, LaneNumbersReadOnTheirColours) {
@@ -112,7 +152,7 @@ TEST_F(SettingsDialog, LaneNumbersReadOnTheirColours) {
     dlg.show();
     for (int i = 0; i < 8; ++i) {
         QPushButton* panel = dlg.ColourL[i];
-        const QColor colour = settingsui::colourFromBgr(XlqSettings{}.laneColours[i]);
+        const QColor colour = toQColor(XlqSettings{}.laneColours[i]);
         EXPECT_GE(textContrastInside(panel, panel->rect().adjusted(3, 3, -3, -3), colour),
                   kReadableContrast)
             << "lane " << i + 1;
