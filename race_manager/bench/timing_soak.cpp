@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
+#include <pthread.h>
 #include <thread>
 #include <vector>
 
@@ -49,6 +51,66 @@ private:
     void note(int lane) { stamps[lane].push_back(m_t.Lanes[lane].LastCrossing + m_t.TickOffset); }
     const TimingSession& m_t;
 };
+
+// The track as the polling thread sees it, noting the longest time between
+// two of its reads and how many gaps were as long as a sensor pulse.
+class GapWatch : public PortIO {
+public:
+    GapWatch(std::unique_ptr<SimulatedTrack> track, int pulseMs)
+        : m_track(std::move(track)), m_pulseNs(qint64(pulseMs) * 1000000) {}
+    quint8 in8(quint16 address) override {
+        if (address == 0x379) // once a read: the status register comes first
+            note(nowNs());
+        return m_track->in8(address);
+    }
+    void out8(quint16 address, quint8 value) override { m_track->out8(address, value); }
+    QString description() const override { return m_track->description(); }
+    void setSensorsActiveLow(bool low) override { m_track->setSensorsActiveLow(low); }
+    SimulatedTrack* track() const { return m_track.get(); }
+    void start() { m_last = 0; }
+    std::atomic<qint64> longestNs{0};
+    std::atomic<long> pulseGaps{0};
+
+    static qint64 nowNs() {
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    void note(qint64 now) {
+        if (m_last != 0) {
+            const qint64 gap = now - m_last;
+            if (gap > longestNs.load())
+                longestNs = gap;
+            if (gap >= m_pulseNs)
+                ++pulseGaps;
+        }
+        m_last = now;
+    }
+
+private:
+    std::unique_ptr<SimulatedTrack> m_track;
+    qint64 m_pulseNs;
+    qint64 m_last = 0;
+};
+
+// A bare loop with the polling thread's deadlines and priority, watched alike:
+// what the machine itself does to such a thread.
+void floorLoop(const std::atomic<bool>& stop, GapWatch& watch) {
+    sched_param param{};
+    param.sched_priority = 1;
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+    timespec next{};
+    clock_gettime(CLOCK_MONOTONIC, &next);
+    while (!stop.load(std::memory_order_relaxed)) {
+        watch.note(GapWatch::nowNs());
+        next.tv_nsec += xPollPortThread::PeriodMicroseconds * 1000L;
+        if (next.tv_nsec >= 1000000000L) {
+            next.tv_nsec -= 1000000000L;
+            ++next.tv_sec;
+        }
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+    }
+}
 
 struct Options {
     int seconds = 600;
@@ -93,9 +155,11 @@ int main(int argc, char** argv) {
     TimingSession& t = session.timing;
     StampHost host(t);
     t.setHost(&host);
-    auto owned = std::make_unique<SimulatedTrack>(clock);
-    SimulatedTrack* sim = owned.get();
+    auto owned = std::make_unique<GapWatch>(std::make_unique<SimulatedTrack>(clock), 30);
+    GapWatch* reads = owned.get();
+    SimulatedTrack* sim = owned->track();
     t.setPort(std::move(owned));
+    GapWatch floorReads(nullptr, 30);
 
     // An eight-lane practice: laps of 0.5 to 1.2 s, exact, sensor reset 0.3 s.
     TimingSettings& set = t.settings;
@@ -129,6 +193,7 @@ int main(int argc, char** argv) {
     window.show();
 
     std::atomic<bool> stopBusy{false};
+    std::thread floor([&] { floorLoop(stopBusy, floorReads); });
     std::vector<std::thread> busy;
     for (int i = 0; i < opt.busy; ++i) {
         busy.emplace_back([&stopBusy] {
@@ -152,6 +217,7 @@ int main(int argc, char** argv) {
     t.PauseStartTick = 0;
     t.RaceStartTick = t.TickCount();
     const qint64 start = t.TickCount();
+    reads->start();
     t.PollPortThread().Resume();
     WriteOutputByte(t, PowerOnByte(t.outputs));
 
@@ -181,6 +247,7 @@ int main(int argc, char** argv) {
     stopBusy = true;
     for (std::thread& b : busy)
         b.join();
+    floor.join();
 
     // Pair each crossing the track made with the first stamp after it.
     long made = 0, counted = 0, missed = 0, extra = 0;
@@ -221,12 +288,16 @@ int main(int argc, char** argv) {
     }
     const double seconds = double(end - start) / 1000.0;
     std::printf("| run | busy loops | load avg (start/end) | made | counted | missed | extra "
-                "| stamp error p50 / p99 / max (ms) | reads/s | poll thread %% of a core |\n");
+                "| stamp error p50 / p99 / max (ms) | reads/s | poll thread %% of a core "
+                "| longest gap between reads, poll / bare loop (ms) | gaps of 30 ms or more, "
+                "poll / bare loop |\n");
     std::printf("| %.0f s, stalls %d ms every %d ms | %d | %s / %s | %ld | %ld | %ld | %ld | "
-                "%lld / %lld / %lld | %.0f | %.2f |\n",
+                "%lld / %lld / %lld | %.0f | %.2f | %.1f / %.1f | %ld / %ld |\n",
                 seconds, opt.stallMs, opt.stallEveryMs, opt.busy, qPrintable(loadBefore),
                 qPrintable(loadAfter), made, counted, missed, extra, percentile(errors, 0.5),
                 percentile(errors, 0.99), percentile(errors, 1.0),
-                double(t.PollPortThread().readCount()) / seconds, 100.0 * pollCpu / seconds);
+                double(t.PollPortThread().readCount()) / seconds, 100.0 * pollCpu / seconds,
+                double(reads->longestNs.load()) * 1e-6, double(floorReads.longestNs.load()) * 1e-6,
+                reads->pulseGaps.load(), floorReads.pulseGaps.load());
     return missed == 0 ? 0 : 1;
 }

@@ -4,29 +4,29 @@
 
 namespace {
 
-// Sorted by start, touching or overlapping spans joined.
-std::vector<SensorSchedule::Span> joined(std::vector<SensorSchedule::Span> spans) {
+// Sorted by start, touching or overlapping spans joined, empty ones dropped.
+void join(std::vector<SensorSchedule::Span>& spans) {
     std::sort(spans.begin(), spans.end(),
               [](const auto& a, const auto& b) { return a.from < b.from; });
-    std::vector<SensorSchedule::Span> out;
+    size_t kept = 0;
     for (const auto& s : spans) {
         if (s.to <= s.from)
             continue;
-        if (!out.empty() && s.from <= out.back().to)
-            out.back().to = std::max(out.back().to, s.to);
+        if (kept > 0 && s.from <= spans[kept - 1].to)
+            spans[kept - 1].to = std::max(spans[kept - 1].to, s.to);
         else
-            out.push_back(s);
+            spans[kept++] = s;
     }
-    return out;
+    spans.resize(kept);
 }
 
 } // namespace
 
-void SensorSchedule::publish(Table table) {
+void SensorSchedule::publish(Table& table) {
     qint64 horizon = table.horizon;
     for (int lane = 1; lane <= Lanes; ++lane) {
         auto& spans = table.spans[lane];
-        spans = joined(std::move(spans));
+        join(spans);
         if (int(spans.size()) > MaxSpans) {
             horizon = std::min(horizon, spans[MaxSpans].from);
             spans.resize(MaxSpans);

@@ -39,10 +39,10 @@ public:
         bool go = true;
     };
 
-    // Sorts and joins each lane's spans; a lane with more than MaxSpans keeps
-    // the first ones, and the horizon moves back to where the first one left
-    // out begins.
-    void publish(Table table);
+    // Sorts and joins each lane's spans in place (allocating nothing); a lane
+    // with more than MaxSpans keeps the first ones, and the horizon moves back
+    // to where the first one left out begins.
+    void publish(Table& table);
     Reading read(qint64 t) const;
 
 private:

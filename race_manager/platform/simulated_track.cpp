@@ -16,8 +16,10 @@ bool validLane(int lane) {
 } // namespace
 
 SimulatedTrack::SimulatedTrack(Clock& clock) : m_clock(clock), m_updatedTo(now()) {
-    for (int lane = 1; lane <= kLanes; ++lane)
+    for (int lane = 1; lane <= kLanes; ++lane) {
         m_cars[lane].lapMs = DefaultLapMs + 300 * (lane - 1);
+        m_table.spans[lane].reserve(4 * SensorSchedule::MaxSpans);
+    }
     resetCars();
 }
 
@@ -40,9 +42,15 @@ quint8 SimulatedTrack::in8(quint16 address) {
     // the same moment.
     const qint64 t = now();
     SensorSchedule::Reading r = m_schedule.read(t);
-    if ((t >= r.refreshAt || r.go != goSignal()) && m_lock.try_lock()) {
-        advanceTo(t);
-        publishSchedule();
+    const bool goChanged = r.go != goSignal();
+    if ((goChanged || t >= r.refreshAt) && m_lock.try_lock()) {
+        // A changed signal counts from now, so the cars are brought up to now
+        // (rare: a session starts or stops). Otherwise the schedule only
+        // reaches further, from the cars as they stand, with no allocation:
+        // nothing here may wait on the memory map that other threads change.
+        if (goChanged)
+            advanceTo(t);
+        publishSchedule(qMax(t, m_updatedTo));
         m_lock.unlock();
         r = m_schedule.read(t);
     }
@@ -339,7 +347,11 @@ void SimulatedTrack::advanceTo(qint64 nowMs) {
     }
     // The drivers' signal is only seen when someone looks: a change takes
     // effect from this moment on.
-    m_goSampled = goSignal();
+    const bool go = goSignal();
+    if (go != m_goSampled) {
+        m_goSampled = go;
+        publishSchedule(m_updatedTo);
+    }
 }
 
 bool SimulatedTrack::pulseActive(int lane, qint64 t) const {
@@ -443,20 +455,24 @@ void SimulatedTrack::clearLogs() {
 // ----------------------------------------------------------------- schedule
 
 void SimulatedTrack::changed() {
-    publishSchedule();
+    publishSchedule(m_updatedTo);
     if (m_onChange)
         m_onChange();
 }
 
-// From the cars as they stand at m_updatedTo, as long as nothing changes.
-void SimulatedTrack::publishSchedule() {
-    SensorSchedule::Table table;
-    table.madeAt = m_updatedTo;
-    table.horizon = m_updatedTo + ScheduleHorizonMs;
+// From `from` on, with the cars as they stood at m_updatedTo (<= from) and
+// as they will drive as long as nothing changes. The table is reused, so
+// that a publication allocates nothing once the track has run a while.
+void SimulatedTrack::publishSchedule(qint64 from) {
+    SensorSchedule::Table& table = m_table;
+    table.madeAt = from;
+    table.horizon = from + ScheduleHorizonMs;
     table.go = m_goSampled;
-    for (int lane = 1; lane <= kLanes; ++lane)
+    for (int lane = 1; lane <= kLanes; ++lane) {
+        table.spans[lane].clear();
         addSensorSpans(lane, table);
-    m_schedule.publish(std::move(table));
+    }
+    m_schedule.publish(table);
 }
 
 void SimulatedTrack::addSensorSpans(int lane, SensorSchedule::Table& table) const {
@@ -474,8 +490,8 @@ void SimulatedTrack::addSensorSpans(int lane, SensorSchedule::Table& table) cons
             spans.push_back({t, SensorSchedule::Forever}); // parked over the sensor
         return;
     }
-    // The pass the car is in, then each lap to come.
-    qint64 lapStart = t - car.position;
+    // The pass the car was in at m_updatedTo, then each lap to come.
+    qint64 lapStart = m_updatedTo - car.position;
     qint64 lapMs = car.currentLapMs;
     quint64 number = car.lapNumber;
     while (lapStart < table.horizon) {

@@ -169,7 +169,7 @@ private:
     void drive(int lane, qint64 from, qint64 to);
     int lapLengthMs(int lane, quint64 lapNumber) const;
     void changed(); // republishes the schedule and tells the window
-    void publishSchedule();
+    void publishSchedule(qint64 from);
     void addSensorSpans(int lane, SensorSchedule::Table& table) const;
     bool goSignal() const { return !m_go || m_go(); }
     quint8 statusRegister(quint8 active) const;
@@ -190,6 +190,7 @@ private:
     std::function<bool()> m_go;
     std::function<void()> m_onChange;
     SensorSchedule m_schedule;
+    SensorSchedule::Table m_table; // under the lock; kept for its storage
     quint32 m_seed = 2001u;
     std::atomic<quint8> m_data{0};
     bool m_perLane = false;
