@@ -78,6 +78,19 @@ function(slot_check_includes)
   endforeach()
 endfunction()
 
+# Registers every test of a GoogleTest executable with ctest as <prefix><test>.
+# The list is taken from the executable when ctest starts; listing makes no
+# application and runs no test (see the test main), so it takes milliseconds,
+# and its time limit is far beyond what any machine, however busy, needs:
+# the default of 5 s was reached by a sanitizer build on a loaded machine.
+function(slot_discover_tests target prefix)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 600
+    TEST_PREFIX "${prefix}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
 function(slot_program)
   cmake_parse_arguments(P "" "LIB;EXE;SMOKE_MAIN" "CORE_LAYERS;UI;LIBS" ${ARGN})
   slot_sources(ui_sources ${P_UI})
@@ -143,10 +156,7 @@ function(slot_program)
         target_compile_definitions(${t} PRIVATE SMOKE_EXE_PATH="$<TARGET_FILE:${P_EXE}_smoke>")
         add_dependencies(${t} ${P_EXE}_smoke)
       endif()
-      gtest_discover_tests(${t}
-        DISCOVERY_MODE PRE_TEST
-        TEST_PREFIX "${P_EXE}."
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+      slot_discover_tests(${t} "${P_EXE}.")
     endforeach()
   endif()
 

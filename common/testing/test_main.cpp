@@ -25,13 +25,17 @@ int reportWindowsLeftOpen() {
 // Tests run with a QApplication so that windows and images can be made
 // (offscreen platform in ctest).
 int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // ctest lists the tests of every test program before it runs any: a
+    // listing only prints names, so it starts nothing that takes time.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // No test plays on a real sound card (a window test opens the mixer).
     if (qgetenv("SDL_AUDIODRIVER").isEmpty())
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     const int leaks = reportWindowsLeftOpen();
     return result != 0 ? result : leaks;
