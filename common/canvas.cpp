@@ -177,6 +177,11 @@ QPainter& TCanvas::openPainter() {
         m_painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                       QPainter::SmoothPixmapTransform,
                                   false);
+        // Pictures go to a printer as they are: the PDF writer would
+        // otherwise store them as JPEG, blurring line art, and load the JPEG
+        // codec, whose thread-local block trips the leak checker's scan at
+        // exit in the sanitizer builds.
+        m_painter->setRenderHint(QPainter::LosslessImageRendering, !m_image);
     }
     return *m_painter;
 }

@@ -1,6 +1,8 @@
 #include "common/canvas.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -388,4 +390,25 @@ TEST(TCanvas, PixelGridSetsWhatEachSetPixelSets) {
             EXPECT_NE(grid, base) << format;
         }
     }
+}
+
+// Pictures reach a printer pixel for pixel: a photo-like picture, which the
+// PDF writer would store as JPEG by default, is stored without loss.
+TEST(TCanvas, PicturesOnAPrinterAreStoredWithoutLoss) {
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        TCanvas c(&writer);
+        ASSERT_TRUE(c.begin());
+        c.draw(10, 10, picture, clNone);
+        c.stretchDraw(QRect(100, 10, 128, 96), picture, clNone);
+    }
+    EXPECT_TRUE(pdf.contains("/Subtype /Image"));
+    EXPECT_FALSE(pdf.contains("/DCTDecode"));
 }
