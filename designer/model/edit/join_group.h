@@ -2,7 +2,7 @@
 
 #include "model/edit/mode_group.h"
 
-class T_DISPLAYITEM;
+struct T_DISPLAYITEM;
 class T_TRACK;
 
 // Join Track Start (11) and Join Track (12): a track grabbed at an end
