@@ -13,6 +13,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <iterator>
 
 bool ValueLineReader::open(const QString& path) {
     QFile file(path);
@@ -39,13 +40,16 @@ bool ValueLineReader::readLine() {
     }
     if (end > m_pos && m_data.at(end - 1) == '\r')
         --end;
-    m_line = m_data.mid(m_pos, end - m_pos);
+    // Into the line's own buffer: a library of a few thousand parts is some
+    // hundred thousand lines.
+    m_line.truncate(0);
+    m_line.append(m_data.constData() + m_pos, end - m_pos);
     m_pos = next;
     return true;
 }
 
 bool ValueLineReader::ReadValueLine() {
-    m_line.clear();
+    m_line.truncate(0);
     bool delivered = readLine();
     while (delivered && m_line.startsWith('#'))
         delivered = readLine();
@@ -91,7 +95,7 @@ int ValueLineReader::readTruncated() {
     return truncInt(readReal());
 }
 
-void ValueLineWriter::rawLine(const QByteArray& text) {
+void ValueLineWriter::rawLine(QByteArrayView text) {
     m_data.append(text);
     m_data.append("\r\n", 2);
 }
@@ -108,7 +112,9 @@ void ValueLineWriter::writeString(const QString& text) {
 }
 
 void ValueLineWriter::writeInt(int value) {
-    rawLine(QByteArray::number(value));
+    char text[16];
+    const auto written = std::to_chars(std::begin(text), std::end(text), value);
+    rawLine(QByteArrayView(text, written.ptr - text));
 }
 
 void ValueLineWriter::writeReal(double value) {

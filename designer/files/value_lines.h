@@ -56,7 +56,7 @@ private:
 // C locale ("%d", "%f"), and saves it through a temporary file.
 class ValueLineWriter {
 public:
-    void comment(const char* text) { rawLine(QByteArray(text)); }
+    void comment(const char* text) { rawLine(QByteArrayView(text)); }
     // Line breaks become blanks, and a text that begins with "#" gets a blank
     // in front, so that the text stays one value line and is not read back
     // as a comment.
@@ -71,7 +71,7 @@ public:
     QString saveTo(const QString& path) const;
 
 private:
-    void rawLine(const QByteArray& text);
+    void rawLine(QByteArrayView text);
 
     QByteArray m_data;
 };
