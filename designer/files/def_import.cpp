@@ -1,6 +1,7 @@
 #include "files/library_file.h"
 
 #include "common/cp1252.h"
+#include "files/read_messages.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
 #include "model/numeric.h"
@@ -70,19 +71,28 @@ QString ReadDefList(ValueLineReader& f, L_BRAND& brand) {
     while (f.ReadValueLine()) {
         const QString code = fromUtf8OrCp1252(f.line());
         L_PARTDEF* part = brand.AddPart();
-        if (!part) {
-            readRecord(f, surplus, factor);
-            ++dropped;
-            continue;
+        if (part) {
+            part->Reset();
+            part->Assign(templ);
+            part->Code = code;
         }
-        part->Reset();
-        part->Assign(templ);
-        part->Code = code;
-        readRecord(f, *part, factor);
+        readRecord(f, part ? *part : surplus, factor);
+        if (f.ranOut()) {
+            // A record cut short by the file's end is no part.
+            if (part)
+                (void)brand.DeletePart(part);
+            break;
+        }
+        if (!part)
+            ++dropped;
     }
-    if (dropped > 0)
-        return QStringLiteral("Too many parts in the file (max %1): %2 dropped!")
-            .arg(L_BRAND::MaxParts)
-            .arg(dropped);
-    return QString();
+    const QString endsEarly = f.ranOut() ? EndsEarlyText("Definition file", f.fileName(),
+                                                         "The part cut short is left out.")
+                                         : QString();
+    const QString surplusText =
+        dropped > 0 ? QStringLiteral("Too many parts in the file (max %1): %2 dropped!")
+                          .arg(L_BRAND::MaxParts)
+                          .arg(dropped)
+                    : QString();
+    return JoinedMessages({endsEarly, surplusText});
 }

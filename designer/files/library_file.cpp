@@ -1,6 +1,7 @@
 #include "files/library_file.h"
 
 #include "files/freehand_block.h"
+#include "files/read_messages.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
 #include "model/numeric.h"
@@ -35,7 +36,9 @@ int angleFromDegrees(double degrees) {
     return truncInt(degrees * 4.0);
 }
 
-void readPart(ValueLineReader& f, L_PARTDEF& p, Dropped& dropped) {
+// Reads one part record; false when the file ends before the record's last
+// value. A silkscreen cut short keeps the shapes read whole.
+bool readPart(ValueLineReader& f, L_PARTDEF& p, Dropped& dropped) {
     p.Code = f.readString();
     p.Description = f.readString();
     p.Type = f.readInt();
@@ -73,42 +76,50 @@ void readPart(ValueLineReader& f, L_PARTDEF& p, Dropped& dropped) {
     default:
         break;
     }
-    if (f.readInt() != 0) {
+    const bool silkscreen = f.readBool();
+    if (f.ranOut())
+        return false;
+    if (silkscreen) {
         p.Silkscreen = std::make_unique<F_FREEHAND>();
         const QString error = ReadFreehandBlock(*p.Silkscreen, f);
         if (!error.isEmpty() && !dropped.drawings.contains(error))
             dropped.drawings += error + QLatin1Char(' ');
     }
+    return true;
 }
 
 // Reads a brand's part records; those beyond the capacity are read into a
-// scratch part and dropped.
+// scratch part and dropped. A part cut short by the file's end is left out.
 void readParts(ValueLineReader& f, L_BRAND& brand, int count, Dropped& dropped) {
     L_PARTDEF surplus;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !f.ranOut(); ++i) {
         L_PARTDEF* part = brand.AddPart();
-        if (part) {
-            readPart(f, *part, dropped);
-            continue;
-        }
-        if (f.atEnd()) {
-            dropped.parts += count - i;
+        if (!part)
+            surplus.Reset();
+        if (!readPart(f, part ? *part : surplus, dropped)) {
+            if (part)
+                (void)brand.DeletePart(part);
             return;
         }
-        surplus.Reset();
-        readPart(f, surplus, dropped);
-        ++dropped.parts;
+        if (!part)
+            ++dropped.parts;
     }
 }
 
-void readBrand(ValueLineReader& f, L_BRAND& b, Dropped& dropped) {
+// Reads a brand record with its parts; false when the file ends inside the
+// brand's own values (the parts it holds whole are kept otherwise).
+bool readBrand(ValueLineReader& f, L_BRAND& b, Dropped& dropped) {
     b.Code = f.readString();
     b.Description = f.readString();
     b.Lanes = f.readInt();
     b.Metric = f.readBool();
     b.PartSelectorZoom = f.readFloat();
     b.DefaultWidth = f.readFloat();
-    readParts(f, b, f.readInt(), dropped);
+    const int parts = f.readInt();
+    if (f.ranOut())
+        return false;
+    readParts(f, b, parts, dropped);
+    return true;
 }
 
 void writePart(const L_PARTDEF& p, ValueLineWriter& f) {
@@ -191,21 +202,26 @@ QString ReadDefinitions(L_DEFINITIONS& library, ValueLineReader& f) {
     Dropped dropped;
     const int count = f.readInt();
     std::unique_ptr<L_BRAND> surplus;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !f.ranOut(); ++i) {
         L_BRAND* brand = library.AddBrand();
-        if (brand) {
-            readBrand(f, *brand, dropped);
-            continue;
-        }
-        if (f.atEnd()) {
-            dropped.brands += count - i;
+        if (!brand)
+            surplus = std::make_unique<L_BRAND>();
+        if (!readBrand(f, brand ? *brand : *surplus, dropped)) {
+            if (brand)
+                (void)library.DeleteBrand(brand);
             break;
         }
-        surplus = std::make_unique<L_BRAND>();
-        readBrand(f, *surplus, dropped);
-        ++dropped.brands;
+        if (!brand)
+            ++dropped.brands;
     }
-    return dropped.text();
+    // Saved, the library in memory replaces the whole file: the user is told
+    // what that leaves out.
+    const QString endsEarly =
+        f.ranOut() ? EndsEarlyText("Library file", f.fileName(),
+                                   "The definitions after its end are left out, and saving the "
+                                   "definitions or the stock leaves them out of the files too.")
+                   : QString();
+    return JoinedMessages({endsEarly, dropped.text()});
 }
 
 void WriteDefinitions(const L_DEFINITIONS& library, ValueLineWriter& f) {

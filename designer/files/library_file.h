@@ -9,15 +9,18 @@ class ValueLineWriter;
 
 // The definition library's line format, apart from where the file lies.
 // Reading replaces the library's brands; it returns an error text naming
-// what had to be dropped beyond the capacities, empty otherwise.
+// what had to be dropped beyond the capacities, or that the file ends early
+// (what it holds whole is kept), empty otherwise.
 [[nodiscard]] QString ReadDefinitions(L_DEFINITIONS& library, ValueLineReader& file);
 void WriteDefinitions(const L_DEFINITIONS& library, ValueLineWriter& file);
 
-// The stock table's line format.
+// The stock table's line format; a table cut short sets the stock of the
+// pairs it holds whole and says that it ends early.
 [[nodiscard]] QString ReadStock(L_DEFINITIONS& library, ValueLineReader& file);
 void WriteStock(const L_DEFINITIONS& library, ValueLineWriter& file);
 
-// The older part list's format, read into a brand as ImportDefFile does.
+// The older part list's format, read into a brand as ImportDefFile does; a
+// record cut short by the file's end is left out with a message.
 [[nodiscard]] QString ReadDefList(ValueLineReader& file, L_BRAND& brand);
 
 // Library files in the given folder ("Plandor.df3", "Stock.df3"). The

@@ -1,5 +1,6 @@
 #include "files/library_file.h"
 
+#include "files/read_messages.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
 
@@ -25,16 +26,23 @@ QHash<std::pair<QString, QString>, L_PARTDEF*> partsByCode(L_DEFINITIONS& librar
 QString ReadStock(L_DEFINITIONS& library, ValueLineReader& f) {
     const auto index = partsByCode(library);
     const int brands = f.readInt();
-    for (int i = 0; i < brands && !f.atEnd(); ++i) {
+    for (int i = 0; i < brands && !f.ranOut(); ++i) {
         const QString brandCode = f.readString();
         const int parts = f.readInt();
-        for (int j = 0; j < parts && !f.atEnd(); ++j) {
+        for (int j = 0; j < parts && !f.ranOut(); ++j) {
             const QString partCode = f.readString();
             const int stock = f.readInt();
+            if (f.ranOut())
+                break; // a pair cut short sets no stock
             if (L_PARTDEF* p = index.value({brandCode, partCode}, nullptr))
                 p->Stock = stock;
         }
     }
+    // The stock table is written whole after every change of stock.
+    if (f.ranOut())
+        return EndsEarlyText("Stock file", f.fileName(),
+                             "The stock of the parts after its end is taken as 0, and the next "
+                             "change of stock saves it so.");
     return QString();
 }
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the definition library reader (and so to the line
 // reader and the freehand block), then writes the result back: whatever was
-// read, what is written must read back to the same library.
+// read, what is written must read back to the same library, whole and
+// without a message.
 // Seeds: tests/fixtures/views
 #include "files/library_file.h"
 #include "files/value_lines.h"
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteDefinitions(*library, writer);
     ValueLineReader again(writer.data());
     auto copy = std::make_unique<L_DEFINITIONS>();
-    (void)ReadDefinitions(*copy, again);
+    if (!ReadDefinitions(*copy, again).isEmpty())
+        __builtin_trap();
     ValueLineWriter rewritten;
     WriteDefinitions(*copy, rewritten);
     if (rewritten.data() != writer.data())

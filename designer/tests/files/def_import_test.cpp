@@ -122,3 +122,33 @@ TEST_F(DefImport, SurplusRecordsAreDropped) {
     EXPECT_EQ(brand->Parts[255].Code, "P255");
     EXPECT_TRUE(error.contains("(max 256): 2 dropped")) << error.toStdString();
 }
+
+// A part list cut short inside a record imports the records before it, and
+// no part made up of what the file no longer holds.
+TEST_F(DefImport, CutShortLeavesTheCutPartOut) {
+    const QByteArray whole = "METRIC\nS1\nStraight\n1\n85\n350\n0\n0\n350\n351\n"
+                             "C6\nCurve\n6\n100\n0\n45\n300\n200\n250\n";
+    struct Cut {
+        const char* after; // the file ends after the last occurrence of this text
+        int parts;
+    };
+    const Cut cuts[] = {
+        {"S1\n", 0},           // after the first code
+        {"350\n0\n0\n", 0},    // before the travel lengths
+        {"C6\nCurve\n6\n", 1}, // after the second record's type
+        {"300\n200\n", 1},     // before its last value
+    };
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.after);
+        const QString path =
+            write(whole.left(whole.lastIndexOf(cut.after) + qsizetype(strlen(cut.after))));
+        EXPECT_EQ(ImportDefFile(path, *brand),
+                  "Definition file " + path + " ends early! The part cut short is left out.");
+        ASSERT_EQ(brand->PartCount, cut.parts);
+        if (cut.parts > 0) {
+            EXPECT_FLOAT_EQ(brand->Parts[0].TravelLane2, 35.1f);
+        }
+    }
+    EXPECT_EQ(ImportDefFile(write(whole), *brand), "");
+    EXPECT_EQ(brand->PartCount, 2);
+}

@@ -197,18 +197,65 @@ TEST(LibraryFile, StepsTruncateAndCountsBelowOneReadNothing) {
     }
 }
 
-TEST(LibraryFile, TruncatedFileSavesAndReadsBackTheSame) {
-    auto lib = std::make_unique<L_DEFINITIONS>();
-    ValueLineReader r("1\nB\n# Description of the brand\n");
-    EXPECT_EQ(ReadDefinitions(*lib, r), "");
-    ASSERT_EQ(lib->BrandCount, 1);
-    EXPECT_EQ(lib->Brands[0].Code, "B");
-    EXPECT_EQ(lib->Brands[0].Description, "");
-    const QByteArray data = written(*lib);
-    ValueLineReader again(data);
-    auto back = std::make_unique<L_DEFINITIONS>();
-    (void)ReadDefinitions(*back, again);
-    EXPECT_EQ(written(*back), data);
+// A library cut short keeps the brands and parts it holds whole (a
+// silkscreen keeps its shapes read whole) and makes up nothing: written
+// back, it is the whole library less what the file lost.
+TEST(LibraryFile, CutShortKeepsWhatWasReadWholeAndSaysSo) {
+    auto sample = [] {
+        auto t = std::make_unique<SampleLibrary>();
+        fillLibrary(*t);
+        F_SHAPE* line = t->brand->Parts[4].Silkscreen->AddShape();
+        line->Type = SHAPE_POLYLINE;
+        line->AddPoint(3, 4);
+        line->AddPoint(5, 6);
+        return t;
+    };
+    const QByteArray whole = written(*sample()->lib);
+    struct Cut {
+        const char* after; // the file ends after the first occurrence of this text
+        int brands;        // brands kept
+        int parts;         // parts of the first brand kept
+        int shapes;        // shapes kept of the silkscreen of its fifth part
+    };
+    const Cut cuts[] = {
+        {"# BRAND DEF\r\nTST\r\n", 0, 0, 0},               // in the first brand's values
+        {"# Number of parts\r\n5\r\n", 1, 0, 0},           // before its first part
+        {"# PART DEF\r\nC45\r\n", 1, 1, 0},                // in a part's values
+        {"# Curve OuterRadius\r\n30.000000\r\n", 1, 1, 0}, // before its silkscreen flag
+        {"# y\r\n2.000000\r\n", 1, 5, 1},                  // in a silkscreen, after a shape
+        {"# BRAND DEF\r\nTWO\r\n", 1, 5, 2},               // in the second brand's values
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Plandor.df3");
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.after);
+        const qsizetype at = whole.indexOf(cut.after);
+        ASSERT_GE(at, 0);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(whole.left(at + qsizetype(strlen(cut.after))));
+        f.close();
+        auto back = std::make_unique<L_DEFINITIONS>();
+        EXPECT_EQ(LoadDefinitions(*back, dir.path()),
+                  "Library file " + file +
+                      " ends early! The definitions after its end are left out, and saving the "
+                      "definitions or the stock leaves them out of the files too.");
+
+        auto expected = sample();
+        while (expected->lib->BrandCount > cut.brands)
+            ASSERT_TRUE(
+                expected->lib->DeleteBrand(&expected->lib->Brands[expected->lib->BrandCount - 1]));
+        if (cut.brands > 0) {
+            L_BRAND& b = expected->lib->Brands[0];
+            std::unique_ptr<F_FREEHAND>& silkscreen = b.Parts[4].Silkscreen;
+            silkscreen->ShapeCount = cut.shapes;
+            if (cut.shapes == 0)
+                silkscreen.reset();
+            while (b.PartCount > cut.parts)
+                ASSERT_TRUE(b.DeletePart(&b.Parts[b.PartCount - 1]));
+        }
+        EXPECT_EQ(written(*back), written(*expected->lib));
+    }
 }
 
 TEST(LibraryFile, TextsThatLookLikeCommentsKeepTheLaterValuesInPlace) {
@@ -339,4 +386,42 @@ TEST(StockFile, WrittenFormAndRoundTripWithComments) {
     EXPECT_EQ(back.s30->Stock, 12);
     EXPECT_EQ(back.c45->Stock, 0);
     EXPECT_EQ(back.lc->Stock, -2);
+}
+
+// A stock table cut short sets the stock of the pairs it holds whole; a
+// count or a code it still holds sets none.
+TEST(StockFile, CutShortSetsOnlyWholePairsAndSaysSo) {
+    SampleLibrary t;
+    t.s30->Stock = 12;
+    t.c45->Stock = 4;
+    ValueLineWriter w;
+    WriteStock(*t.lib, w);
+    struct Cut {
+        const char* after; // the file ends after this text
+        int s30, c45;      // the stock afterwards (7 and 8 before)
+    };
+    const Cut cuts[] = {
+        {"# Number of BRANDS\r\n", 7, 8},
+        {"# BRAND DEF\r\nTST\r\n", 7, 8},
+        {"S30\r\n12\r\n# Stock\r\nC45\r\n", 12, 8},
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Stock.df3");
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.after);
+        const qsizetype at = w.data().indexOf(cut.after);
+        ASSERT_GE(at, 0);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(w.data().left(at + qsizetype(strlen(cut.after))));
+        f.close();
+        t.s30->Stock = 7;
+        t.c45->Stock = 8;
+        EXPECT_EQ(LoadStock(*t.lib, dir.path()),
+                  "Stock file " + file +
+                      " ends early! The stock of the parts after its end is taken as 0, and the "
+                      "next change of stock saves it so.");
+        EXPECT_EQ(t.s30->Stock, cut.s30);
+        EXPECT_EQ(t.c45->Stock, cut.c45);
+    }
 }

@@ -128,6 +128,32 @@ TEST_F(MainFormTest, ALibraryWithoutBrandsIsNamedAsRead) {
     EXPECT_EQ(errors[0], "Cannot load track definition file '" + copy + "' ! \n\nEXIT PLANDOR!");
 }
 
+// A library cut short starts with what it holds whole and says so, before
+// anything can save it over the file; quitting leaves the file as it is.
+TEST_F(MainFormTest, ALibraryCutShortStartsWithItsMessage) {
+    const QString library = file("Plandor.df3");
+    QFile f(library);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray cut = f.readAll();
+    f.close();
+    cut.truncate(cut.indexOf("# BRAND DEF", cut.indexOf("C90")) + 12); // in the second brand
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(cut);
+    f.close();
+    ASSERT_TRUE(create());
+    EXPECT_EQ(errors, QStringList{"Library file " + library +
+                                  " ends early! The definitions after its end are left out, and "
+                                  "saving the definitions or the stock leaves them out of the "
+                                  "files too."});
+    ASSERT_EQ(app->Library.BrandCount, 1);
+    EXPECT_EQ(app->Library.Brands[0].PartCount, 2);
+    EXPECT_EQ(app->Library.FindPart("TST", "C90")->Stock, 1);
+    EXPECT_FALSE(app->DefineView.DefinitionsChanged);
+    form.reset();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), cut);
+}
+
 TEST_F(MainFormTest, CommandLineDesignIsOpened) {
     ASSERT_TRUE(create(file("design.tr3")));
     EXPECT_TRUE(errors.isEmpty());
