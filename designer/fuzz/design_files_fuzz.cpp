@@ -5,6 +5,7 @@
 #include "common/testing/fuzz_files.h"
 #include "files/design/design_file.h"
 #include "model/app/a_appl.h"
+#include "model/numeric.h"
 #include "testsupport/sample_library.h"
 
 #include <QGuiApplication>
@@ -54,13 +55,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 namespace {
 
-// What was read can be written and read again, and drawn.
+// What was read can be written and read again, and drawn; every track read
+// starts where a view can draw it.
 void roundTrip(C_PLANDOR& view, const QString& output, TCanvas& canvas) {
     if (!view.Design.ActiveBrand)
         view.Design.ActiveBrand = &app->Library.Brands[0];
     view.Design.FileName = output;
     (void)SaveDesign(view);
     (void)LoadDesign(view, app->Library);
+    for (const T_TRACK& t : view.Design.Tracks)
+        if (t.InUse && !(isDrawableCoordinate(t.X) && isDrawableCoordinate(t.Y)))
+            __builtin_trap();
     drawDesign(view, canvas);
 }
 

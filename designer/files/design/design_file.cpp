@@ -1,10 +1,12 @@
 #include "files/design/design_file.h"
 
+#include "common/cp1252.h"
 #include "files/design/pan_offset.h"
 #include "files/freehand_block.h"
 #include "files/read_messages.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
+#include "model/numeric.h"
 #include "model/trig_tables.h"
 #include "model/views/c_plandor.h"
 #include "model/views/untitled_names.h"
@@ -19,6 +21,32 @@ QString unknownPartText(const QString& code) {
 const char* const kDroppedText =
     "The design holds more than 32 tracks or more than 2000 parts in a track: the rest was "
     "left out!";
+
+// Tracks whose start point no view can draw (a damaged file), and the first
+// such value as the file holds it.
+struct FarStarts {
+    int tracks = 0;
+    QByteArray value;
+
+    // Whether the coordinate just read can be drawn; notes it otherwise. A
+    // value read past the file's end is none of the file's.
+    bool drawable(const ValueLineReader& file, double cm) {
+        if (isDrawableCoordinate(cm) || file.ranOut())
+            return true;
+        if (value.isEmpty())
+            value = file.line();
+        return false;
+    }
+
+    QString text(const QString& fileName) const {
+        if (tracks == 0)
+            return QString();
+        return QStringLiteral("Track start out of range in file %1 (\"%2\"): %3 track(s) moved "
+                              "to 0, 0!")
+            .arg(fileName, PrintableExcerpt(fromUtf8OrCp1252(value)))
+            .arg(tracks);
+    }
+};
 
 void commentf(ValueLineWriter& w, const char* format, int value) {
     w.comment(QByteArray(format).replace("%d", QByteArray::number(value)).constData());
@@ -76,6 +104,7 @@ QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library) {
 
     QString result;
     bool dropped = false;
+    FarStarts far;
     const int announced = file.readInt();
     // A track count the file no longer holds announces no track.
     bool endsEarly = file.ranOut();
@@ -88,14 +117,20 @@ QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library) {
         if (!track && endsEarly)
             break;
         const int angle = file.readInt();
-        const float x = file.readFloat();
-        const float y = file.readFloat();
+        const double x = file.readReal();
+        const bool xDrawable = far.drawable(file, x);
+        const double y = file.readReal();
+        const bool startDrawable = far.drawable(file, y) && xDrawable;
         const bool group = file.readInt() != 0;
         const int sectionCount = file.readInt();
         if (track) {
             track->Angle = NormalizeHeading(angle);
-            track->X = x;
-            track->Y = y;
+            if (startDrawable) {
+                track->X = float(x);
+                track->Y = float(y);
+            } else {
+                ++far.tracks; // the track keeps its start at 0, 0
+            }
             track->Group = group;
         } else {
             dropped = true;
@@ -146,7 +181,7 @@ QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library) {
         result = EndsEarlyText("Design file", name, "The tracks after its end are empty.");
     else if (result.isEmpty() && dropped)
         result = kDroppedText;
-    return JoinedMessages({result, offsetError});
+    return JoinedMessages({result, far.text(name), offsetError});
 }
 
 QString SaveDesign(C_PLANDOR& view) {

@@ -632,6 +632,54 @@ TEST_F(DesignFileTest, PanOffsetsOutOfRangeOrMissingAreRefused) {
     }
 }
 
+// A track start no view can draw is refused: the track starts at 0, 0 with
+// its sections, the rest of the design is read, and saved again it is sane.
+TEST_F(DesignFileTest, TrackStartsOutOfRangeAreRefused) {
+    struct Case {
+        QByteArray x, y; // the second track's start as the file holds it
+        float keptX, keptY;
+        QString quoted; // the value quoted in the message; none when kept
+    };
+    const Case cases[] = {
+        {"1e999", "20", 0, 0, "1e999"},
+        {"10", "-1e30", 0, 0, "-1e30"},
+        {"1290556", "1e999", 0, 0, "1290556"},
+        {"9e99\x01" + QByteArray(30, '9'), "0", 0, 0, "9e99?999999999999999..."},
+        {"1290555", "-1290555", 1290555, -1290555, ""},
+        {"nan", "20", 0, 20, ""}, // no number: 0, as the format reads it
+    };
+    const QString file = path("far.tr3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x.constData());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("TST\r\n0\r\n0\r\n2\r\n"
+                "90\r\n5\r\n6\r\n0\r\n1\r\nS30\r\n0\r\n0\r\n"
+                "90\r\n" +
+                c.x + "\r\n" + c.y +
+                "\r\n1\r\n2\r\nS30\r\n0\r\n0\r\nC90\r\n0\r\n0\r\n"
+                "0\r\n");
+        f.close();
+        EXPECT_EQ(load(file), c.quoted.isEmpty()
+                                  ? QString()
+                                  : "Track start out of range in file " + file + " (\"" + c.quoted +
+                                        "\"): 1 track(s) moved to 0, 0!");
+        const T_TRACK& first = design().Tracks[0];
+        EXPECT_EQ(first.X, 5.0f);
+        EXPECT_EQ(first.Y, 6.0f);
+        const T_TRACK& far = design().Tracks[1];
+        EXPECT_EQ(far.X, c.keptX);
+        EXPECT_EQ(far.Y, c.keptY);
+        EXPECT_EQ(far.Angle, 90);
+        EXPECT_TRUE(far.Group);
+        EXPECT_EQ(far.SectionCount, 2);
+        EXPECT_FALSE(design().IsChanged());
+        ASSERT_EQ(SaveDesign(view()), "");
+        EXPECT_EQ(load(file), "");
+        EXPECT_EQ(design().Tracks[1].X, c.keptX);
+    }
+}
+
 // A damaged file may hold anything where a code stands: a message quotes a
 // short part of it that can be shown.
 TEST_F(DesignFileTest, MessagesQuoteAShortPrintablePartOfWhatWasRead) {
