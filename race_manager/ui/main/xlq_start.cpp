@@ -4,7 +4,6 @@
 #include "ui/main/xlq_windows.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -17,18 +16,15 @@ QStringList XlqArguments(int argc, char** argv) {
 }
 
 int RunXlq(QApplication& app, const QStringList& arguments, const XlqStart& start) {
-    auto windows = createXlqWindows(arguments);
+    auto windows = createXlqWindows(arguments, nullptr, start.prompts);
     TFrmMain* form = windows->main;
     if (!form->portOpened()) {
+        // Which port access failed, why, and the way back to the simulated
+        // track. The box has no parent: the main window never shows.
         const QString details = form->portFailureDetails();
         std::fprintf(stderr, "xlq2001: %s\n", details.toUtf8().constData());
-        if (!start.quiet) {
-            QMessageBox box(QMessageBox::Critical, "Error", "Error, opening DLL");
-            // Which port access failed, why, and the way back to the
-            // simulated track.
-            box.setInformativeText(details);
-            box.exec();
-        }
+        if (!start.quiet)
+            windows->prompts.error(nullptr, "Error, opening DLL\n\n" + details);
         return 1;
     }
     form->setQuietStart(start.quiet);

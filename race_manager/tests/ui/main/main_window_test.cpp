@@ -12,6 +12,7 @@
 #include "timing/poll_thread.h"
 #include "timing/timing_host.h"
 #include "ui/main/lane_rows.h"
+#include "ui/main/xlq_start.h"
 #include "ui/main/xlq_windows.h"
 #include "ui/settings/frm_settings.h"
 
@@ -215,6 +216,38 @@ TEST_F(MainWindow, PortThatCannotOpenEndsTheProgram) {
                               "XLQ_PORT=sim, or set Backend=sim in the [Interface] section of " +
                               dir.filePath("XLQ.ini")))
         << said.toStdString();
+}
+
+// The start-up says why the port failed through the windows' error prompt,
+// not a box of its own (one that comes up is closed and named); a quiet start
+// says it only on the error output.
+TEST_F(MainWindow, PortThatCannotOpenIsSaidThroughTheErrorPrompt) {
+    const QString port = dir.filePath("no-such-parport");
+    qputenv("XLQ_PORT", ("ppdev:" + port).toUtf8());
+    for (const bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet ? "quiet start" : "start with boxes");
+        QStringList ownBoxes;
+        ModalScript script([&](QWidget* modal) {
+            ownBoxes << modal->windowTitle();
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        });
+        const auto shown = std::make_shared<QStringList>();
+        XlqStart start;
+        start.quiet = quiet;
+        start.prompts = recordedPrompts(shown);
+        EXPECT_EQ(RunXlq(*qApp, {}, start), 1);
+        EXPECT_TRUE(ownBoxes.isEmpty())
+            << "a box of its own: " << ownBoxes.join(", ").toStdString();
+        if (quiet) {
+            EXPECT_EQ(*shown, QStringList());
+            continue;
+        }
+        ASSERT_EQ(shown->size(), 1) << shown->join('\n').toStdString();
+        const QString said = shown->first();
+        EXPECT_TRUE(said.startsWith("Error, opening DLL\n\n")) << said.toStdString();
+        EXPECT_TRUE(said.contains("cannot open " + port)) << said.toStdString();
+        EXPECT_TRUE(said.contains("To start on the simulated track")) << said.toStdString();
+    }
 }
 
 TEST(WindowOrder, AllWindowsExistAfterStartUp) {
