@@ -3,6 +3,7 @@
 set(TEST_GROUPS language platform race sound timing ui)
 
 set(SOURCES_bench
+  bench/floor_loop.h
   bench/program_cpu.cpp
   bench/results_bench.cpp
   bench/timing_poll.cpp

@@ -19,43 +19,19 @@
 
 #include <atomic>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <pthread.h>
 #include <thread>
 #include <vector>
 
+#include "bench/floor_loop.h"
 #include "bench/thread_use.h"
 #include "race/session/race_session.h"
-#include "timing/poll_thread.h"
 #include "ui/dialogs/frm_start.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/xlq_start.h"
 
 namespace {
-
-// Sleeps to the same deadlines as the polling thread, with the same priority,
-// and does nothing else.
-void bareLoop(const std::atomic<bool>& stop) {
-    pthread_setname_np(pthread_self(), "floor");
-    sched_param param{};
-    param.sched_priority = 1;
-    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
-    timespec next{};
-    clock_gettime(CLOCK_MONOTONIC, &next);
-    while (!stop.load(std::memory_order_relaxed)) {
-        next.tv_nsec += xPollPortThread::PeriodMicroseconds * 1000L;
-        if (next.tv_nsec >= 1000000000L) {
-            next.tv_nsec -= 1000000000L;
-            ++next.tv_sec;
-        }
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        if (now.tv_sec > next.tv_sec || (now.tv_sec == next.tv_sec && now.tv_nsec > next.tv_nsec))
-            next = now;
-        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
-    }
-}
 
 struct Phase {
     std::map<int, ThreadUse> before, after;
@@ -123,7 +99,7 @@ int main(int argc, char** argv) {
     const int idleSeconds = parser.value("idle-seconds").toInt();
 
     std::atomic<bool> stop{false};
-    std::thread floor([&stop] { bareLoop(stop); });
+    std::thread floor([&stop] { floorLoop(stop); });
     std::vector<std::thread> busy;
     for (int i = 0; i < parser.value("busy").toInt(); ++i) {
         busy.emplace_back([&stop] {

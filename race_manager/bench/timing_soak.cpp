@@ -17,10 +17,10 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
-#include <pthread.h>
 #include <thread>
 #include <vector>
 
+#include "bench/floor_loop.h"
 #include "bench/thread_use.h"
 #include "platform/clock.h"
 #include "platform/simulated_track.h"
@@ -92,25 +92,6 @@ private:
     qint64 m_pulseNs;
     qint64 m_last = 0;
 };
-
-// A bare loop with the polling thread's deadlines and priority, watched alike:
-// what the machine itself does to such a thread.
-void floorLoop(const std::atomic<bool>& stop, GapWatch& watch) {
-    sched_param param{};
-    param.sched_priority = 1;
-    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
-    timespec next{};
-    clock_gettime(CLOCK_MONOTONIC, &next);
-    while (!stop.load(std::memory_order_relaxed)) {
-        watch.note(GapWatch::nowNs());
-        next.tv_nsec += xPollPortThread::PeriodMicroseconds * 1000L;
-        if (next.tv_nsec >= 1000000000L) {
-            next.tv_nsec -= 1000000000L;
-            ++next.tv_sec;
-        }
-        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
-    }
-}
 
 struct Options {
     int seconds = 600;
@@ -193,7 +174,7 @@ int main(int argc, char** argv) {
     window.show();
 
     std::atomic<bool> stopBusy{false};
-    std::thread floor([&] { floorLoop(stopBusy, floorReads); });
+    std::thread floor([&] { floorLoop(stopBusy, [&] { floorReads.note(GapWatch::nowNs()); }); });
     std::vector<std::thread> busy;
     for (int i = 0; i < opt.busy; ++i) {
         busy.emplace_back([&stopBusy] {

@@ -109,6 +109,14 @@ void xPollPortThread::sweepNow() {
     m_sweeps.fetch_add(1, std::memory_order_relaxed);
 }
 
+void xPollPortThread::nextDeadline(timespec& next) {
+    addMicroseconds(next, PeriodMicroseconds);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    if (before(next, now))
+        next = now;
+}
+
 void xPollPortThread::run() {
     // A real-time slot where the system grants one (it sleeps between reads,
     // so it cannot starve anything); a busy machine then cannot hold a read
@@ -139,11 +147,7 @@ void xPollPortThread::run() {
             m_reading.store(false);
             if (changed || sweepDue())
                 requestSweep();
-            addMicroseconds(next, PeriodMicroseconds);
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            if (before(next, now))
-                next = now; // fell behind (the machine was busy): no burst of reads
+            nextDeadline(next);
             clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
         }
     }

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <thread>
@@ -61,6 +62,10 @@ public:
     // Every half millisecond: a 2 ms pulse is read several times, and each
     // wake-up costs processor time even when nothing changed.
     static constexpr int PeriodMicroseconds = 500;
+    // Moves a read's deadline (CLOCK_MONOTONIC) one period on; a deadline
+    // already past, when the machine held the thread back, becomes now, so
+    // the thread rejoins its pace without a burst of reads.
+    static void nextDeadline(timespec& next);
 
 private:
     void run();

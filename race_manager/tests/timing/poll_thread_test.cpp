@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -125,6 +126,39 @@ TEST(PollThread, DestroyingARunningThreadReturns) {
     ASSERT_TRUE(runUntil([&] { return reads.load() >= 10; }));
     thread.reset(); // must not wait forever for the UI thread
     SUCCEED();
+}
+
+// A deadline ahead moves one period, into the next second when it must; one
+// already past (the thread was held back) becomes now, not a burst of reads.
+TEST(PollThread, TheNextDeadlineKeepsThePaceAndRejoinsItAfterAStall) {
+    timespec before{};
+    clock_gettime(CLOCK_MONOTONIC, &before);
+    struct Case {
+        const char* what;
+        timespec deadline;
+        timespec next; // {0, 0}: now
+    };
+    const Case cases[] = {
+        {"ahead", {before.tv_sec + 100, 0}, {before.tv_sec + 100, 500000}},
+        {"ahead, at a second's end",
+         {before.tv_sec + 100, 999800000},
+         {before.tv_sec + 101, 300000}},
+        {"long past", {before.tv_sec - 100, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        timespec next = c.deadline;
+        xPollPortThread::nextDeadline(next);
+        timespec after{};
+        clock_gettime(CLOCK_MONOTONIC, &after);
+        const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+        if (c.next.tv_sec != 0) {
+            EXPECT_EQ(ns(next), ns(c.next));
+        } else {
+            EXPECT_GE(ns(next), ns(before));
+            EXPECT_LE(ns(next), ns(after));
+        }
+    }
 }
 
 TEST(PollThread, PollingRunningFollowsTheSessionsThread) {
