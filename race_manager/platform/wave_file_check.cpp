@@ -1,7 +1,8 @@
 #include "platform/wave_file_check.h"
 
+#include "common/regular_file.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <optional>
@@ -75,10 +76,9 @@ double decodedBytes(const WaveHeader& h, qint64 mixerBytesPerSecond) {
 } // namespace
 
 QString waveFileKindRefusal(const QString& fileName) {
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile())
-        return QString("The wave file %1 is not a regular file.").arg(fileName);
-    return {};
+    if (notRegularFileReason(fileName).isEmpty())
+        return {};
+    return QString("The wave file %1 is not a regular file.").arg(fileName);
 }
 
 QString waveFileRefusal(QFile& file, qint64 mixerBytesPerSecond) {

@@ -2,13 +2,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
 #include <algorithm>
 #include <limits>
 
+#include "common/regular_file.h"
 #include "texts/own_texts.h"
 
 namespace {
@@ -74,7 +74,7 @@ QString ReadTemplatePicture(const QString& path, int language, QImage& picture) 
     const QString shown = QDir::toNativeSeparators(path);
     const QString unreadable = OwnTextIn(language, OwnText::TemplateUnreadable).arg(shown);
     // A pipe or a device would block the reader or never end.
-    if (!QFileInfo(path).isFile())
+    if (!notRegularFileReason(path).isEmpty())
         return unreadable;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
