@@ -158,6 +158,12 @@ public:
     // or on another device. Read the image only after flush() or endBatch.
     void beginBatch(const std::vector<QRect>& areas = {});
     void endBatch();
+    // Whether drawing may use helper threads besides the drawing thread
+    // (on by default): a batch written on several, a view's picture moved
+    // on a thread of its own while the rest is drawn. Off, everything is
+    // done on the drawing thread alone; the picture is the same either way.
+    void setHelperThreads(bool on) { m_batch.setHelped(on); }
+    bool helperThreads() const { return m_batch.helped(); }
 
 private:
     // The painter for one drawing that can reach `reach`. Under a depth layer

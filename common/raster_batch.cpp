@@ -100,6 +100,10 @@ void RasterBatch::writeTiles(const Part& part, const PolygonFill::Rows& image) {
     }
 }
 
+int RasterBatch::helpersFor(int wanted) const {
+    return m_helped ? std::clamp(wanted, 0, RasterCrew::available()) : 0;
+}
+
 void RasterBatch::launch(Part& part, QImage& image, int helpers) {
     // The rows are taken here, with no part being written: taking them may
     // give the image pixels of its own.
@@ -128,7 +132,7 @@ void RasterBatch::writeAside(QImage& image) {
     finishHandedOn();
     std::swap(m_kept, m_handedOn);
     m_kept.clear();
-    const int helpers = std::min(RasterCrew::available(), int(m_tiles.size()));
+    const int helpers = helpersFor(int(m_tiles.size()));
     launch(m_handedOn, image, helpers);
     if (helpers == 0)
         m_handedOn.clear();
@@ -140,9 +144,8 @@ void RasterBatch::write(QImage& image) {
     finishHandedOn();
     if (m_kept.drawings.empty())
         return;
-    const int helpers = m_kept.drawings.size() < size_t(HelpedFrom)
-                            ? 0
-                            : std::clamp(int(m_tiles.size()) - 1, 0, RasterCrew::available());
+    const int helpers =
+        m_kept.drawings.size() < size_t(HelpedFrom) ? 0 : helpersFor(int(m_tiles.size()) - 1);
     launch(m_kept, image, helpers);
     if (helpers > 0) {
         writeTiles(m_kept, m_rows); // this thread too

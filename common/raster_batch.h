@@ -11,7 +11,8 @@
 
 // Thin solid outlines and filled polygons in copy mode, kept in the order
 // they are drawn and written into an image in horizontal tiles side by side
-// on several threads. Each tile takes every drawing that reaches it, in
+// on several threads (or on the drawing thread alone, when helpers are
+// switched off). Each tile takes every drawing that reaches it, in
 // order, and writes only its own pixels, so the picture is the one drawing
 // them one after the other gives, on any number of threads. Only the pixels
 // inside the clip areas are written. A big batch is written a part at a
@@ -40,6 +41,11 @@ public:
     // Writes everything kept or handed on into the image and empties the
     // batch; the areas stay.
     void write(QImage& image);
+    // Whether parts are written by helper threads besides the drawing
+    // thread (the default); without, every part is written by the drawing
+    // thread alone, to the same picture.
+    void setHelped(bool helped) { m_helped = helped; }
+    bool helped() const { return m_helped; }
 
 private:
     struct Drawing {
@@ -64,6 +70,8 @@ private:
         int tileRows;
     };
     void add(const QPoint* points, int count, const Drawing& drawing);
+    // How many helpers a part may have: at most `wanted`, none unhelped.
+    int helpersFor(int wanted) const;
     // Starts writing the part on `helpers` threads (none: this one).
     void launch(Part& part, QImage& image, int helpers);
     void writeTiles(const Part& part, const PolygonFill::Rows& image);
@@ -78,5 +86,6 @@ private:
     PolygonFill::Rows m_rows{};
     std::atomic<size_t> m_nextTile{0};
     bool m_writingHandedOn = false;
+    bool m_helped = true;
     RasterCrew m_crew;
 };

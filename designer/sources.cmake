@@ -4,6 +4,7 @@ set(TEST_GROUPS app edit files model ui views)
 
 set(SOURCES_bench
   bench/bench_design.h
+  bench/bench_window.h
   bench/design_file_bench.cpp
   bench/displaylist_bench.cpp
   bench/edit_bench.cpp

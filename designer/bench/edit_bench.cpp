@@ -1,12 +1,18 @@
 #include "bench_design.h"
+#include "bench_window.h"
 #include "common/canvas.h"
 #include "model/edit/edit_controller.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 
@@ -14,23 +20,57 @@ namespace {
 
 enum class Design { Full, Dense };
 
-// A full design (32 x 2000 sections) in a 1920 x 1080 view that shows all
-// of it, or a tenth of its area round its centre: the full design of
-// random sections, or the dense one of ovals.
-void ShowDesign(A_APPL& app, TCanvas& canvas, Design which, bool tenth) {
+// The designer's main window with a 1920 x 1080 design canvas showing a
+// full design (32 x 2000 sections) of the loaded library's parts, all of
+// it or a tenth of its area round its centre: the full design of random
+// sections, or the dense one of ovals. The canvas draws with helper threads
+// or without, as asked.
+class Scene {
+public:
+    Scene(benchmark::State& state, Design which, bool tenth, bool helpers = true);
+
+    // False (the benchmark skipped) when the window or the design could
+    // not be made.
+    bool ready() const { return m_ready; }
+    A_APPL& app() { return m_window.app(); }
+    TCanvas& canvas() { return m_window.canvas(); }
+    C_PLANDOR& view() { return m_window.app().DesignView; }
+    EditController& edit() { return m_window.edit(); }
+
+private:
+    void fitView(bool tenth);
+
+    BenchWindow m_window{1920, 1080};
+    bool m_ready = false;
+};
+
+Scene::Scene(benchmark::State& state, Design which, bool tenth, bool helpers) {
+    if (!m_window.error().isEmpty()) {
+        state.SkipWithError(m_window.error().toUtf8().constData());
+        return;
+    }
+    A_APPL& app = m_window.app();
+    const BenchParts parts = StartLibraryDesign(app);
+    if (!parts.straight) {
+        state.SkipWithError("the library has no SCX S350 and C3");
+        return;
+    }
     if (which == Design::Dense)
-        MakeDenseDesign(app);
+        MakeDenseDesign(app, parts);
     else
-        MakeFullDesign(app);
+        MakeFullDesign(app, parts);
+    canvas().setHelperThreads(helpers);
     C_PLANDOR& view = app.DesignView;
-    view.Canvas = &canvas;
-    view.SetClientSize(canvas.width(), canvas.height());
     view.Ruler = true;
     view.Grid = false;
-    view.Render.HighlightColour = clBlue;
     app.CurrentTab = TAB_DESIGN;
     app.CurrentPanel = &view;
+    fitView(tenth);
+    m_ready = true;
+}
 
+void Scene::fitView(bool tenth) {
+    C_PLANDOR& view = this->view();
     // The design's extent in centimetres, from every section's start.
     float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
     for (const T_TRACK& t : view.Design.Tracks) {
@@ -44,6 +84,7 @@ void ShowDesign(A_APPL& app, TCanvas& canvas, Design which, bool tenth) {
             bottom = std::max(bottom, p.Y);
         }
     }
+    const TCanvas& canvas = this->canvas();
     float zoom = std::min(canvas.width() / (right - left), canvas.height() / (bottom - top));
     if (tenth)
         zoom *= std::sqrt(10.0f);
@@ -52,19 +93,14 @@ void ShowDesign(A_APPL& app, TCanvas& canvas, Design which, bool tenth) {
     view.OffsetY = std::round(-(top + bottom) / 2 * zoom);
 }
 
-void ShowFullDesign(A_APPL& app, TCanvas& canvas, bool tenth) {
-    ShowDesign(app, canvas, Design::Full, tenth);
-}
-
 // One step of a track drag, redraw included.
 void BM_DragStep(benchmark::State& state) {
-    auto app = std::make_unique<A_APPL>();
-    TCanvas canvas(1920, 1080);
-    ShowFullDesign(*app, canvas, state.range(0) == 1);
-    C_PLANDOR& view = app->DesignView;
-
-    EditHost host;
-    EditController edit(*app, host);
+    Scene scene(state, Design::Full, state.range(0) == 1);
+    if (!scene.ready())
+        return;
+    A_APPL& app = scene.app();
+    C_PLANDOR& view = scene.view();
+    EditController& edit = scene.edit();
     view.SelectedTrack = &view.Design.Tracks[15];
     view.SelectFirst = view.SelectLast = 0;
     edit.State.DragStart = QPoint(960, 540);
@@ -80,18 +116,18 @@ void BM_DragStep(benchmark::State& state) {
         e.Y = 540 + (step % 7);
         ++step;
         if (full) {
-            app->RedrawActivePanelOutline();
+            app.RedrawActivePanelOutline();
         } else {
             // The first step of a drag draws the picture kept under it.
             if (first)
                 view.Drag.Drop();
             (void)edit.TrackCanvasMouseMove(e);
         }
-        canvas.flush();
+        scene.canvas().flush();
     }
     int shown = 0;
-    for (int i = 0; i < app->DisplayList.Count; ++i)
-        shown += app->DisplayList.Shows(view.Render, i) ? 1 : 0;
+    for (int i = 0; i < app.DisplayList.Count; ++i)
+        shown += app.DisplayList.Shows(view.Render, i) ? 1 : 0;
     state.counters["shown"] = shown;
 }
 // Arguments: all of the design (0) or a tenth (1) in view; a later step of
@@ -108,14 +144,13 @@ BENCHMARK(BM_DragStep)
 // One move of a part dragged from the part selector over the design: the
 // ghost and the red section under the pointer follow it.
 void BM_PartDragStep(benchmark::State& state) {
-    auto app = std::make_unique<A_APPL>();
-    TCanvas canvas(1920, 1080);
-    ShowFullDesign(*app, canvas, state.range(0) == 1);
-    app->RedrawActivePanel();
-    EditHost host;
-    EditController edit(*app, host);
+    Scene scene(state, Design::Full, state.range(0) == 1);
+    if (!scene.ready())
+        return;
+    scene.app().RedrawActivePanel();
+    EditController& edit = scene.edit();
     edit.SetEditMode(EditMode::emDragPart);
-    edit.State.GhostSection = app->DesignView.Design.Tracks[0].Sections[0];
+    edit.State.GhostSection = scene.view().Design.Tracks[0].Sections[0];
     edit.State.PartGhost = T_DISPLAYITEM{0, 0, 0, clBlack, &edit.State.GhostSection};
     MouseEvent e;
     e.Shift = ssLeft;
@@ -125,33 +160,53 @@ void BM_PartDragStep(benchmark::State& state) {
         e.Y = 500 + (step % 70);
         ++step;
         (void)edit.TrackCanvasMouseMove(e);
-        canvas.flush();
+        scene.canvas().flush();
     }
 }
 BENCHMARK(BM_PartDragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The last argument of the cases below: drawing with helper threads (1) or
+// on the drawing thread alone (0).
+bool WithHelpers(const benchmark::State& state, int argument) {
+    return state.range(argument) == 1;
+}
+
+// Each case (the first argument, named) with helper threads and without,
+// side by side.
+void BothWays(benchmark::internal::Benchmark* b, const char* name,
+              std::initializer_list<std::int64_t> cases) {
+    for (const std::int64_t c : cases) {
+        b->Args({c, 1});
+        b->Args({c, 0});
+    }
+    b->ArgNames({name, "helpers"});
+}
+
 // One wheel notch of pan (a tenth of the view) and the redraw that follows
 // it, alternately down and up, on the full or the dense design in view.
 void BM_PanStep(benchmark::State& state) {
-    auto app = std::make_unique<A_APPL>();
-    TCanvas canvas(1920, 1080);
-    ShowDesign(*app, canvas, state.range(0) == 1 ? Design::Dense : Design::Full, false);
-    app->RedrawActivePanel();
-    EditHost host;
-    EditController edit(*app, host);
-    C_PLANDOR& view = app->DesignView;
-    const int step = P_PANEL::WheelPanStep(canvas.height());
+    Scene scene(state, state.range(0) == 1 ? Design::Dense : Design::Full, false,
+                WithHelpers(state, 1));
+    if (!scene.ready())
+        return;
+    A_APPL& app = scene.app();
+    app.RedrawActivePanel();
+    const int step = P_PANEL::WheelPanStep(scene.canvas().height());
     int notch = 0;
     int moved = 0;
     for (auto _ : state) {
-        view.PanBy(0, notch++ % 2 ? step : -step);
-        moved += app->RedrawMovedPanel() ? 1 : 0;
-        canvas.flush();
+        scene.view().PanBy(0, notch++ % 2 ? step : -step);
+        moved += app.RedrawMovedPanel() ? 1 : 0;
+        scene.canvas().flush();
     }
     state.counters["moved"] = benchmark::Counter(moved, benchmark::Counter::kAvgIterations);
 }
-// Arguments: the full (0) or the dense design (1).
-BENCHMARK(BM_PanStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Arguments: the full (0) or the dense design (1); helper threads.
+BENCHMARK(BM_PanStep)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        BothWays(b, "dense", {0, 1});
+    })
+    ->Unit(benchmark::kMillisecond);
 
 // A burst of 10 Ctrl+wheel notches on the dense design, one every given
 // milliseconds, handled as the window handles them: each notch zooms round
@@ -160,13 +215,12 @@ BENCHMARK(BM_PanStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // to the end of the drawing that shows it. Alternately in and out.
 void BM_ZoomBurst(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    auto app = std::make_unique<A_APPL>();
-    TCanvas canvas(1920, 1080);
-    ShowDesign(*app, canvas, Design::Dense, false);
-    app->RedrawActivePanel();
-    EditHost host;
-    EditController edit(*app, host);
-    C_PLANDOR& view = app->DesignView;
+    Scene scene(state, Design::Dense, false, WithHelpers(state, 1));
+    if (!scene.ready())
+        return;
+    scene.app().RedrawActivePanel();
+    EditController& edit = scene.edit();
+    C_PLANDOR& view = scene.view();
     const auto interval = std::chrono::milliseconds(state.range(0));
     int burst = 0;
     for (auto _ : state) {
@@ -186,7 +240,7 @@ void BM_ZoomBurst(benchmark::State& state) {
             }
             if (arrived > drawnUpTo) {
                 edit.ViewMoved();
-                canvas.flush();
+                scene.canvas().flush();
                 drawnUpTo = arrived;
             } else {
                 std::this_thread::sleep_until(start + arrived * interval);
@@ -196,27 +250,63 @@ void BM_ZoomBurst(benchmark::State& state) {
         state.SetIterationTime(latency.count());
     }
 }
-// Argument: milliseconds between the notches.
+// Arguments: milliseconds between the notches; helper threads.
 BENCHMARK(BM_ZoomBurst)
-    ->Arg(10)
-    ->Arg(25)
-    ->Arg(40)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        BothWays(b, "ms", {10, 25, 40});
+    })
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
-// A plain full redraw of the dense design in view, for comparison.
-void BM_DenseRedraw(benchmark::State& state) {
-    auto app = std::make_unique<A_APPL>();
-    TCanvas canvas(1920, 1080);
-    ShowDesign(*app, canvas, Design::Dense, state.range(0) == 1);
+// A plain full redraw of the design in view.
+void Redraw(benchmark::State& state, Design which) {
+    Scene scene(state, which, state.range(0) == 1, WithHelpers(state, 1));
+    if (!scene.ready())
+        return;
     for (auto _ : state) {
-        app->RedrawActivePanel();
-        canvas.flush();
+        scene.app().RedrawActivePanel();
+        scene.canvas().flush();
     }
 }
-BENCHMARK(BM_DenseRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The dense design, for comparison.
+void BM_DenseRedraw(benchmark::State& state) {
+    Redraw(state, Design::Dense);
+}
+// The full design of random sections.
+void BM_FullRedraw(benchmark::State& state) {
+    Redraw(state, Design::Full);
+}
+// Arguments: all of the design (0) or a tenth (1) in view; helper threads.
+void RedrawCases(benchmark::internal::Benchmark* b) {
+    BothWays(b, "tenth", {0, 1});
+}
+BENCHMARK(BM_DenseRedraw)->Apply(RedrawCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedraw)->Apply(RedrawCases)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The benchmarks draw on the designer's main window, which needs a
+// QApplication: offscreen unless a platform is named. The program folder
+// is this one, where the build puts the shipped library, unless
+// PLANDOR_DIR names another; the settings are read from and written to a
+// folder of their own, so that none of the user's change the scenes.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("PLANDOR_DIR"))
+        qputenv("PLANDOR_DIR", QCoreApplication::applicationDirPath().toUtf8());
+    const QTemporaryDir settings;
+    if (!settings.isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

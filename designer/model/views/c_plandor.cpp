@@ -58,12 +58,15 @@ bool C_PLANDOR::RedrawPanned() {
         Redraw();
         return false;
     }
-    {
+    const double originX = OriginX();
+    const double originY = OriginY();
+    if (Canvas->helperThreads()) {
         // The picture moves on a thread of its own while the scratch canvas
         // is drawn: they share nothing.
-        const double originX = OriginX();
-        const double originY = OriginY();
         const std::jthread mover([&] { Pan.MoveTo(move, originX, originY); });
+        drawUncovered(move, image->size());
+    } else {
+        Pan.MoveTo(move, originX, originY);
         drawUncovered(move, image->size());
     }
     takeUncovered(move);
@@ -85,6 +88,7 @@ void C_PLANDOR::drawUncovered(const PanPicture::Move& move, const QSize& size) {
         m_panScratch = std::make_unique<TCanvas>(size.width(), size.height());
     TCanvas& scratch = *m_panScratch;
     TCanvas* const canvas = Canvas;
+    scratch.setHelperThreads(canvas->helperThreads());
     scratch.pen = canvas->pen;
     scratch.brush = canvas->brush;
     scratch.font = canvas->font;

@@ -189,3 +189,45 @@ TEST_F(ViewsTest, PansInARowAndAfterAPrintoutMatchTheFullRedraw) {
         EXPECT_TRUE(sameItems(app->DisplayList, steps[k].items)) << "step " << k;
     }
 }
+
+// Without helper threads, a full redraw (a batch big enough to be written
+// a part at a time) and pans (the picture moved inline, not on a thread of
+// its own, and what they uncover drawn) give the very pixels they give with
+// them.
+TEST_F(ViewsTest, HelperThreadsLeaveThePicturesAsTheyAre) {
+    std::mt19937 random(515);
+    for (int t = 0; t < T_DESIGN::MaxTracks; ++t) {
+        T_TRACK* track = addRandomTrack(random, t % 8 == 0);
+        for (int s = 0; s < 200; ++s)
+            append(track, random() % 3 ? "C90" : "S30", int(random() % 3), int(random() % 16));
+    }
+    const auto draw = [&](bool helpers) {
+        std::vector<QImage> pictures;
+        TCanvas canvas(360, 270);
+        canvas.setHelperThreads(helpers);
+        C_PLANDOR& view = showDesignOn(canvas);
+        view.Zoom = 0.15f;
+        view.OffsetX = view.OffsetY = 0;
+        view.Grid = false;
+        app->RedrawActivePanel();
+        canvas.flush();
+        pictures.push_back(canvas.image()->copy());
+        int shown = 0;
+        for (int i = 0; i < app->DisplayList.Count; ++i)
+            shown += app->DisplayList.Shows(view.Render, i) ? 1 : 0;
+        EXPECT_GT(shown, RasterBatch::ThreadedFrom) << "too few drawings to be written in parts";
+        for (const QPoint by : {QPoint(0, 27), QPoint(-40, -13), QPoint(90, 0), QPoint(-3, 120)}) {
+            view.PanBy(by.x(), by.y());
+            EXPECT_TRUE(app->RedrawMovedPanel()) << by.x() << "," << by.y();
+            canvas.flush();
+            pictures.push_back(canvas.image()->copy());
+        }
+        view.Canvas = nullptr;
+        return pictures;
+    };
+    const std::vector<QImage> helped = draw(true);
+    const std::vector<QImage> alone = draw(false);
+    ASSERT_EQ(helped.size(), alone.size());
+    for (size_t k = 0; k < helped.size(); ++k)
+        EXPECT_EQ(helped[k], alone[k]) << "picture " << k;
+}
