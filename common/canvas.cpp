@@ -97,7 +97,6 @@ TColor TCanvas::pixel(const QImage& image, int x, int y) {
 
 void TCanvas::resize(int width, int height) {
     flush();
-    m_batching = false;
     m_ownImage = std::make_unique<QImage>(qMax(1, width), qMax(1, height), QImage::Format_RGB32);
     m_ownImage->fill(Qt::white);
     m_image = m_ownImage.get();
@@ -106,7 +105,6 @@ void TCanvas::resize(int width, int height) {
 
 void TCanvas::setDevice(QPaintDevice* device) {
     flush();
-    m_batching = false;
     m_ownImage.reset();
     m_device = device;
     m_image =
@@ -126,7 +124,6 @@ bool TCanvas::begin() {
 }
 
 void TCanvas::flush() {
-    writeBatch();
     if (m_painter) {
         m_painter->end();
         m_painter.reset();
@@ -134,31 +131,10 @@ void TCanvas::flush() {
 }
 
 void TCanvas::setDepthLayer(DepthLayer* layer) {
-    writeBatch();
-    if (layer)
-        m_batching = false;
     m_depth = layer;
 }
 
-void TCanvas::beginBatch(const std::vector<QRect>& areas) {
-    writeBatch();
-    m_batching = !m_depth && writesDirectly();
-    if (m_batching)
-        m_batch.start(m_image->size(), areas.empty() ? std::vector<QRect>{m_image->rect()} : areas);
-}
-
-void TCanvas::endBatch() {
-    writeBatch();
-    m_batching = false;
-}
-
-void TCanvas::writeBatch() {
-    if (m_batching)
-        m_batch.write(*m_image);
-}
-
 QPainter* TCanvas::painterFor(const QRect& reach, const std::function<void()>& redraw) {
-    writeBatch();
     if (m_depth) {
         if (redraw) {
             follow(reach, redraw);
@@ -256,12 +232,6 @@ void TCanvas::plotLine(int x0, int y0, int x1, int y1) {
 
 void TCanvas::plotPath(const QPoint* points, int count) {
     const QRgb colour = toQRgb(pen.color);
-    if (m_batching && pen.mode == pmCopy) {
-        m_batch.path(points, count, colour);
-        m_batch.writeAside(*m_image);
-        return;
-    }
-    writeBatch();
     const int w = m_image->width();
     const int h = m_image->height();
     uchar* const bits = m_image->bits();
@@ -383,11 +353,6 @@ bool TCanvas::polygonDirectly(const QPoint* points, int count) {
         !nearDevice(points, count))
         return false;
     const QRgb fill = toQRgb(brush.color);
-    if (m_batching) {
-        m_batch.polygon(points, count, brushVisible(), fill, penVisible(), toQRgb(pen.color));
-        m_batch.writeAside(*m_image);
-        return true;
-    }
     if (brushVisible())
         m_fill.fill(PolygonFill::Rows::of(*m_image), points, count, fill, m_image->rect());
     if (penVisible()) {
@@ -576,7 +541,7 @@ void TCanvas::stretchDraw(const QRect& target, const QImage& picture, TColor tra
 TColor TCanvas::pixel(int x, int y) const {
     if (!m_image || !m_image->valid(x, y))
         return clBlack;
-    if (m_painter || m_batching)
+    if (m_painter)
         const_cast<TCanvas*>(this)->flush();
     return fromQRgb(m_image->pixel(x, y));
 }

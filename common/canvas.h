@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/colour.h"
-#include "common/raster_batch.h"
+#include "common/polygon_fill.h"
 
 #include <QFont>
 #include <QImage>
@@ -150,21 +150,6 @@ public:
     // Sets the depth layer (none: plain drawing); it must outlive its use.
     void setDepthLayer(DepthLayer* layer);
 
-    // Many drawings at once: until endBatch, thin solid lines and polygons
-    // in copy mode on a plain 32-bit image are kept and written together,
-    // on several threads, when anything else is drawn or read or the batch
-    // ends; the picture is the same. Only the pixels inside the areas need
-    // be right (none: the whole image). Does nothing under a depth layer
-    // or on another device. Read the image only after flush() or endBatch.
-    void beginBatch(const std::vector<QRect>& areas = {});
-    void endBatch();
-    // Whether drawing may use helper threads besides the drawing thread
-    // (on by default): a batch written on several, a view's picture moved
-    // on a thread of its own while the rest is drawn. Off, everything is
-    // done on the drawing thread alone; the picture is the same either way.
-    void setHelperThreads(bool on) { m_batch.setHelped(on); }
-    bool helperThreads() const { return m_batch.helped(); }
-
 private:
     // The painter for one drawing that can reach `reach`. Under a depth layer
     // the drawing is followed instead (`redraw` draws it again with the layer
@@ -189,7 +174,6 @@ private:
     void plotLine(int x0, int y0, int x1, int y1);
     void plotPath(const QPoint* points, int count);
     bool polygonDirectly(const QPoint* points, int count);
-    void writeBatch();
     bool writesDirectly() const;
     void flushPoints(QPainter& p);
     bool clipFarLine(int& x0, int& y0, int& x1, int& y1) const;
@@ -203,7 +187,5 @@ private:
     std::vector<QPoint> m_points; // thin-line pixels waiting for one drawPoints call
     std::vector<QPoint> m_clipped;
     PolygonFill m_fill;
-    RasterBatch m_batch;
-    bool m_batching = false;
     DepthLayer* m_depth = nullptr;
 };

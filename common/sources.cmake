@@ -15,10 +15,6 @@ set(SOURCES_lib
   polygon_fill.h
   program_folders.cpp
   program_folders.h
-  raster_batch.cpp
-  raster_batch.h
-  raster_crew.cpp
-  raster_crew.h
   raster_lines.cpp
   raster_lines.h
   regular_file.cpp

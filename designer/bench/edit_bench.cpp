@@ -23,11 +23,10 @@ enum class Design { Full, Dense };
 // The designer's main window with a 1920 x 1080 design canvas showing a
 // full design (32 x 2000 sections) of the loaded library's parts, all of
 // it or a tenth of its area round its centre: the full design of random
-// sections, or the dense one of ovals. The canvas draws with helper threads
-// or without, as asked.
+// sections, or the dense one of ovals.
 class Scene {
 public:
-    Scene(benchmark::State& state, Design which, bool tenth, bool helpers = true);
+    Scene(benchmark::State& state, Design which, bool tenth);
 
     // False (the benchmark skipped) when the window or the design could
     // not be made.
@@ -44,7 +43,7 @@ private:
     bool m_ready = false;
 };
 
-Scene::Scene(benchmark::State& state, Design which, bool tenth, bool helpers) {
+Scene::Scene(benchmark::State& state, Design which, bool tenth) {
     if (!m_window.error().isEmpty()) {
         state.SkipWithError(m_window.error().toUtf8().constData());
         return;
@@ -59,7 +58,6 @@ Scene::Scene(benchmark::State& state, Design which, bool tenth, bool helpers) {
         MakeDenseDesign(app, parts);
     else
         MakeFullDesign(app, parts);
-    canvas().setHelperThreads(helpers);
     C_PLANDOR& view = app.DesignView;
     view.Ruler = true;
     view.Grid = false;
@@ -165,28 +163,10 @@ void BM_PartDragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PartDragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The last argument of the cases below: drawing with helper threads (1) or
-// on the drawing thread alone (0).
-bool WithHelpers(const benchmark::State& state, int argument) {
-    return state.range(argument) == 1;
-}
-
-// Each case (the first argument, named) with helper threads and without,
-// side by side.
-void BothWays(benchmark::internal::Benchmark* b, const char* name,
-              std::initializer_list<std::int64_t> cases) {
-    for (const std::int64_t c : cases) {
-        b->Args({c, 1});
-        b->Args({c, 0});
-    }
-    b->ArgNames({name, "helpers"});
-}
-
 // One wheel notch of pan (a tenth of the view) and the redraw that follows
 // it, alternately down and up, on the full or the dense design in view.
 void BM_PanStep(benchmark::State& state) {
-    Scene scene(state, state.range(0) == 1 ? Design::Dense : Design::Full, false,
-                WithHelpers(state, 1));
+    Scene scene(state, state.range(0) == 1 ? Design::Dense : Design::Full, false);
     if (!scene.ready())
         return;
     A_APPL& app = scene.app();
@@ -201,12 +181,8 @@ void BM_PanStep(benchmark::State& state) {
     }
     state.counters["moved"] = benchmark::Counter(moved, benchmark::Counter::kAvgIterations);
 }
-// Arguments: the full (0) or the dense design (1); helper threads.
-BENCHMARK(BM_PanStep)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        BothWays(b, "dense", {0, 1});
-    })
-    ->Unit(benchmark::kMillisecond);
+// Argument: the full (0) or the dense design (1).
+BENCHMARK(BM_PanStep)->ArgName("dense")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A burst of 10 Ctrl+wheel notches on the dense design, one every given
 // milliseconds, handled as the window handles them: each notch zooms round
@@ -215,7 +191,7 @@ BENCHMARK(BM_PanStep)
 // to the end of the drawing that shows it. Alternately in and out.
 void BM_ZoomBurst(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    Scene scene(state, Design::Dense, false, WithHelpers(state, 1));
+    Scene scene(state, Design::Dense, false);
     if (!scene.ready())
         return;
     scene.app().RedrawActivePanel();
@@ -250,18 +226,19 @@ void BM_ZoomBurst(benchmark::State& state) {
         state.SetIterationTime(latency.count());
     }
 }
-// Arguments: milliseconds between the notches; helper threads.
+// Argument: milliseconds between the notches.
 BENCHMARK(BM_ZoomBurst)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        BothWays(b, "ms", {10, 25, 40});
-    })
+    ->ArgName("ms")
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(40)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
 // A plain full redraw of the design in view.
 void Redraw(benchmark::State& state, Design which) {
-    Scene scene(state, which, state.range(0) == 1, WithHelpers(state, 1));
+    Scene scene(state, which, state.range(0) == 1);
     if (!scene.ready())
         return;
     for (auto _ : state) {
@@ -278,9 +255,9 @@ void BM_DenseRedraw(benchmark::State& state) {
 void BM_FullRedraw(benchmark::State& state) {
     Redraw(state, Design::Full);
 }
-// Arguments: all of the design (0) or a tenth (1) in view; helper threads.
+// Argument: all of the design (0) or a tenth (1) in view.
 void RedrawCases(benchmark::internal::Benchmark* b) {
-    BothWays(b, "tenth", {0, 1});
+    b->ArgName("tenth")->Arg(0)->Arg(1);
 }
 BENCHMARK(BM_DenseRedraw)->Apply(RedrawCases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRedraw)->Apply(RedrawCases)->Unit(benchmark::kMillisecond);

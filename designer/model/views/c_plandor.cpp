@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 C_PLANDOR::C_PLANDOR() : UndoRing(RingSize) {}
 
@@ -58,17 +57,8 @@ bool C_PLANDOR::RedrawPanned() {
         Redraw();
         return false;
     }
-    const double originX = OriginX();
-    const double originY = OriginY();
-    if (Canvas->helperThreads()) {
-        // The picture moves on a thread of its own while the scratch canvas
-        // is drawn: they share nothing.
-        const std::jthread mover([&] { Pan.MoveTo(move, originX, originY); });
-        drawUncovered(move, image->size());
-    } else {
-        Pan.MoveTo(move, originX, originY);
-        drawUncovered(move, image->size());
-    }
+    Pan.MoveTo(move, OriginX(), OriginY());
+    drawUncovered(move, image->size());
     takeUncovered(move);
     Canvas->flush();
     // Shared, not copied: the first drawing on the view's image or the
@@ -88,7 +78,6 @@ void C_PLANDOR::drawUncovered(const PanPicture::Move& move, const QSize& size) {
         m_panScratch = std::make_unique<TCanvas>(size.width(), size.height());
     TCanvas& scratch = *m_panScratch;
     TCanvas* const canvas = Canvas;
-    scratch.setHelperThreads(canvas->helperThreads());
     scratch.pen = canvas->pen;
     scratch.brush = canvas->brush;
     scratch.font = canvas->font;

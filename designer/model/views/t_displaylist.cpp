@@ -159,34 +159,10 @@ bool T_DISPLAYLIST::Shows(const Culling& c, int i) const {
     return !c.Active || !beside(Items[i], c.Scale, c.Areas);
 }
 
-// The list's drawings written into the canvas together (see
-// TCanvas::beginBatch) while it lives.
-class T_DISPLAYLIST::Batch {
-public:
-    Batch(const P_RENDER& R, const std::vector<Area>& areas) : m_canvas(R.Canvas) {
-        if (!m_canvas)
-            return;
-        std::vector<QRect> rects;
-        for (const Area& a : areas)
-            rects.push_back(QRect(a.Left, a.Top, a.Right - a.Left, a.Bottom - a.Top));
-        m_canvas->beginBatch(rects);
-    }
-    ~Batch() {
-        if (m_canvas)
-            m_canvas->endBatch();
-    }
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-
-private:
-    TCanvas* m_canvas;
-};
-
 void T_DISPLAYLIST::DrawWithin(P_RENDER& R, const std::vector<Area>& areas) const {
     Culling culling = CullingFor(R);
     if (culling.Active)
         culling.Areas = areas;
-    const Batch batch(R, areas);
     for (int i = 0; i < Count; ++i)
         if (Shows(culling, i))
             Items[i].Draw(R);
@@ -198,7 +174,6 @@ bool T_DISPLAYLIST::Shows(const P_RENDER& R, int i) const {
 
 void T_DISPLAYLIST::DrawAll(P_RENDER& R) const {
     const Culling culling = CullingFor(R);
-    const Batch batch(R, {});
     for (int i = 0; i < Count; ++i)
         if (Shows(culling, i))
             Items[i].Draw(R);

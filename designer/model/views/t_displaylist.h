@@ -67,7 +67,6 @@ public:
     bool SkipUnseen = true;
 
 private:
-    class Batch;
     std::uint64_t m_builds = 0;
     std::vector<T_DISPLAYITEM> m_sorted;
     std::vector<std::int8_t> m_sortedHeights; // of the last order worked out
