@@ -47,7 +47,8 @@ inline BenchParts StartLibraryDesign(A_APPL& app) {
     BenchParts parts;
     parts.straight = app.Library.FindPart("SCX", "S350");
     parts.curve = app.Library.FindPart("SCX", "C3");
-    if (!parts.straight || !parts.curve || parts.curve->CurveAngle != 90)
+    // Curve angles are in quarter degrees.
+    if (!parts.straight || !parts.curve || parts.curve->CurveAngle != 22.5 * 4)
         return BenchParts{};
     parts.scale = parts.straight->StraightLength / 30;
     ClearBenchDesign(app, app.Library.FindBrand("SCX"));
