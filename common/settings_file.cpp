@@ -3,6 +3,7 @@
 #include "common/regular_file.h"
 #include "common/safe_save.h"
 #include "common/settings_text.h"
+#include "common/user_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,26 +11,51 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 namespace {
 
 // Why the file is not read: empty for a readable settings file or none.
-QString refusalOf(const QString& path) {
-    if (const QString why = notRegularFileReason(path); !why.isEmpty())
-        return QStringLiteral("%1 cannot be a settings file: %2.").arg(path, why);
-    const qint64 size = QFileInfo(path).size();
-    if (size > SettingsFile::MaxBytes)
+QString refusalOf(const QString& path, const UserFileBytes& read) {
+    switch (read.failure) {
+    case UserFile::Failure::None:
+        return {};
+    case UserFile::Failure::System:
+        return read.systemError == ENOENT
+                   ? QString()
+                   : QStringLiteral("%1 cannot be read: %2.").arg(path, read.reason);
+    case UserFile::Failure::TooLarge:
         return QStringLiteral("%1 is too large (%2 bytes) to be a settings file.")
             .arg(path)
-            .arg(size);
-    return {};
+            .arg(read.size);
+    case UserFile::Failure::Directory:
+    case UserFile::Failure::NotRegular:
+        break;
+    }
+    return QStringLiteral("%1 cannot be a settings file: %2.").arg(path, read.reason);
 }
 
 } // namespace
 
-SettingsFile::SettingsFile(const QString& path) : m_path(path), m_refusal(refusalOf(path)) {
+SettingsFile::SettingsFile(const QString& path) : m_path(path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (m_refusal.isEmpty())
-        m_read = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    // Read through the guarded open, then parsed from a private copy, so
+    // that what is parsed is what was judged.
+    const UserFileBytes read = readUserFile(path, MaxBytes);
+    m_refusal = refusalOf(path, read);
+    if (!read.ok())
+        return;
+    m_scratch = std::make_unique<QTemporaryDir>();
+    const QString copy = m_scratch->filePath("read.ini");
+    QFile file(copy);
+    if (!m_scratch->isValid() || !file.open(QIODevice::WriteOnly) ||
+        file.write(read.data) != read.data.size()) {
+        m_refusal = QStringLiteral("%1 cannot be read: no temporary copy could be written in %2.")
+                        .arg(path, QDir::tempPath());
+        return;
+    }
+    file.close();
+    m_read = std::make_unique<QSettings>(copy, QSettings::IniFormat);
 }
 
 SettingsFile::~SettingsFile() = default;

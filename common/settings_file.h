@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -27,8 +28,8 @@ public:
 
     QString path() const { return m_path; }
     // Why the file was left unread, empty when it was read or is missing.
-    // Saving replaces a file that is too large; one that is no regular file
-    // is never written.
+    // Saving replaces a file that is too large or unreadable; one that is no
+    // regular file is never written.
     QString refusal() const { return m_refusal; }
 
     bool contains(const QString& key) const;
@@ -47,6 +48,8 @@ private:
     QString m_refusal;
     // The file as read; never written, so it never saves on its own.
     std::unique_ptr<QSettings> m_read;
+    // Where the file's bytes are parsed from.
+    std::unique_ptr<QTemporaryDir> m_scratch;
     QMap<QString, QString> m_set;
 };
 

@@ -26,6 +26,8 @@ set(SOURCES_lib
   settings_file.h
   settings_text.cpp
   settings_text.h
+  user_file.cpp
+  user_file.h
 )
 
 set(SOURCES_testing
@@ -56,4 +58,5 @@ set(SOURCES_tests
   tests/safe_save_test.cpp
   tests/settings_file_test.cpp
   tests/settings_text_test.cpp
+  tests/user_file_test.cpp
 )

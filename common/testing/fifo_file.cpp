@@ -2,7 +2,9 @@
 
 #include <QFile>
 
+#include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +18,12 @@ FifoFile::FifoFile(const QString& path, QByteArray bytes) : m_path(path) {
         const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
         if (fd < 0)
             return;
+        // A reader that opened the pipe only to refuse it may have closed it
+        // again: the write then fails instead of ending the process.
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
         // Small enough for the pipe's buffer: written at once, read or not.
         [[maybe_unused]] const ssize_t written = ::write(fd, bytes.constData(), bytes.size());
         ::close(fd);
