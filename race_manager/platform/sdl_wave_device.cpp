@@ -3,7 +3,6 @@
 #include "platform/tone_wave.h"
 #include "platform/wave_file_check.h"
 
-#include <QFile>
 #include <QMetaObject>
 
 #include <SDL2/SDL.h>
@@ -85,24 +84,18 @@ void SdlWaveDevice::channelDone(int channel) {
 }
 
 int SdlWaveDevice::openWave(const QString& fileName, QString* error) {
-    if (const QString refusal = waveFileKindRefusal(fileName); !refusal.isEmpty()) {
-        *error = refusal;
-        return 0;
-    }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QString("Failed to open wave file %1").arg(fileName);
+    // Read whole and judged first; the mixer decodes the bytes in memory.
+    const WaveFileBytes wave =
+        readWaveFile(fileName, m_open ? m_bytesPerSecond : MixerBytesPerSecond);
+    if (!wave.ok()) {
+        *error = wave.refusal;
         return 0;
     }
     if (!m_open) {
         *error = m_failure;
         return 0;
     }
-    if (const QString refusal = waveFileRefusal(file, m_bytesPerSecond); !refusal.isEmpty()) {
-        *error = refusal;
-        return 0;
-    }
-    Mix_Chunk* chunk = chunkFromBytes(file.readAll());
+    Mix_Chunk* chunk = chunkFromBytes(wave.bytes);
     if (!chunk) {
         *error = QString("This is not a WAVE file: %1").arg(fileName);
         return 0;

@@ -1,8 +1,7 @@
 #include "platform/wave_file_check.h"
 
-#include "common/regular_file.h"
+#include "common/user_file.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <optional>
@@ -16,42 +15,53 @@ struct WaveHeader {
     qint64 dataBytes = 0;
 };
 
-quint16 u16(const QByteArray& bytes, int at) {
+quint16 u16(const QByteArray& bytes, qint64 at) {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
-quint32 u32(const QByteArray& bytes, int at) {
+quint32 u32(const QByteArray& bytes, qint64 at) {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
 // Walks the chunks after the RIFF header to the format and data chunks,
-// reading only their headers. Returns the header, or sets why it is broken.
-std::optional<WaveHeader> readHeader(QFile& file, QString* broken) {
+// reading only their headers, for at most MaxWaveChunks chunks. Returns the
+// header, or sets why it is broken.
+std::optional<WaveHeader> readHeader(const QByteArray& bytes, QString* broken) {
     WaveHeader header;
     bool format = false, data = false;
+    const qint64 end = bytes.size();
     qint64 at = 12;
-    while (!(format && data)) {
-        if (!file.seek(at))
-            break;
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() < 8)
-            break;
-        const quint32 size = u32(chunk, 4);
-        if (chunk.startsWith("fmt ")) {
-            const QByteArray fields = file.read(16);
-            if (size < 16 || fields.size() < 16) {
+    int chunks = 0;
+    while (!(format && data) && at + 8 <= end) {
+        if (++chunks > MaxWaveChunks) {
+            *broken = QString("it has over %1 chunks before its format and data chunks")
+                          .arg(MaxWaveChunks);
+            return std::nullopt;
+        }
+        const QByteArrayView id = QByteArrayView(bytes).sliced(at, 4);
+        const quint32 size = u32(bytes, at + 4);
+        const qint64 body = at + 8;
+        if (id == "fmt ") {
+            if (size < 16 || body + 16 > end) {
                 *broken = "its format chunk is cut short";
                 return std::nullopt;
             }
-            header.channels = u16(fields, 2);
-            header.rate = u32(fields, 4);
-            header.bits = u16(fields, 14);
+            header.channels = u16(bytes, body + 2);
+            header.rate = u32(bytes, body + 4);
+            header.bits = u16(bytes, body + 14);
             format = true;
-        } else if (chunk.startsWith("data")) {
+        } else if (id == "data") {
+            if (body + qint64(size) > end) {
+                *broken = QString("its data chunk runs past the file's end (it claims %1 bytes; "
+                                  "%2 follow its header)")
+                              .arg(size)
+                              .arg(end - body);
+                return std::nullopt;
+            }
             header.dataBytes = size;
             data = true;
         }
         // Chunks are padded to an even length.
-        at += 8 + qint64(size) + (size & 1);
+        at = body + qint64(size) + (size & 1);
     }
     if (!format)
         *broken = "it has no format chunk";
@@ -73,38 +83,50 @@ double decodedBytes(const WaveHeader& h, qint64 mixerBytesPerSecond) {
     return double(h.dataBytes) * double(mixerBytesPerSecond) / bytesPerSecond;
 }
 
+constexpr qint64 MB = 1024 * 1024;
+
 } // namespace
 
-QString waveFileKindRefusal(const QString& fileName) {
-    if (notRegularFileReason(fileName).isEmpty())
-        return {};
-    return QString("The wave file %1 is not a regular file.").arg(fileName);
+WaveFileBytes readWaveFile(const QString& fileName, qint64 mixerBytesPerSecond) {
+    UserFileBytes read = readUserFile(fileName, MaxWaveFileBytes);
+    WaveFileBytes wave;
+    switch (read.failure) {
+    case UserFile::Failure::None:
+        wave.refusal = waveBytesRefusal(read.data, fileName, mixerBytesPerSecond);
+        if (wave.ok())
+            wave.bytes = std::move(read.data);
+        break;
+    case UserFile::Failure::System:
+        wave.refusal = QString("Failed to open wave file %1").arg(fileName);
+        break;
+    case UserFile::Failure::Directory:
+    case UserFile::Failure::NotRegular:
+        wave.refusal = QString("The wave file %1 is not a regular file.").arg(fileName);
+        break;
+    case UserFile::Failure::TooLarge:
+        wave.refusal = QString("The wave file %1 is too large (%2 bytes) for a sound effect "
+                               "(at most %3 MB).")
+                           .arg(fileName)
+                           .arg(read.size)
+                           .arg(MaxWaveFileBytes / MB);
+        break;
+    }
+    return wave;
 }
 
-QString waveFileRefusal(QFile& file, qint64 mixerBytesPerSecond) {
-    constexpr qint64 MB = 1024 * 1024;
-    const QByteArray riff = file.read(12);
-    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE") {
-        file.seek(0);
-        return QString("This is not a WAVE file: %1").arg(file.fileName());
-    }
-    if (file.size() > MaxWaveFileBytes) {
-        file.seek(0);
-        return QString("The wave file %1 is too large for a sound effect (%2 MB; at most %3 MB).")
-            .arg(file.fileName())
-            .arg(file.size() / MB)
-            .arg(MaxWaveFileBytes / MB);
-    }
+QString waveBytesRefusal(const QByteArray& bytes, const QString& fileName,
+                         qint64 mixerBytesPerSecond) {
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return QString("This is not a WAVE file: %1").arg(fileName);
     QString broken;
-    const std::optional<WaveHeader> header = readHeader(file, &broken);
-    file.seek(0);
+    const std::optional<WaveHeader> header = readHeader(bytes, &broken);
     if (!header)
-        return QString("The wave file %1 cannot be used: %2.").arg(file.fileName(), broken);
+        return QString("The wave file %1 cannot be used: %2.").arg(fileName, broken);
     const double decoded = decodedBytes(*header, mixerBytesPerSecond);
     if (decoded > double(MaxWaveFileBytes))
         return QString("The wave file %1 is too large for a sound effect: converted for "
                        "playing it would take %2 MB (at most %3 MB).")
-            .arg(file.fileName())
+            .arg(fileName)
             .arg(qint64(decoded / MB))
             .arg(MaxWaveFileBytes / MB);
     return {};

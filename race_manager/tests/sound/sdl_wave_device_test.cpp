@@ -92,7 +92,7 @@ TEST_F(SdlDevice, OpensWavesAndNamesTheFilesItCannotOpen) {
     device.freeWave(a); // a second free of the same handle is harmless
 }
 
-TEST_F(SdlDevice, AHugeFileIsJudgedByItsHeaderAndSizeUnread) {
+TEST_F(SdlDevice, AHugeFileIsRefusedFromItsSizeUnread) {
     SdlWaveDevice device;
     ASSERT_EQ(device.failure(), "");
     // Sparse 3 GB files: they take no room on the disk, but reading one
@@ -104,15 +104,15 @@ TEST_F(SdlDevice, AHugeFileIsJudgedByItsHeaderAndSizeUnread) {
         EXPECT_TRUE(f.resize(qint64(3) * 1024 * 1024 * 1024));
         return fileName;
     };
-    const QString zeros = sparse("zeros.wav", {});
-    const QString wave = sparse("huge.wav", toneWave(440, 50).left(44));
     QString error;
-    EXPECT_EQ(device.openWave(zeros, &error), 0);
-    EXPECT_EQ(error, "This is not a WAVE file: " + zeros);
-    EXPECT_EQ(device.openWave(wave, &error), 0);
-    EXPECT_EQ(error, "The wave file " + wave +
-                         " is too large for a sound effect (3072 MB; at most 64 MB).");
-    // A short file is no wave either, and a real one still opens.
+    for (const QString& name :
+         {sparse("zeros.wav", {}), sparse("huge.wav", toneWave(440, 50).left(44))}) {
+        EXPECT_EQ(device.openWave(name, &error), 0);
+        EXPECT_EQ(error,
+                  "The wave file " + name +
+                      " is too large (3221225472 bytes) for a sound effect (at most 64 MB).");
+    }
+    // A short file is no wave, and a real one still opens.
     EXPECT_EQ(device.openWave(write("short.wav", "RIFF"), &error), 0);
     EXPECT_TRUE(error.startsWith("This is not a WAVE file"));
     EXPECT_GT(device.openWave(write("ok.wav", toneWave(440, 50)), &error), 0);
