@@ -106,6 +106,7 @@ set(SOURCES_tests_race
   tests/race/driver_file_test.cpp
   tests/race/finish_order_test.cpp
   tests/race/heat_schedule_test.cpp
+  tests/race/huge_files_test.cpp
   tests/race/race_test_support.h
   tests/race/results_test.cpp
   tests/race/session/session_flow_test.cpp

@@ -1,10 +1,8 @@
 #include "race/driver_file.h"
 
 #include "common/cp1252.h"
-#include "common/regular_file.h"
 #include "common/safe_save.h"
-
-#include <QFile>
+#include "common/user_file.h"
 
 QStringList parseDriverLines(const QByteArray& bytes) {
     QByteArray data = bytes;
@@ -38,12 +36,14 @@ QByteArray formatDriverLines(const QStringList& lines) {
 }
 
 QString readDriverFile(const QString& fileName, QStringList& lines) {
-    if (const QString why = notRegularFileReason(fileName); !why.isEmpty())
-        return QString("Cannot read %1: %2").arg(fileName, why);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString("Cannot read %1: %2").arg(fileName, file.errorString());
-    lines = parseDriverLines(file.readAll());
+    const UserFileBytes read = readUserFile(fileName, MaxDriverFileBytes);
+    if (read.failure == UserFile::Failure::TooLarge)
+        return QString("%1 is too large (%2 bytes) to be a driver list.")
+            .arg(fileName)
+            .arg(read.size);
+    if (!read.ok())
+        return QString("Cannot read %1: %2").arg(fileName, read.reason);
+    lines = parseDriverLines(read.data);
     return {};
 }
 

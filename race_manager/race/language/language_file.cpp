@@ -1,11 +1,12 @@
 #include "race/language/language_file.h"
 
+#include "common/user_file.h"
 #include "race/driver_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 
 LanguageFile LanguageFile::fromBytes(const QByteArray& bytes) {
     LanguageFile file;
@@ -26,20 +27,23 @@ LanguageFile LanguageFile::load(const QString& path, QString* message) {
     if (path.isEmpty())
         return {};
     const QString name = QFileInfo(path).fileName();
-    QFile f(path);
-    if (f.size() > MaxBytes) {
+    const UserFileBytes read = readUserFile(path, MaxBytes);
+    if (read.failure == UserFile::Failure::TooLarge) {
         say(QString("The language file %1 is too large (%2 bytes) to be a language file; "
                     "the built-in captions are used.")
                 .arg(name)
-                .arg(f.size()));
+                .arg(read.size));
         return {};
     }
-    if (!f.open(QIODevice::ReadOnly)) {
+    // A file gone since it was named is no file, as a missing one.
+    if (read.failure == UserFile::Failure::System && read.systemError == ENOENT)
+        return {};
+    if (!read.ok()) {
         say(QString("The language file %1 cannot be read (%2); the built-in captions are used.")
-                .arg(name, f.errorString()));
+                .arg(name, read.reason));
         return {};
     }
-    LanguageFile file = fromBytes(f.read(MaxBytes));
+    LanguageFile file = fromBytes(read.data);
     if (file.lineCount() <= LastLine)
         say(QString("The language file %1 ends before line %2; the captions from line %2 on "
                     "keep their built-in texts.")
@@ -62,6 +66,8 @@ QString languageFilePath(const QStringList& arguments, const ProgramFolders& fol
     if (name.isEmpty() || name == "." || name.contains('/') || name.contains('\\') ||
         name.contains(".."))
         return {};
+    // Anything of that name, so that a folder or a pipe is refused with its
+    // reason rather than passed over in silence.
     const QString path = folders.shippedPath(name);
-    return QFileInfo(path).isFile() ? path : QString();
+    return QFileInfo::exists(path) ? path : QString();
 }

@@ -21,8 +21,9 @@ public:
     LanguageFile() = default;
     static LanguageFile fromBytes(const QByteArray& bytes);
     // A file that cannot be read gives no captions. The message says what
-    // the user should know (a file too large or unreadable, a file that ends
-    // before the last line the windows read); empty when all is well.
+    // the user should know (a file too large, a folder, a pipe or an
+    // unreadable file, a file that ends before the last line the windows
+    // read); empty when all is well or there is no file.
     static LanguageFile load(const QString& path, QString* message = nullptr);
 
     bool isEmpty() const { return m_lines.isEmpty(); }
@@ -35,6 +36,7 @@ private:
 
 // The language file the command line names: exactly one argument (after the
 // program name and Qt's own options), a bare file name in the program
-// directory. A name with a path in it, two arguments or a file that does not
-// exist give none (an empty path).
+// directory. A name with a path in it, two arguments or a name under which
+// nothing exists give none (an empty path); a folder or a pipe of that name
+// is given, for load() to say why it cannot be read.
 QString languageFilePath(const QStringList& arguments, const ProgramFolders& folders);

@@ -29,6 +29,8 @@ protected:
 
 TEST_F(LanguagePath, OnlyOneBareNameOfTheProgramDirectory) {
     EXPECT_EQ(languageFilePath({"es.lng"}, folders()), dir.filePath("es.lng"));
+    // A folder is named too, so that loading it says why it is no file.
+    EXPECT_EQ(languageFilePath({"sub"}, folders()), dir.filePath("sub"));
     struct Case {
         QStringList arguments;
         const char* why;
@@ -37,7 +39,6 @@ TEST_F(LanguagePath, OnlyOneBareNameOfTheProgramDirectory) {
         {{}, "no argument"},
         {{"es.lng", "es.lng"}, "two arguments"},
         {{"missing.lng"}, "no such file"},
-        {{"sub"}, "a folder"},
         {{"sub/es.lng"}, "a path below the program directory"},
         {{dir.filePath("es.lng")}, "an absolute path"},
         {{"../" + QDir(dir.path()).dirName() + "/es.lng"}, "a path out and back in"},

@@ -2,6 +2,7 @@
 #include "common/form_row_label.h"
 #include "common/program_folder.h"
 #include "common/recorded_prompts.h"
+#include "common/testing/fifo_file.h"
 #include "race/driver_roster.h"
 #include "race/race_texts.h"
 #include "race/session/race_session.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -301,6 +303,28 @@ TEST_F(LanguageWindows, AFileTooLargeIsRefusedUnread) {
     XlqWindows& w = start({"big.lng"});
     EXPECT_EQ(w.main->languageMessage(), message);
     EXPECT_EQ(w.main->windowTitle(), "XLQ 2001 v1.03");
+}
+
+// A folder or a pipe named on the command line is no language file: the
+// program says so, instead of passing over it in silence or waiting on the
+// pipe for a writer.
+TEST_F(LanguageWindows, AFolderOrAPipeIsRefusedWithItsReason) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.lng"));
+    const FifoFile pipe(dir.filePath("pipe.lng"), numberedLines(101));
+    ASSERT_TRUE(pipe.made());
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"folder.lng", "Is a directory"}, {"pipe.lng", "Not a regular file"}};
+    for (const auto& c : cases) {
+        XlqWindows& w = start({c.name});
+        EXPECT_EQ(w.main->languageMessage(),
+                  QString("The language file %1 cannot be read (%2); the built-in captions are "
+                          "used.")
+                      .arg(c.name, c.reason));
+        EXPECT_EQ(w.main->windowTitle(), "XLQ 2001 v1.03");
+        windows.reset();
+    }
 }
 
 TEST_F(LanguageWindows, TheShippedFilesAreComplete) {
