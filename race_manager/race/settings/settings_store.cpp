@@ -1,5 +1,6 @@
 #include "race/settings/settings_store.h"
 
+#include "common/regular_file.h"
 #include "common/settings_file.h"
 
 #include <QStringList>
@@ -131,6 +132,15 @@ XlqSettings loadSettingsFile(const QString& path, QString* refusal) {
         *refusal = ini.refusal();
     return readSettings(
         [&](const QString& section, const QString& name) { return ini.text(key(section, name)); });
+}
+
+QString unreadSettingsNotice(const QString& path, const QString& refusal) {
+    // Saving refuses what is no regular file, as SettingsFile::save does.
+    if (notRegularFileReason(path).isEmpty())
+        return refusal + "\nThe default settings are used; the file is replaced when the "
+                         "settings are saved with OK.";
+    return refusal + "\nThe default settings are used. Settings changed with OK cannot be "
+                     "saved in its place and hold only until the program ends.";
 }
 
 QString saveSettingsFile(const XlqSettings& settings, const QString& path) {

@@ -27,6 +27,11 @@ void writeSettings(const XlqSettings& settings, const ValueSink& sink);
 // refusal: why the file was left unread (too large, not a regular file),
 // empty when it was read or is missing; the defaults are returned then.
 XlqSettings loadSettingsFile(const QString& path, QString* refusal = nullptr);
+// What the start-up says of a settings file left unread: why (refusal), and
+// what saving with OK will do to it. A file too large or unreadable is
+// replaced then; a folder or a pipe cannot be, so the settings changed hold
+// only until the program ends.
+QString unreadSettingsNotice(const QString& path, const QString& refusal);
 // Returns an error text naming the file and the reason when it could not be
 // written, empty on success.
 QString saveSettingsFile(const XlqSettings& settings, const QString& path);

@@ -195,9 +195,8 @@ void TFrmMain::FormActivateFirst() {
         settings->FormShow();
         if (!settings->storedRefusal().isEmpty() && !m_quietStart)
             m_prompts.notice(this, "Settings",
-                             settings->storedRefusal() +
-                                 "\nThe default settings are used; the file is replaced when "
-                                 "the settings are saved with OK.");
+                             xlqsettings::unreadSettingsNotice(xlqSettingsFile(),
+                                                               settings->storedRefusal()));
         bool applied = false;
         if (!m_quietStart && settings->ShowSettings->isChecked()) {
             applied = settings->exec() == QDialog::Accepted;

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -377,6 +378,23 @@ TEST_F(MainWindow, AHugeSettingsFileIsLeftUnreadAndReplacedOnlyByOK) {
             EXPECT_EQ(xlqsettings::loadSettingsFile(ini).raceLength, 5) << "the settings saved";
         }
     }
+}
+
+// A folder in the settings file's place cannot be replaced: the start-up
+// says that settings changed with OK will not be kept, and OK then says why.
+TEST_F(MainWindow, ASettingsFolderIsNeverPromisedToBeReplaced) {
+    const QString ini = dir.filePath("XLQ.ini");
+    ASSERT_TRUE(QDir().mkdir(ini));
+    std::unique_ptr<XlqWindows> w;
+    const QStringList shown = startUpAnswering(w, &TFrmSettings::OKBtn);
+    EXPECT_EQ(shown.join("\n\n").toStdString(),
+              (ini + " cannot be a settings file: Is a directory.\nThe default settings are "
+                     "used. Settings changed with OK cannot be saved in its place and hold only "
+                     "until the program ends.\n\nThe settings could not be saved in " +
+               ini + ": Is a directory.")
+                  .toStdString());
+    EXPECT_EQ(w->session->timing.settings.RaceLength, 5 * 60000) << "the defaults run";
+    EXPECT_TRUE(QFileInfo(ini).isDir());
 }
 
 TEST_F(MainWindow, SizeFullScreenFillsTheScreenAtTheFirstShowing) {
