@@ -194,9 +194,9 @@ void TFrmMain::FormActivateFirst() {
     if (settings) {
         settings->FormShow();
         if (!settings->storedRefusal().isEmpty() && !m_quietStart)
-            m_prompts.notice(this, "Settings",
-                             xlqsettings::unreadSettingsNotice(xlqSettingsFile(),
-                                                               settings->storedRefusal()));
+            m_prompts.notice(
+                this, "Settings",
+                xlqsettings::unreadSettingsNotice(xlqSettingsFile(), settings->storedRefusal()));
         bool applied = false;
         if (!m_quietStart && settings->ShowSettings->isChecked()) {
             applied = settings->exec() == QDialog::Accepted;

@@ -388,9 +388,10 @@ TEST_F(MainWindow, ASettingsFolderIsNeverPromisedToBeReplaced) {
     std::unique_ptr<XlqWindows> w;
     const QStringList shown = startUpAnswering(w, &TFrmSettings::OKBtn);
     EXPECT_EQ(shown.join("\n\n").toStdString(),
-              (ini + " cannot be a settings file: Is a directory.\nThe default settings are "
-                     "used. Settings changed with OK cannot be saved in its place and hold only "
-                     "until the program ends.\n\nThe settings could not be saved in " +
+              (ini +
+               " cannot be a settings file: Is a directory.\nThe default settings are "
+               "used. Settings changed with OK cannot be saved in its place and hold only "
+               "until the program ends.\n\nThe settings could not be saved in " +
                ini + ": Is a directory.")
                   .toStdString());
     EXPECT_EQ(w->session->timing.settings.RaceLength, 5 * 60000) << "the defaults run";
