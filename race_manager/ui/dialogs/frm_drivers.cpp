@@ -103,6 +103,17 @@ void TFrmDrivers::updateLimitNote() {
     const int listed = DriverList->count();
     LimitNote->setText(onlyFirstDriversRaceText(listed));
     LimitNote->setVisible(listed > MaxDrivers);
+    keepRoomForNote();
+}
+
+// The note wraps, and the minimum size a layout gives its window does not
+// count the lines the note takes at a given width: the list, which keeps
+// its own minimum height, then ran under the note. The dialog is kept as
+// tall as its narrowest width needs.
+void TFrmDrivers::keepRoomForNote() {
+    QLayout* grid = layout();
+    grid->invalidate();
+    setMinimumHeight(grid->totalMinimumHeightForWidth(grid->totalMinimumSize().width()));
 }
 
 void TFrmDrivers::FormActivate() {
@@ -115,7 +126,9 @@ void TFrmDrivers::FormActivate() {
             // Said once the dialog is up: a message box opened while the
             // dialog is being shown left it without its size.
             if (isVisible())
-                QTimer::singleShot(0, this, [this, error] { m_prompts.error(this, error); });
+                QTimer::singleShot(0, this, [this, error] {
+                    m_prompts.error(this, error + "\nOK replaces it with the list shown.");
+                });
         }
     } else {
         sortDriverNames(names);

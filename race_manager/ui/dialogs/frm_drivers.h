@@ -62,6 +62,7 @@ protected:
 private:
     void setList(const QStringList& names);
     void updateLimitNote();
+    void keepRoomForNote();
     bool commitList();
     RaceSession& m_session;
     const DialogPrompts& m_prompts;

@@ -3,13 +3,16 @@
 #include "race/driver_file.h"
 #include "ui/dialogs/frm_drivers.h"
 #include "ui/dialogs/frm_edit_driver.h"
+#include "ui/real_input.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace {
 QByteArray readAll(const QString& fileName) {
@@ -230,4 +233,53 @@ TEST_F(DriversDialog, ALongDriverFileOpensWholeAndOkKeepsEveryDriver) {
         dialog.cmdDeleteClick();
     EXPECT_EQ(dialog.DriverList->count(), MaxDrivers);
     EXPECT_TRUE(dialog.LimitNote->isHidden());
+}
+
+// A list of more drivers than can race, loaded into the shown dialog: the
+// note that says who races comes up whole, under the list, not over it.
+TEST_F(DriversDialog, TheLimitNoteNeverCoversTheList) {
+    ASSERT_TRUE(realinput::showWindow(&dialog));
+    QStringList many;
+    for (int i = 0; i < 5000; ++i)
+        many << QString("Driver %1").arg(i, 4, 10, QChar('0'));
+    chosenFile = path("club.dat");
+    ASSERT_EQ(writeDriverFile(chosenFile, many), QString());
+    realinput::click(dialog.cmdLoad);
+    ASSERT_EQ(dialog.DriverList->count(), 5000);
+    const QLabel* note = dialog.LimitNote;
+    // As loaded, then shrunk by the user as far as it goes.
+    for (const char* size : {"as loaded", "at its smallest"}) {
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(note->isVisible());
+        const QRect list = dialog.DriverList->geometry();
+        EXPECT_LE(list.bottom(), note->geometry().top())
+            << "the note starts under the list, " << size;
+        EXPECT_TRUE(dialog.rect().contains(note->geometry())) << size;
+        EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "every line, " << size;
+        dialog.resize(1, 1);
+    }
+}
+
+// A drivers.dat far too large to be a driver list is left unread: the
+// dialog shows the roster, says why and what OK would do, and Cancel leaves
+// the file as it is.
+TEST_F(DriversDialog, AHugeDriverListIsRefusedAndOnlyOkReplacesIt) {
+    const QString file = driversReadPath(xlqFolders());
+    const qint64 size = 3LL * 1024 * 1024 * 1024;
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (!f.resize(size))
+            GTEST_SKIP() << "no sparse files here";
+    }
+    s.DriverRoster = {"Ann"};
+    ASSERT_TRUE(realinput::showWindow(&dialog));
+    for (int turn = 0; errors.isEmpty() && turn < 1000; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(errors, QStringList{file + " is too large (3221225472 bytes) to be a driver list.\n"
+                                         "OK replaces it with the list shown."});
+    EXPECT_EQ(dialog.listedDrivers(), QStringList{"Ann"});
+    realinput::click(dialog.cmdCancel);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(QFileInfo(file).size(), size);
 }
