@@ -16,6 +16,7 @@
 #include "ui/main/lane_rows.h"
 #include "ui/main/modal_script.h"
 #include "ui/main/xlq_windows.h"
+#include "ui/real_input.h"
 #include "ui/settings/frm_settings.h"
 
 #include <QAbstractButton>
@@ -31,7 +32,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -429,4 +433,40 @@ TEST_F(LanguageWindows, ResultsColumnsFitTheirTitles) {
     }
     EXPECT_EQ(results.ResultsView->headerItem()->text(2), "Vueltas");
     results.hide();
+}
+
+// The Spanish titles widen the columns of the overall results and the event
+// log: the window grows so that each table shows whole, "Puntos" included,
+// with no scroll bar across it.
+TEST_F(LanguageWindows, ResultsTablesShowWholeInSpanish) {
+    QFile f(QString(DATA_DIR) + "/espanol.lng");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    write("espanol.lng", f.readAll());
+    TFrmResults& results = *start({"espanol.lng"}).results;
+    ASSERT_TRUE(realinput::showWindow(&results));
+    QTabBar* tabs = results.PageControl->tabBar();
+    for (QTreeWidget* view : {results.ResultsView, results.EventView}) {
+        realinput::click(tabs, tabs->tabRect(results.PageControl->indexOf(view)).center());
+        ASSERT_EQ(results.PageControl->currentWidget(), view);
+        QCoreApplication::processEvents();
+        const QHeaderView* header = view->header();
+        const int last = view->columnCount() - 1;
+        EXPECT_EQ(view->headerItem()->text(last), "Puntos");
+        EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last),
+                  view->viewport()->width());
+        EXPECT_GE(header->sectionSize(last), header->sectionSizeHint(last));
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    }
+    EXPECT_TRUE(results.screen()->availableGeometry().contains(results.frameGeometry()));
+    results.hide();
+    windows.reset();
+
+    // A title longer than any screen: the window stays as wide as the
+    // screen, and the table scrolls.
+    write("long.lng", numberedLines(101, {{86, QString(400, 'P')}}));
+    TFrmResults& wide = *start({"long.lng"}).results;
+    ASSERT_TRUE(realinput::showWindow(&wide));
+    EXPECT_LE(wide.frameGeometry().width(), wide.screen()->availableGeometry().width());
+    EXPECT_GT(wide.width(), 620) << "as wide as it may be";
+    wide.hide();
 }

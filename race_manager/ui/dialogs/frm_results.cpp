@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -51,10 +53,17 @@ int titleWidth(QTreeWidget* view, int column) {
     return view->header()->sectionSizeHint(column);
 }
 
-// Widens the columns that are narrower than their titles.
-void widenToTitles(QTreeWidget* view) {
-    for (int c = 0; c < view->columnCount(); ++c)
+// Widens the columns that are narrower than their titles, and keeps the
+// view wide enough to show every column of its default width or its title's
+// whole, beside a vertical scroll bar, but no wider than `widest`: a
+// language file's titles must not push a column behind a scroll bar.
+void widenToTitles(QTreeWidget* view, const QList<int>& defaultWidths, int widest) {
+    int whole = 2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < view->columnCount(); ++c) {
         view->setColumnWidth(c, std::max(view->columnWidth(c), titleWidth(view, c)));
+        whole += std::max(defaultWidths.value(c), titleWidth(view, c));
+    }
+    view->setMinimumWidth(std::max(std::min(whole, widest), 0));
 }
 
 // Widens each column past its default width to its title and the widest
@@ -80,6 +89,8 @@ void fitColumnsToEntries(QTreeWidget* view, const QList<int>& defaultWidths) {
     }
 }
 
+const QList<int> OverallWidths{36, 100, 40, 80, 60, 60, 45, 50};
+const QList<int> EventWidths{40, 40, 100, 40, 80, 60, 60, 50};
 const QList<int> LapWidths{30, 49, 49, 49, 49, 49, 49, 49, 49};
 
 enum Tab { OverallTab = 0, EventTab = 1, LapTab = 2 };
@@ -115,8 +126,8 @@ TFrmResults::TFrmResults(RaceSession& session, const DialogPrompts& prompts, QWi
     setWindowTitle("Results");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     PageControl = new QTabWidget(this);
-    ResultsView = makeView(this, overallHeaders(), {36, 100, 40, 80, 60, 60, 45, 50});
-    EventView = makeView(this, eventHeaders(), {40, 40, 100, 40, 80, 60, 60, 50});
+    ResultsView = makeView(this, overallHeaders(), OverallWidths);
+    EventView = makeView(this, eventHeaders(), EventWidths);
     QStringList lapHeaders{"Lap"};
     for (int lane = 1; lane <= MaxLanes; ++lane)
         lapHeaders << QString::number(lane);
@@ -161,9 +172,15 @@ TFrmResults::TFrmResults(RaceSession& session, const DialogPrompts& prompts, QWi
 
 void TFrmResults::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // What the window takes around a table: its frame, the tabs' frame and
+    // the buttons beside them. A table may take the rest of the screen.
+    const int around = frameGeometry().width() - PageControl->currentWidget()->width();
+    const int widest = (screen() ? screen()->availableGeometry().width() : width()) - around;
+    widenToTitles(ResultsView, OverallWidths, widest);
+    widenToTitles(EventView, EventWidths, widest);
+    // The window grows to what the tables need before it is placed.
+    layout()->activate();
     centreOverParent(this);
-    widenToTitles(ResultsView);
-    widenToTitles(EventView);
     FormActivate();
 }
 
