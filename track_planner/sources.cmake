@@ -16,6 +16,8 @@ set(SOURCES_files
   files/circuit_file.h
   files/line_reader.cpp
   files/line_reader.h
+  files/named_file.cpp
+  files/named_file.h
   files/real_format.cpp
   files/real_format.h
   files/stock/stock_file.cpp

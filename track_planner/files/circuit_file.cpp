@@ -1,9 +1,10 @@
 #include "files/circuit_file.h"
 
 #include "common/cp1252.h"
-#include "common/regular_file.h"
 #include "common/safe_save.h"
+#include "common/user_file.h"
 #include "files/line_reader.h"
+#include "files/named_file.h"
 #include "files/real_format.h"
 #include "model/circuit.h"
 #include "model/info_message.h"
@@ -11,7 +12,6 @@
 #include "texts/own_texts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -334,14 +334,15 @@ QString readCircuit(QByteArrayView bytes, const QString& fileName, TCircuit& c,
 }
 
 QString LoadFromFile(const QString& path, TCircuit& circuit, CircuitFileSide& side) {
-    if (const QString why = notRegularFileReason(path); !why.isEmpty())
-        return OwnTextIn(side.Language, OwnText::CannotOpenFile).arg(path, why);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return OwnTextIn(side.Language, OwnText::CannotOpenFile).arg(path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return OwnTextIn(side.Language, OwnText::CannotReadFile).arg(path, file.errorString());
+    UserFile file = UserFile::open(path, CircuitFileLimit);
+    QByteArray bytes;
+    const bool opened = file.isOpen();
+    if (!opened || !file.readAll(bytes)) {
+        if (file.failure() == UserFile::Failure::TooLarge)
+            return OwnTextIn(side.Language, OwnText::CircuitTooLarge).arg(path).arg(file.size());
+        return OwnTextIn(side.Language, opened ? OwnText::CannotReadFile : OwnText::CannotOpenFile)
+            .arg(path, RefusalReason(side.Language, file));
+    }
 
     CircuitFileSide newSide = side;
     newSide.TemplateToLoad.clear();

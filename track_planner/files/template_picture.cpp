@@ -1,14 +1,14 @@
 #include "files/template_picture.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 
 #include <algorithm>
 #include <limits>
 
-#include "common/regular_file.h"
+#include "common/user_file.h"
+#include "files/named_file.h"
 #include "texts/own_texts.h"
 
 namespace {
@@ -21,6 +21,15 @@ struct BitmapHeader {
     qint64 fileBytes = 0;
 };
 
+// Bytes of a file holding `rows` rows of `rowBytes` after `offset` bytes of
+// header; the largest number when no file could hold them.
+qint64 bytesNeeded(qint64 offset, qint64 rowBytes, qint64 rows) {
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    if (rowBytes > 0 && rows > (most - offset) / rowBytes)
+        return most;
+    return offset + rowBytes * rows;
+}
+
 // The image reader refuses the headers of very large bitmaps outright, yet
 // such a bitmap is too large rather than broken; and it takes a bitmap cut
 // short without a word. The size is invalid when the file is no bitmap or
@@ -31,7 +40,7 @@ BitmapHeader readBitmapHeader(QFile& file) {
         return {};
     const char* h = header.constData();
     qint64 width = 0, height = 0;
-    int bitsPerPixel = 0;
+    qint64 bitsPerPixel = 0;
     quint32 compression = 0;
     const quint32 infoSize = qFromLittleEndian<quint32>(h + 14);
     if (infoSize == 12) { // the oldest header, with 16-bit sizes
@@ -53,19 +62,24 @@ BitmapHeader readBitmapHeader(QFile& file) {
     constexpr quint32 plain = 0, masks = 3;
     if (compression == plain || compression == masks) {
         const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-        b.fileBytes = qFromLittleEndian<quint32>(h + 10) + rowBytes * height;
+        b.fileBytes = bytesNeeded(qFromLittleEndian<quint32>(h + 10), rowBytes, height);
     }
     return b;
 }
 
-// Too large: its image, in the format the reader decodes it to, would pass
-// the limit the reader keeps for one image. A format the reader cannot tell
-// counts as four bytes a pixel.
+// Too large: the reader would refuse to decode it. Its limit on one image
+// counts at least four bytes a pixel, whatever the picture's own depth, and
+// more for deeper formats. A reader that cannot tell the size leaves the
+// format unset, so the format counts only beside a valid size, and only
+// when it is one that exists.
 bool tooLarge(QSize size, QImage::Format format) {
     const double limit = double(QImageReader::allocationLimit()) * 1024 * 1024;
-    const int bits =
-        format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
-    return size.isValid() && limit > 0 && double(size.width()) * size.height() * bits / 8 > limit;
+    if (!size.isValid() || limit <= 0)
+        return false;
+    int bytes = 4;
+    if (format > QImage::Format_Invalid && format < QImage::NImageFormats)
+        bytes = std::max(bytes, QImage::toPixelFormat(format).bitsPerPixel() / 8);
+    return double(size.width()) * size.height() * bytes > limit;
 }
 
 } // namespace
@@ -73,19 +87,24 @@ bool tooLarge(QSize size, QImage::Format format) {
 QString ReadTemplatePicture(const QString& path, int language, QImage& picture) {
     const QString shown = QDir::toNativeSeparators(path);
     const QString unreadable = OwnTextIn(language, OwnText::TemplateUnreadable).arg(shown);
-    // A pipe or a device would block the reader or never end.
-    if (!notRegularFileReason(path).isEmpty())
+    // A pipe or a device would block the reader or never end; the picture
+    // is read from the descriptor judged here.
+    UserFile opened = UserFile::open(path, TemplateFileLimit());
+    if (opened.failure() == UserFile::Failure::TooLarge)
+        return OwnTextIn(language, OwnText::TemplateFileTooLarge).arg(shown).arg(opened.size());
+    if (!opened.isOpen())
         return unreadable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable;
-    BitmapHeader bitmap = readBitmapHeader(file);
+    QFile& file = opened.file();
+    const BitmapHeader bitmap = readBitmapHeader(file);
     file.seek(0);
     QImageReader reader(&file);
     QSize size = reader.size();
-    if (!size.isValid())
+    QImage::Format format = QImage::Format_Invalid;
+    if (size.isValid())
+        format = reader.imageFormat();
+    else
         size = bitmap.size;
-    if (tooLarge(size, reader.imageFormat()))
+    if (tooLarge(size, format))
         return OwnTextIn(language, OwnText::TemplateTooLarge)
             .arg(shown)
             .arg(size.width())

@@ -57,6 +57,13 @@ Pair pairOf(OwnText text) {
         return {"No se puede leer \"%1\": %2", "Cannot read \"%1\": %2"};
     case OwnText::CannotWriteFile:
         return {"No se puede escribir \"%1\": %2", "Cannot write \"%1\": %2"};
+    case OwnText::CircuitTooLarge:
+        return {"\"%1\" es demasiado grande (%2 bytes) para ser un circuito; no se ha leído.",
+                "\"%1\" is too large (%2 bytes) to be a circuit; it was not read."};
+    case OwnText::ReasonFolder:
+        return {"Es una carpeta", "Is a directory"};
+    case OwnText::ReasonNotRegular:
+        return {"No es un archivo normal", "Not a regular file"};
     case OwnText::IconKindValue:
         return {"El tipo de icono", "The icon kind"};
     case OwnText::PieceCountValue:
@@ -81,6 +88,9 @@ Pair pairOf(OwnText text) {
     case OwnText::StockCannotWrite:
         return {"No se pudo escribir el archivo de stock \"%1\": %2",
                 "The stock file \"%1\" could not be written: %2"};
+    case OwnText::StockTooLarge:
+        return {"El archivo de stock \"%1\" es demasiado grande (%2 bytes); no se ha leído.",
+                "The stock file \"%1\" is too large (%2 bytes); it was not read."};
     case OwnText::TemplateUnreadable:
         return {"No se pudo leer la plantilla \"%1\"; el circuito se muestra sin ella.",
                 "The template picture \"%1\" could not be read; the circuit is shown without "
@@ -90,6 +100,11 @@ Pair pairOf(OwnText text) {
                 "circuito se muestra sin ella.",
                 "The template picture \"%1\" is too large to show (%2 x %3 pixels); the circuit "
                 "is shown without it."};
+    case OwnText::TemplateFileTooLarge:
+        return {"La plantilla \"%1\" es demasiado grande (%2 bytes); el circuito se muestra sin "
+                "ella.",
+                "The template picture \"%1\" is too large (%2 bytes); the circuit is shown "
+                "without it."};
     }
     return {"", ""};
 }

@@ -26,6 +26,10 @@ enum class OwnText {
     CannotOpenFile,
     CannotReadFile,
     CannotWriteFile,
+    CircuitTooLarge, // file, bytes
+    // Why a named file was refused, where the program says it itself
+    ReasonFolder,
+    ReasonNotRegular,
     // What ValueOutside names
     IconKindValue,
     PieceCountValue,
@@ -38,9 +42,11 @@ enum class OwnText {
     StockLineMissing,
     StockCannotOpen,
     StockCannotWrite,
+    StockTooLarge, // file, bytes
     // Template pictures
-    TemplateUnreadable, // file
-    TemplateTooLarge,   // file, width, height
+    TemplateUnreadable,   // file
+    TemplateTooLarge,     // file, width, height
+    TemplateFileTooLarge, // file, bytes
 };
 
 QString OwnTextIn(int language, OwnText text);

@@ -1,10 +1,11 @@
 #include "files/stock/stock_file.h"
 
-#include "common/regular_file.h"
 #include "common/safe_save.h"
+#include "common/user_file.h"
+#include "files/named_file.h"
 #include "texts/own_texts.h"
 
-#include <QFile>
+#include <cerrno>
 
 #include <vector>
 
@@ -57,14 +58,17 @@ QString readLine(const QList<QByteArray>& lines, qsizetype index, const QString&
 } // namespace
 
 QString LoadStock(const QString& path, TTrackList& list, int& language) {
-    QFile file(path);
-    if (!file.exists())
-        return QString();
-    if (const QString why = notRegularFileReason(path); !why.isEmpty())
-        return OwnTextIn(language, OwnText::StockCannotOpen).arg(path, why);
-    if (!file.open(QIODevice::ReadOnly))
-        return OwnTextIn(language, OwnText::StockCannotOpen).arg(path, file.errorString());
-    const QList<QByteArray> lines = splitLines(file.readAll());
+    UserFile file = UserFile::open(path, StockFileLimit);
+    QByteArray data;
+    if (!file.isOpen() || !file.readAll(data)) {
+        if (file.failure() == UserFile::Failure::System && file.systemError() == ENOENT)
+            return QString(); // no stock yet
+        if (file.failure() == UserFile::Failure::TooLarge)
+            return OwnTextIn(language, OwnText::StockTooLarge).arg(path).arg(file.size());
+        return OwnTextIn(language, OwnText::StockCannotOpen)
+            .arg(path, RefusalReason(language, file));
+    }
+    const QList<QByteArray> lines = splitLines(data);
 
     int value = 0;
     QString error = readLine(lines, 0, path, language, value);

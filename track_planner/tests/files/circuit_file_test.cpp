@@ -376,6 +376,41 @@ TEST(CircuitFile, APipeIsRefusedUnread) {
     EXPECT_EQ(c.Count(), 1);
 }
 
+// A folder and a huge file are refused in the language of the messages,
+// the huge one from its size alone (reading three gigabytes would take
+// seconds and run out of memory); the circuit stays.
+TEST(CircuitFile, AFolderOrAHugeFileIsRefusedInTheMessagesLanguage) {
+    QTemporaryDir dir;
+    const QString huge = dir.filePath("huge.VMC");
+    if (!makeHugeFile(huge))
+        GTEST_SKIP() << "no sparse files here";
+    const QString folder = dir.filePath("folder.VMC");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    struct Case {
+        QString path;
+        int language;
+        QString error;
+    };
+    const Case cases[] = {
+        {huge, LangEnglish,
+         "\"" + huge + "\" is too large (3221225472 bytes) to be a circuit; it was not read."},
+        {huge, LangSpanish,
+         "\"" + huge +
+             QString::fromUtf8("\" es demasiado grande (3221225472 bytes) para ser un circuito; "
+                               "no se ha leído.")},
+        {folder, LangSpanish, "No se puede abrir \"" + folder + "\": Es una carpeta"},
+        {folder, LangEnglish, "Cannot open \"" + folder + "\": Is a directory"},
+    };
+    for (const Case& k : cases) {
+        TCircuit c;
+        c.InsertPiece(StandardStraight, 0);
+        CircuitFileSide side;
+        side.Language = k.language;
+        EXPECT_EQ(LoadFromFile(k.path, c, side), k.error);
+        EXPECT_EQ(c.Count(), 1);
+    }
+}
+
 TEST(CircuitFile, FailedSaveKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = writeTemp(dir, "keep.VMC", "old contents");

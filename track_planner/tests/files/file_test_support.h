@@ -23,6 +23,13 @@ inline QByteArray fixtureBytes(const QString& name) {
     return f.readAll();
 }
 
+// A file of three gigabytes that takes no room (sparse); false where the
+// file system cannot hold one.
+inline bool makeHugeFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.resize(3LL * 1024 * 1024 * 1024);
+}
+
 // Replaces the text of line `number` (from 1), keeping its ending.
 inline QByteArray withLine(const QByteArray& bytes, int number, const QByteArray& text) {
     qsizetype start = 0;

@@ -1,6 +1,7 @@
 #include "files/stock/stock_file.h"
 
 #include "common/testing/fifo_file.h"
+#include "files/file_test_support.h"
 #include "files/stock/stock_location.h"
 
 #include <QCoreApplication>
@@ -52,17 +53,30 @@ TEST(StockFile, ReadsLanguageAndCountsInFileOrder) {
 }
 
 // A pipe in the stock file's place would block the open until something
-// writes to it: it is refused, and the counts stay.
-TEST(StockFile, APipeIsRefusedUnread) {
+// writes to it, and a huge file would take seconds and all memory to read:
+// they are refused unread, in the language so far, and the counts stay.
+TEST(StockFile, APipeAFolderOrAHugeFileIsRefusedUnread) {
     QTemporaryDir dir;
     const FifoFile pipe(dir.filePath("Veramo Stock.VMs"), readAll(fixture("english_stock.VMs")));
     ASSERT_TRUE(pipe.made());
-    TTrackList list;
-    int language = 1;
-    EXPECT_EQ(LoadStock(pipe.path(), list, language),
-              "No se pudo abrir el archivo de stock \"" + pipe.path() + "\": Not a regular file");
-    EXPECT_EQ(language, 1);
-    EXPECT_EQ(list, TTrackList());
+    const QString huge = dir.filePath("huge.VMs");
+    if (!makeHugeFile(huge))
+        GTEST_SKIP() << "no sparse files here";
+    const QString stockIn = QString::fromUtf8("El archivo de stock \"");
+    const std::pair<QString, QString> cases[] = {
+        {pipe.path(),
+         "No se pudo abrir el archivo de stock \"" + pipe.path() + "\": No es un archivo normal"},
+        {dir.path(), "No se pudo abrir el archivo de stock \"" + dir.path() + "\": Es una carpeta"},
+        {huge, stockIn + huge +
+                   QString::fromUtf8("\" es demasiado grande (3221225472 bytes); no se ha leído.")},
+    };
+    for (const auto& [path, error] : cases) {
+        TTrackList list;
+        int language = 1;
+        EXPECT_EQ(LoadStock(path, list, language), error);
+        EXPECT_EQ(language, 1);
+        EXPECT_EQ(list, TTrackList());
+    }
 }
 
 TEST(StockFile, WrittenAndReadBackExactly) {
