@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -414,6 +415,108 @@ TEST_F(LanguageWindows, TheShippedFilesKeepTheBuiltInAccelerators) {
         EXPECT_FALSE(w.results->EventView->headerItem()->text(7).contains('&')) << name;
         windows.reset();
     }
+}
+
+namespace {
+
+// Where two commands of one window share an Alt letter: the main window
+// with its menu bar, each of its menus, and each dialog.
+QStringList altLetterClashes(XlqWindows& w) {
+    std::vector<std::pair<QString, QStringList>> scopes;
+    const std::vector<QWidget*> windows{w.main,   w.settings, w.drivers, w.drivers->editDriver(),
+                                        w.finish, w.start,    w.results, w.pause};
+    for (QWidget* window : windows) {
+        QStringList captions;
+        // Only what lies on this window: the dialogs are its children too.
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            if (b->window() == window)
+                captions << b->text();
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+            for (int i = 0; tabs->window() == window && i < tabs->count(); ++i)
+                captions << tabs->tabText(i);
+        scopes.emplace_back(window->metaObject()->className(), captions);
+    }
+    for (QAction* a : w.main->menuBar()->actions()) {
+        scopes[0].second << a->text();
+        if (a->menu()) {
+            QStringList items;
+            for (QAction* item : a->menu()->actions())
+                items << item->text();
+            scopes.emplace_back("menu " + a->text(), items);
+        }
+    }
+    QStringList clashes;
+    for (const auto& [scope, captions] : scopes) {
+        std::map<QKeySequence, QString> seen;
+        for (const QString& caption : captions) {
+            const QKeySequence key = QKeySequence::mnemonic(caption);
+            if (key.isEmpty())
+                continue;
+            if (const auto [it, added] = seen.emplace(key, caption); !added)
+                clashes << QString("%1: %2 for %3 and %4")
+                               .arg(scope, key.toString(), it->second, caption);
+        }
+    }
+    return clashes;
+}
+
+} // namespace
+
+// The Spanish file gives each command of a window a letter of its own
+// (the menu bar, each menu and each dialog; the Reset button on the tool bar
+// opens the Reset menu, whose letter is enough).
+TEST_F(LanguageWindows, EachSpanishCommandHasAnAltLetterOfItsOwn) {
+    QFile f(QString(DATA_DIR) + "/espanol.lng");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    write("espanol.lng", f.readAll());
+    EXPECT_EQ(altLetterClashes(start({"espanol.lng"})).join('\n').toStdString(), "");
+}
+
+// Alt and a letter, pressed on the shown Spanish windows, open what the
+// letter's command opens: "&Práctica" the start dialog, "Pi&lotos" the
+// driver list, and there "Aña&dir" the edit dialog.
+TEST_F(LanguageWindows, TheSpanishAltLettersReachTheirCommands) {
+    QFile f(QString(DATA_DIR) + "/espanol.lng");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    write("espanol.lng", f.readAll());
+    write("XLQ.ini", "[Track]\r\nShow Settings=0\r\n");
+    windows = createXlqWindows({"espanol.lng"});
+    XlqWindows& w = *windows;
+    bool started = false;
+    QObject::connect(w.main, &TFrmMain::startedUp, [&] { started = true; });
+    w.main->show();
+    ModalScript starting([](QWidget*) {});
+    ASSERT_TRUE(starting.runUntil([&] { return started; }));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(realinput::showWindow(w.main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.main));
+    // Each window that comes up is noted; the driver list is asked for its
+    // Add command before it is closed, every other window is closed at once.
+    QStringList opened;
+    ModalScript script([&](QWidget* modal) {
+        const QString name = modal->metaObject()->className();
+        opened << name;
+        if (name == "TFrmDrivers" && opened.count(name) == 1)
+            QMetaObject::invokeMethod(
+                modal, [modal] { realinput::key(modal, Qt::Key_D, Qt::AltModifier); },
+                Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+    });
+    EventLoopTurns turns;
+    script.setWatchdog([&] { return turns.count(); }, 100000);
+    realinput::key(w.main, Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(script.runUntil([&] { return opened.size() >= 3 && !w.drivers->isVisible(); }))
+        << script.failure().toStdString();
+    EXPECT_EQ(opened, (QStringList{"TFrmDrivers", "TFrmEditDriver", "TFrmDrivers"}));
+    opened.clear();
+    // Back to the main window, as the user is once the dialog is gone.
+    w.main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.main));
+    realinput::key(w.main, Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(script.runUntil([&] { return !opened.isEmpty() && !w.start->isVisible(); }))
+        << script.failure().toStdString();
+    EXPECT_EQ(opened, QStringList{"TFrmStart"});
 }
 
 // "Vueltas" in a column made for "Laps": each column is as wide as its title

@@ -226,7 +226,10 @@ void LoadMainLanguage(TFrmMain& f, const LanguageFile& l) {
     caption(l, 3, f.CmdDrivers);
     caption(l, 4, f.cmdSettings);
     caption(l, 6, f.CmdResults);
-    caption(l, 5, f.cmdReset);
+    // The Reset button opens the Reset menu's items: the menu's Alt letter
+    // reaches them, and a second one would leave the letter to neither.
+    take(l, 5,
+         [&](const QString& t) { f.cmdReset->setText(withoutAccelerator(t).replace('&', "&&")); });
     caption(l, 7, f.cmdExit);
     LanePanel* panel = f.lanes();
     caption(l, 10, panel->HP[1]);
