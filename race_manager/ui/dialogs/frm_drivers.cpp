@@ -113,7 +113,8 @@ void TFrmDrivers::updateLimitNote() {
 void TFrmDrivers::keepRoomForNote() {
     QLayout* grid = layout();
     grid->invalidate();
-    setMinimumHeight(grid->totalMinimumHeightForWidth(grid->totalMinimumSize().width()));
+    const QSize least = grid->totalMinimumSize();
+    setMinimumHeight(std::max(least.height(), grid->totalMinimumHeightForWidth(least.width())));
 }
 
 void TFrmDrivers::FormActivate() {
