@@ -197,6 +197,10 @@ void TCanvas::applyPen(QPainter& p, bool forFill) {
 }
 
 QFont TCanvas::qfont() const {
+    return qfontOf(font);
+}
+
+QFont TCanvas::qfontOf(const FontState& font) {
     QFont f(font.name);
     // Sizes come from files too; beyond a page-high glyph nothing is readable.
     f.setPointSize(std::clamp(font.size, 1, 1000));
@@ -227,7 +231,7 @@ bool TCanvas::nearDevice(const QPoint* points, int count) const {
 void TCanvas::plotLine(int x0, int y0, int x1, int y1) {
     if (!clipFarLine(x0, y0, x1, y1))
         return;
-    walkLine<false>(x0, y0, x1, y1, QRect(), [this](int x, int y) { m_points.emplace_back(x, y); });
+    walkLine<false>(x0, y0, x1, y1, 0, 0, [this](int x, int y) { m_points.emplace_back(x, y); });
 }
 
 void TCanvas::plotPath(const QPoint* points, int count) {
@@ -239,7 +243,7 @@ void TCanvas::plotPath(const QPoint* points, int count) {
     auto at = [bits, stride](int x, int y) -> QRgb& {
         return reinterpret_cast<QRgb*>(bits + y * stride)[x];
     };
-    auto eachLine = [&](auto plot) { walkPath(points, count, w, h, m_image->rect(), plot); };
+    auto eachLine = [&](auto plot) { walkPath(points, count, w, h, plot); };
     // Under a depth layer each pixel records its drawing order, or is drawn
     // only over pixels of a lower one.
     if (std::uint16_t* const order = m_depth ? followedOrders(w, h) : nullptr) {
@@ -354,7 +358,7 @@ bool TCanvas::polygonDirectly(const QPoint* points, int count) {
         return false;
     const QRgb fill = toQRgb(brush.color);
     if (brushVisible())
-        m_fill.fill(PolygonFill::Rows::of(*m_image), points, count, fill, m_image->rect());
+        m_fill.fill(*m_image, points, count, fill);
     if (penVisible()) {
         m_clipped.assign(points, points + count);
         m_clipped.push_back(points[0]);
@@ -477,13 +481,8 @@ void TCanvas::fillRect(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::textOut(int x, int y, const QString& text) {
-    QRect reach; // only a depth layer needs it
-    if (m_depth) {
-        // Glyphs may lean or hang beyond their advance: a line height round it.
-        const QFontMetrics fm(qfont(), m_device);
-        const int h = fm.height();
-        reach = QRect(x - h, y - h, fm.horizontalAdvance(text) + 2 * h, 3 * h);
-    }
+    // Only a depth layer needs the reach.
+    const QRect reach = m_depth ? textReach(font, x, y, text) : QRect();
     QPainter* const painting = painterFor(reach, [&] { textOut(x, y, text); });
     if (!painting)
         return;
@@ -497,6 +496,13 @@ void TCanvas::textOut(int x, int y, const QString& text) {
     p.setPen(toQColor(font.color));
     p.drawText(x, y + fm.ascent(), text);
     m_penPos = QPoint(x + fm.horizontalAdvance(text), y);
+}
+
+QRect TCanvas::textReach(const FontState& f, int x, int y, const QString& text) const {
+    // Glyphs may lean or hang beyond their advance: a line height round it.
+    const QFontMetrics fm(qfontOf(f), m_device);
+    const int h = fm.height();
+    return QRect(x - h, y - h, fm.horizontalAdvance(text) + 2 * h, 3 * h);
 }
 
 int TCanvas::textWidth(const QString& text) {

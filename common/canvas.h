@@ -136,6 +136,8 @@ public:
     // Text with its top-left corner at (x, y); an opaque background in the
     // brush colour unless the brush is clear.
     void textOut(int x, int y, const QString& text);
+    // Every pixel textOut may set for the text in that font at (x, y).
+    QRect textReach(const FontState& f, int x, int y, const QString& text) const;
     int textWidth(const QString& text);
     int textHeight(const QString& text);
     // Pictures. With a transparent colour, pixels of exactly that colour are
@@ -170,6 +172,7 @@ private:
     void applyPen(QPainter& p, bool forFill);
     void applyMode(QPainter& p);
     QFont qfont() const;
+    static QFont qfontOf(const FontState& font);
     void segment(QPainter& p, QPoint from, QPoint to);
     void plotLine(int x0, int y0, int x1, int y1);
     void plotPath(const QPoint* points, int count);

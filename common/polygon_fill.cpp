@@ -39,9 +39,8 @@ void PolygonFill::Edge::advance() {
     }
 }
 
-void PolygonFill::fill(const Rows& image, const QPoint* points, int count, QRgb colour,
-                       const QRect& clip) {
-    const QRect within = clip & QRect(0, 0, image.width, image.height);
+void PolygonFill::fill(QImage& image, const QPoint* points, int count, QRgb colour) {
+    const QRect within = image.rect();
     if (count < 3 || within.isEmpty())
         return;
     const auto [left, top, right, bottom] = PointBox::of(points, count);
@@ -51,6 +50,8 @@ void PolygonFill::fill(const Rows& image, const QPoint* points, int count, QRgb 
     const int lastRow = std::min(bottom - 1, within.bottom());
     if (firstRow > lastRow)
         return;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     m_edges.clear();
     for (int i = 0; i < count; ++i) {
         QPoint a = points[i];
@@ -67,22 +68,29 @@ void PolygonFill::fill(const Rows& image, const QPoint* points, int count, QRgb 
         e.start(e.firstRow, a.x(), a.y(), b.x(), b.y());
         m_edges.push_back(e);
     }
+    m_cuts.resize(m_edges.size());
+    long long* const cuts = m_cuts.data();
     for (int y = firstRow; y <= lastRow; ++y) {
-        m_cuts.clear();
+        size_t n = 0;
         for (Edge& e : m_edges) {
             if (y < e.firstRow || y > e.lastRow)
                 continue;
-            m_cuts.push_back(e.at);
+            cuts[n++] = e.at;
             e.advance();
         }
-        // A few cuts a row: sorted in place.
-        for (size_t k = 1; k < m_cuts.size(); ++k)
-            for (size_t j = k; j > 0 && m_cuts[j] < m_cuts[j - 1]; --j)
-                std::swap(m_cuts[j], m_cuts[j - 1]);
-        QRgb* const row = image.row(y);
-        for (size_t k = 0; k + 1 < m_cuts.size(); k += 2) {
-            const long long from = std::max<long long>(m_cuts[k], within.left());
-            const long long to = std::min<long long>(m_cuts[k + 1], within.right() + 1);
+        // A few cuts a row, mostly two: sorted in place, one value at a time
+        // (pairs moved together wait for the stores just made).
+        for (size_t k = 1; k < n; ++k) {
+            const long long cut = cuts[k];
+            size_t j = k;
+            for (; j > 0 && cut < cuts[j - 1]; --j)
+                cuts[j] = cuts[j - 1];
+            cuts[j] = cut;
+        }
+        QRgb* const row = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (size_t k = 0; k + 1 < n; k += 2) {
+            const long long from = std::max<long long>(cuts[k], within.left());
+            const long long to = std::min<long long>(cuts[k + 1], within.right() + 1);
             if (from < to)
                 std::fill(row + from, row + to, colour);
         }

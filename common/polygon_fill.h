@@ -8,25 +8,11 @@
 // image, by the even-odd rule: a pixel is filled when its centre lies inside
 // (a centre on an edge counts on the edge's right side). The test uses exact
 // integer arithmetic, so the same polygon moved by whole pixels fills the
-// same pixels moved, on any image and wherever the image cuts it; only the
-// pixels inside `clip` (within the image) are written, the same as a fill
-// of the whole image gives there. Corners must lie within a few million
-// pixels of the image. The buffers are kept between calls.
+// same pixels moved, wherever the image cuts it. Corners must lie within a
+// few million pixels of the image. The buffers are kept between calls.
 class PolygonFill {
 public:
-    // The rows of a 32-bit image, taken once so that threads can write
-    // parts of one image side by side.
-    struct Rows {
-        uchar* bits;
-        qsizetype stride;
-        int width;
-        int height;
-        static Rows of(QImage& image) {
-            return Rows{image.bits(), image.bytesPerLine(), image.width(), image.height()};
-        }
-        QRgb* row(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
-    };
-    void fill(const Rows& image, const QPoint* points, int count, QRgb colour, const QRect& clip);
+    void fill(QImage& image, const QPoint* points, int count, QRgb colour);
 
 private:
     // One edge that is not horizontal, from its top to its bottom corner:

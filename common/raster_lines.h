@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QPoint>
-#include <QRect>
 #include <algorithm>
 #include <cstdlib>
 
 // Thin lines as the canvas plots them into an image's pixels: Bresenham,
 // leaving out the end pixel, with ends far off the image cut to a margin
 // round it first. The pixels of a line depend only on its ends and the
-// image's size, never on which part of the image is being drawn, so a
-// picture can be drawn a part at a time.
+// image's size.
 
 // How far beyond the image drawing is kept: wider than any pen, small
 // enough for the painter's fixed-point coordinates.
@@ -42,25 +40,23 @@ inline bool withinMargin(int x, int y, int width, int height) {
 bool clipToMargin(int& x0, int& y0, int& x1, int& y1, int width, int height);
 
 // Bresenham from (x0, y0) towards (x1, y1), leaving out the end pixel. When
-// bounded, only pixels inside `clip` are handed on; a line with both ends
-// inside needs no check per pixel.
+// bounded, only pixels on a width x height image are handed on; a line with
+// both ends on it needs no check per pixel.
 template <bool Bounded, typename Plot>
-void walkLine(int x0, int y0, int x1, int y1, const QRect& clip, Plot plot) {
+void walkLine(int x0, int y0, int x1, int y1, int width, int height, Plot plot) {
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1;
     const int sy = y0 < y1 ? 1 : -1;
-    const int left = clip.left();
-    const int top = clip.top();
-    const unsigned w = unsigned(clip.width());
-    const unsigned h = unsigned(clip.height());
-    auto inClip = [&](int x, int y) { return unsigned(x - left) < w && unsigned(y - top) < h; };
-    const bool inside = !Bounded || (inClip(x0, y0) && inClip(x1, y1));
+    const unsigned w = unsigned(width);
+    const unsigned h = unsigned(height);
+    auto onImage = [&](int x, int y) { return unsigned(x) < w && unsigned(y) < h; };
+    const bool inside = !Bounded || (onImage(x0, y0) && onImage(x1, y1));
     int err = dx + dy;
     int x = x0;
     int y = y0;
     while (x != x1 || y != y1) {
-        if (inside || inClip(x, y))
+        if (inside || onImage(x, y))
             plot(x, y);
         const int e2 = 2 * err;
         if (e2 >= dy) {
@@ -74,23 +70,21 @@ void walkLine(int x0, int y0, int x1, int y1, const QRect& clip, Plot plot) {
     }
 }
 
-// Every pixel of the open path through the points on a width x height
-// image that lies inside `clip`; lines whose rows miss the clip are passed
-// by.
+// Every pixel of the open path through the points that lies on a width x
+// height image; lines whose rows miss the image are passed by.
 template <typename Plot>
-void walkPath(const QPoint* points, int count, int width, int height, const QRect& clip,
-              Plot plot) {
+void walkPath(const QPoint* points, int count, int width, int height, Plot plot) {
     for (int i = 1; i < count; ++i) {
         int x0 = points[i - 1].x();
         int y0 = points[i - 1].y();
         int x1 = points[i].x();
         int y1 = points[i].y();
-        if ((y0 < clip.top() && y1 < clip.top()) || (y0 > clip.bottom() && y1 > clip.bottom()))
+        if ((y0 < 0 && y1 < 0) || (y0 >= height && y1 >= height))
             continue;
         // Most lines lie near the image: no call for them.
         const bool near =
             withinMargin(x0, y0, width, height) && withinMargin(x1, y1, width, height);
         if (near || clipToMargin(x0, y0, x1, y1, width, height))
-            walkLine<true>(x0, y0, x1, y1, clip, plot);
+            walkLine<true>(x0, y0, x1, y1, width, height, plot);
     }
 }

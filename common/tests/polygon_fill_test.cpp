@@ -33,7 +33,7 @@ std::vector<std::string> rowsOf(const QImage& image) {
 std::vector<std::string> filled(int w, int h, const std::vector<QPoint>& points) {
     QImage image = blank(w, h);
     PolygonFill fill;
-    fill.fill(PolygonFill::Rows::of(image), points.data(), int(points.size()), Ink, image.rect());
+    fill.fill(image, points.data(), int(points.size()), Ink);
     return rowsOf(image);
 }
 
@@ -66,8 +66,8 @@ TEST(PolygonFill, FillsThePixelsWhoseCentresLieInside) {
     const QPoint lower[] = {{0, 0}, {8, 8}, {0, 8}};
     const QPoint upper[] = {{0, 0}, {8, 0}, {8, 8}};
     PolygonFill fill;
-    fill.fill(PolygonFill::Rows::of(image), lower, 3, 0xFF000001u, image.rect());
-    fill.fill(PolygonFill::Rows::of(image), upper, 3, 0xFF000002u, image.rect());
+    fill.fill(image, lower, 3, 0xFF000001u);
+    fill.fill(image, upper, 3, 0xFF000002u);
     int first = 0;
     int second = 0;
     for (int y = 0; y < 8; ++y)
@@ -79,9 +79,9 @@ TEST(PolygonFill, FillsThePixelsWhoseCentresLieInside) {
     EXPECT_EQ(first, 28) << "the diagonal's centres go to the half on its right";
 }
 
-// The same polygon moved by whole pixels fills the same pixels moved, and
-// a fill cut to a clip area is the whole fill there and nothing elsewhere.
-TEST(PolygonFill, MovedAndClippedFillsMatchTheWholeFill) {
+// The same polygon moved by whole pixels fills the same pixels moved,
+// wherever the image cuts it.
+TEST(PolygonFill, MovedFillsMatchTheWholeFill) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> coord(-30, 90);
     std::uniform_int_distribution<int> move(-25, 25);
@@ -96,13 +96,8 @@ TEST(PolygonFill, MovedAndClippedFillsMatchTheWholeFill) {
             p += by;
         QImage whole = blank(60, 60);
         QImage shifted = blank(60, 60);
-        fill.fill(PolygonFill::Rows::of(whole), points.data(), int(points.size()), Ink,
-                  whole.rect());
-        fill.fill(PolygonFill::Rows::of(shifted), moved.data(), int(moved.size()), Ink,
-                  shifted.rect());
-        const QRect clip(std::abs(by.x()) % 40, std::abs(by.y()) % 40, 17, 9);
-        QImage clipped = blank(60, 60);
-        fill.fill(PolygonFill::Rows::of(clipped), points.data(), int(points.size()), Ink, clip);
+        fill.fill(whole, points.data(), int(points.size()), Ink);
+        fill.fill(shifted, moved.data(), int(moved.size()), Ink);
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < 60; ++x) {
                 const QPoint there = QPoint(x, y) + by;
@@ -110,8 +105,6 @@ TEST(PolygonFill, MovedAndClippedFillsMatchTheWholeFill) {
                     ASSERT_EQ(whole.pixel(x, y), shifted.pixel(there))
                         << round << " " << x << "," << y;
                 }
-                ASSERT_EQ(clipped.pixel(x, y), clip.contains(x, y) ? whole.pixel(x, y) : Paper)
-                    << round << " " << x << "," << y;
             }
     }
 }
