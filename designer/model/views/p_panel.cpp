@@ -141,27 +141,32 @@ void P_PANEL::DrawRuler() {
 
 namespace {
 
-// The screen coordinates of one direction's grid dots, trunc(c - step * j)
-// and trunc(c + step * j) for j = 0..n, kept where lo <= v < hi, sorted and
-// without repeats. Below one pixel per step they cover every whole pixel
-// between the outermost two, which is computed directly, so a fine grid at a
-// small zoom costs no more than the canvas has pixels.
-std::vector<int> gridCoordinates(double c, double step, int n, int lo, int hi) {
+// The screen coordinates of one direction's grid dots kept where
+// lo <= v < hi, in order: the pixel each multiple of the step from the
+// origin falls in, origin + k * step for every whole k. The origin is split
+// into its whole pixels and the part of one, which a pan by whole pixels
+// leaves alone, so that such a pan moves every dot by as many pixels. Below
+// one pixel per step the dots cover every pixel.
+std::vector<int> gridCoordinates(double origin, double step, int lo, int hi) {
     std::vector<int> values;
+    if (!std::isfinite(origin) || hi <= lo)
+        return values;
+    const double whole = std::floor(origin);
+    const double part = origin - whole;
     if (step < 1) {
-        const int first = std::max(lo, truncInt(c - step * n));
-        const int last = std::min(hi - 1, truncInt(c + step * n));
-        for (int v = first; v <= last; ++v)
+        for (int v = lo; v < hi; ++v)
             values.push_back(v);
         return values;
     }
-    for (int j = 0; j <= n; ++j) {
-        for (int v : {truncInt(c - step * j), truncInt(c + step * j)})
-            if (v >= lo && v < hi)
-                values.push_back(v);
+    // One multiple before the first pixel and after the last; counted from
+    // the first, so that a far origin cannot make the loop long.
+    const double first = std::floor((lo - whole - part) / step) - 1;
+    const int count = truncInt((hi - lo) / step) + 3;
+    for (int i = 0; i <= count; ++i) {
+        const double v = whole + std::floor(part + step * (first + i));
+        if (v >= lo && v < hi && (values.empty() || int(v) > values.back()))
+            values.push_back(int(v));
     }
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
     return values;
 }
 
@@ -178,16 +183,10 @@ void P_PANEL::GridDots(std::vector<int>& xs, std::vector<int>& ys) const {
     }
     if (!usableSpacing(sx) || !usableSpacing(sy))
         return;
-    const int w = ClientWidth;
-    const int h = ClientHeight;
-    const int nx = truncInt(w * 0.5 / sx + 10);
-    const int ny = truncInt(h * 0.5 / sy + 10);
-    const int ex = truncInt(OffsetX - truncInt(OffsetX / (10 * sx)) * 10.0 * sx);
-    const int ey = truncInt(OffsetY - truncInt(OffsetY / (10 * sy)) * 10.0 * sy);
     // Dots stay clear of the ruler bands, and those beyond the canvas
     // cannot be seen.
-    xs = gridCoordinates(double(ex) + CentreX, sx, nx, 8, w);
-    ys = gridCoordinates(double(ey) + CentreY, sy, ny, 8, h);
+    xs = gridCoordinates(double(CentreX) + OffsetX, sx, 8, ClientWidth);
+    ys = gridCoordinates(double(CentreY) + OffsetY, sy, 8, ClientHeight);
 }
 
 QPoint P_PANEL::OriginCross() const {

@@ -18,9 +18,10 @@ class T_TRACK;
 // place: every point a section or shape draws is worked out from the
 // view's origin and the origin added last, so the same drawing moved by
 // whole pixels lands on the same pixels moved. Kept while nothing but the
-// pan changes; what a move could change otherwise (the grid's dots, placed
-// from the pan, where they do not move along; drawings reaching so far
-// beyond the canvas that the canvas cuts them) has the view drawn in full.
+// pan changes; what a move could change otherwise (drawings reaching so far
+// beyond the canvas that the canvas cuts them; grid dots that would not
+// move along, which the grid's placing rules out but the move still checks)
+// has the view drawn in full.
 class PanPicture {
 public:
     // The grid's dot columns and rows and its origin cross, when shown.

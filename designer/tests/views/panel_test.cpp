@@ -88,19 +88,22 @@ TEST_F(PanelTest, PartViewIsCentredByItsMeasure) {
 
 namespace {
 
-// The grid dots written out as the loops over every row and column.
+// The grid dots written out as the loops over every row and column: a dot
+// in the pixel where each multiple of the spacing from the origin falls.
 std::vector<bool> plainGridDots(int w, int h, double sx, double sy, float offX, float offY) {
+    std::vector<bool> columns(std::size_t(w), false), rows(std::size_t(h), false);
+    for (int k = -3000; k <= 3000; ++k) {
+        const double x = std::floor(w / 2 + double(offX) + sx * k);
+        const double y = std::floor(h / 2 + double(offY) + sy * k);
+        if (x >= 8 && x < w)
+            columns[std::size_t(x)] = true;
+        if (y >= 8 && y < h)
+            rows[std::size_t(y)] = true;
+    }
     std::vector<bool> dots(std::size_t(w) * h, false);
-    const int cx = w / 2, cy = h / 2;
-    const int nx = int(w * 0.5 / sx + 10), ny = int(h * 0.5 / sy + 10);
-    const int ex = int(offX - int(offX / (10 * sx)) * 10 * sx);
-    const int ey = int(offY - int(offY / (10 * sy)) * 10 * sy);
-    for (int i = 0; i <= ny; ++i)
-        for (int j = 0; j <= nx; ++j)
-            for (int x : {int(ex + cx - sx * j), int(ex + cx + sx * j)})
-                for (int y : {int(ey + cy - sy * i), int(ey + cy + sy * i)})
-                    if (x >= 8 && y >= 8 && x < w && y < h)
-                        dots[std::size_t(y) * w + x] = true;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            dots[std::size_t(y) * w + x] = rows[std::size_t(y)] && columns[std::size_t(x)];
     return dots;
 }
 
@@ -129,7 +132,8 @@ TEST_F(PanelTest, GridMatchesThePlainLoopsForCoarseAndFineSpacings) {
         p.ClearCanvas();
         p.DrawGrid();
         small.flush();
-        const double step = c.grid * c.zoom * (c.metric ? 1.0 : 2.54);
+        // The spacing in pixels as a float, as the view works it out.
+        const double step = double(c.grid * c.zoom) * (c.metric ? 1.0 : 2.54);
         const std::vector<bool> expected = plainGridDots(w, h, step, step, c.offX, c.offY);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -139,6 +143,55 @@ TEST_F(PanelTest, GridMatchesThePlainLoopsForCoarseAndFineSpacings) {
                 ASSERT_EQ(got == clBlack, bool(expected[std::size_t(y) * w + x]))
                     << x << "," << y << " zoom " << c.zoom << " grid " << c.grid;
             }
+    }
+    app->Metric = true;
+}
+
+// A pan by whole pixels moves every dot by as many pixels, so that the
+// picture of a pan can be moved with its grid: spacings of a fraction of a
+// pixel (10 cm at the zoom 2.075 of a dense design, inches, a fractional
+// pan read from a file), many steps in both directions, across the places
+// where a grid placed from the pan's phase jumped.
+TEST_F(PanelTest, AWholePixelPanMovesEveryGridDot) {
+    struct Case {
+        float zoom, grid, offset;
+        bool metric;
+        int step;
+    } cases[] = {{2.075f, 10, 0, true, 72},
+                 {2.075f, 10, 0, true, -37},
+                 {0.83f, 3, 11.5f, false, 19},
+                 {3.3f, 0.45f, -250.25f, true, 5}};
+    P_PANEL& p = app->DesignView;
+    for (const Case& c : cases) {
+        app->Metric = c.metric;
+        p.Zoom = c.zoom;
+        p.GridX = p.GridY = c.grid;
+        p.OffsetX = c.offset;
+        p.OffsetY = -c.offset;
+        std::vector<int> xs, ys;
+        p.GridDots(xs, ys);
+        for (int n = 0; n < 24; ++n) {
+            SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << ", step " << n);
+            const int d = c.step;
+            p.PanBy(d, -d);
+            std::vector<int> movedXs, movedYs;
+            p.GridDots(movedXs, movedYs);
+            // The dots the picture keeps, moved, are the dots at the new
+            // place there.
+            auto kept = [](const std::vector<int>& v, int shift, int lo, int hi) {
+                std::vector<int> out;
+                for (int x : v)
+                    if (x + shift >= lo && x + shift < hi)
+                        out.push_back(x + shift);
+                return out;
+            };
+            EXPECT_EQ(kept(xs, d, 8 + std::max(0, d), 600 + std::min(0, d)),
+                      kept(movedXs, 0, 8 + std::max(0, d), 600 + std::min(0, d)));
+            EXPECT_EQ(kept(ys, -d, 8 + std::max(0, -d), 400 + std::min(0, -d)),
+                      kept(movedYs, 0, 8 + std::max(0, -d), 400 + std::min(0, -d)));
+            xs = movedXs;
+            ys = movedYs;
+        }
     }
     app->Metric = true;
 }
