@@ -4,6 +4,8 @@
 #include <array>
 #include <type_traits>
 
+#include "common/canvas.h"
+#include "model/f_freehand.h"
 #include "model/l_partdef.h"
 #include "model/numeric.h"
 #include "model/p_render.h"
@@ -115,12 +117,47 @@ void T_DISPLAYITEM::Advance(double& x, double& y, int& heading, float scale) con
         advancePose(*Section, x, y, heading, scale);
 }
 
-double T_DISPLAYITEM::Reach() const {
-    if (!Section || !Section->Part)
-        return 0.0;
-    const L_PARTDEF& p = *Section->Part;
-    if (p.HasSilkscreen())
-        return -1.0;
+namespace {
+
+// A circle in the section's frame (centimetres) that holds part of what the
+// silkscreen draws round its points.
+struct SilkCircle {
+    double u;
+    double v;
+    double r;
+};
+
+// Calls take(circle) for circles holding every point the silkscreen draws
+// from, placed as DrawSilkscreen places them (mirrored and moved by the
+// width on a right-hand curve): its points, a rectangle's other two
+// corners, and for an ellipse (drawn in the screen box of its two points,
+// which lies within the circle on them as a diameter) that circle. What
+// pens and texts add in pixels is the margin's.
+template <typename Take> void forSilkscreenCircles(const T_SECTION& s, Take take) {
+    const F_FREEHAND* silk = s.Part->Silkscreen.get();
+    const bool mirror = s.Part->Type == PART_CURVE && (s.Status & SECTION_RIGHT);
+    const double offset = mirror ? s.Part->CurveWidth : 0.0;
+    auto frameU = [&](double x) { return offset + (mirror ? -x : x); };
+    for (int i = 0; i < std::min(silk->ShapeCount, F_FREEHAND::MaxShapes); ++i) {
+        const F_SHAPE& shape = silk->ShapeList[size_t(i)];
+        const int n = std::clamp(shape.PointCount, 0, F_SHAPE::MaxPoints);
+        for (int k = 0; k < n; ++k)
+            take(SilkCircle{frameU(shape.Points[size_t(k)].X), shape.Points[size_t(k)].Y, 0.0});
+        if (n != 2)
+            continue;
+        const F_POINT& a = shape.Points[0];
+        const F_POINT& b = shape.Points[1];
+        if (shape.Type == SHAPE_RECTANGLE || shape.Type == SHAPE_FILLEDRECTANGLE) {
+            take(SilkCircle{frameU(a.X), b.Y, 0.0});
+            take(SilkCircle{frameU(b.X), a.Y, 0.0});
+        } else if (shape.Type == SHAPE_ELLIPSE) {
+            take(SilkCircle{frameU((double(a.X) + b.X) / 2), (double(a.Y) + b.Y) / 2,
+                            std::hypot(double(b.X) - a.X, double(b.Y) - a.Y) / 2});
+        }
+    }
+}
+
+double bodyReach(const L_PARTDEF& p) {
     const double borders = std::fabs(p.InnerBorderWidth) + std::fabs(p.OuterBorderWidth);
     switch (p.Type) {
     case PART_MARKER:
@@ -139,9 +176,58 @@ double T_DISPLAYITEM::Reach() const {
     case PART_INTERFACE:
         return std::hypot(std::fabs(p.InterfaceWidth1) + std::fabs(p.InterfaceWidth2) + borders,
                           std::fabs(p.InterfaceLength));
+    case PART_FREEFORM:
+        return 0.0; // only its silkscreen draws
     default:
         return -1.0;
     }
+}
+
+} // namespace
+
+double T_DISPLAYITEM::Reach() const {
+    if (!Section || !Section->Part)
+        return 0.0;
+    double reach = bodyReach(*Section->Part);
+    if (reach >= 0 && Section->Part->HasSilkscreen())
+        forSilkscreenCircles(*Section, [&](const SilkCircle& c) {
+            reach = std::max(reach, std::hypot(c.u, c.v) + c.r);
+        });
+    return std::isfinite(reach) ? reach : -1.0;
+}
+
+int T_DISPLAYITEM::Margin(const TCanvas* measure) const {
+    if (!Section || !Section->Part || !Section->Part->HasSilkscreen())
+        return 0;
+    const F_FREEHAND& silk = *Section->Part->Silkscreen;
+    int margin = 0;
+    for (int i = 0; i < std::min(silk.ShapeCount, F_FREEHAND::MaxShapes); ++i) {
+        const F_SHAPE& shape = silk.ShapeList[size_t(i)];
+        // A pen reaches less than its width beyond the line it draws.
+        margin = std::max(margin, std::abs(std::clamp(shape.PenWidth, F_SHAPE::MinPenWidth,
+                                                      F_SHAPE::MaxPenWidth)));
+        if (shape.Type != SHAPE_TEXT || shape.Text.isEmpty())
+            continue;
+        if (!measure)
+            return -1;
+        // Drawn in Arial of its size, bold or not as the canvas happens to be.
+        TCanvas::FontState font;
+        font.size = shape.TextSize;
+        font.bold = true;
+        const QRect box = measure->textReach(font, 0, 0, shape.Text);
+        const double furthest = std::hypot(std::max(-box.left(), box.right() + 1),
+                                           std::max(-box.top(), box.bottom() + 1));
+        margin = std::max(margin, int(std::ceil(furthest)));
+    }
+    return margin;
+}
+
+double T_DISPLAYITEM::Widened(double pixels, int margin) {
+    return pixels < 0 || margin < 0 || !std::isfinite(pixels) ? -1.0 : pixels + margin;
+}
+
+double T_DISPLAYITEM::ScreenReach(float scale, const TCanvas* measure) const {
+    return Widened(Reach() * std::fabs(scale), Margin(measure));
 }
 
 namespace {
@@ -197,14 +283,9 @@ T_DISPLAYITEM::Bound curveBound(const L_PARTDEF& p, bool right) {
     return b;
 }
 
-} // namespace
-
-T_DISPLAYITEM::Bound T_DISPLAYITEM::Extent() const {
-    if (!Section || !Section->Part)
-        return Bound{0.0f, 0.0f, 0.0f};
-    const L_PARTDEF& p = *Section->Part;
-    if (p.HasSilkscreen())
-        return Bound{};
+T_DISPLAYITEM::Bound bodyExtent(const T_SECTION& s) {
+    using Bound = T_DISPLAYITEM::Bound;
+    const L_PARTDEF& p = *s.Part;
     const double ib = p.InnerBorderWidth;
     const double ob = p.OuterBorderWidth;
     const double lanes = std::fabs(p.LaneDistance) / 2;
@@ -220,7 +301,7 @@ T_DISPLAYITEM::Bound T_DISPLAYITEM::Extent() const {
                         std::max(0.0, l));
     }
     case PART_CURVE:
-        return curveBound(p, !(Section->Status & SECTION_LEFT));
+        return curveBound(p, !(s.Status & SECTION_LEFT));
     case PART_INTERFACE: {
         const double w1 = p.InterfaceWidth1;
         const double m = (double(p.InterfaceWidth2) - w1) / 2.0;
@@ -230,9 +311,34 @@ T_DISPLAYITEM::Bound T_DISPLAYITEM::Extent() const {
                         std::max({0.0, -m, w1, w1 + m, w1 / 2 + lanes}) + borders, std::min(0.0, l),
                         std::max(0.0, l));
     }
+    case PART_FREEFORM:
+        return Bound{0.0f, 0.0f, 0.0f}; // only its silkscreen draws
     default:
         return Bound{};
     }
+}
+
+} // namespace
+
+T_DISPLAYITEM::Bound T_DISPLAYITEM::Extent() const {
+    if (!Section || !Section->Part)
+        return Bound{0.0f, 0.0f, 0.0f};
+    const Bound body = bodyExtent(*Section);
+    if (body.R < 0 || !Section->Part->HasSilkscreen())
+        return body;
+    // The box round the body's circle and the silkscreen's.
+    double uLow = body.U - body.R;
+    double uHigh = body.U + body.R;
+    double vLow = body.V - body.R;
+    double vHigh = body.V + body.R;
+    forSilkscreenCircles(*Section, [&](const SilkCircle& c) {
+        uLow = std::min(uLow, c.u - c.r);
+        uHigh = std::max(uHigh, c.u + c.r);
+        vLow = std::min(vLow, c.v - c.r);
+        vHigh = std::max(vHigh, c.v + c.r);
+    });
+    const Bound b = boxBound(uLow, uHigh, vLow, vHigh);
+    return std::isfinite(b.U) && std::isfinite(b.V) && std::isfinite(b.R) ? b : Bound{};
 }
 
 T_DISPLAYITEM::Bound T_DISPLAYITEM::Bound::OnScreen(float scale, double cosine, double sine) const {
@@ -242,8 +348,10 @@ T_DISPLAYITEM::Bound T_DISPLAYITEM::Bound::OnScreen(float scale, double cosine, 
                  float(R * std::fabs(scale))};
 }
 
-T_DISPLAYITEM::Bound T_DISPLAYITEM::ScreenBound(float scale) const {
-    return Extent().OnScreen(scale, TrigCos(Heading), TrigSin(Heading));
+T_DISPLAYITEM::Bound T_DISPLAYITEM::ScreenBound(float scale, const TCanvas* measure) const {
+    Bound b = Extent().OnScreen(scale, TrigCos(Heading), TrigSin(Heading));
+    b.R = float(Widened(b.R, Margin(measure)));
+    return b;
 }
 
 int T_DISPLAYITEM::HeadingChange() const {

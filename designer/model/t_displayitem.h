@@ -6,6 +6,7 @@
 #include <QPoint>
 
 class P_RENDER;
+class TCanvas;
 struct T_SECTION;
 
 enum HitResult {
@@ -24,9 +25,9 @@ struct T_DISPLAYITEM {
     int Heading = 0; // quarter degrees
     TColor Colour = clBlack;
     const T_SECTION* Section = nullptr;
-    // Reach(), noted by the display list when it places the item, so that
-    // the check for sections beside the canvas need not work it out on each
-    // redraw; NoReach when not noted.
+    // ScreenReach() at the scale the display list places the item with,
+    // noted then, so that the check for sections beside the canvas need
+    // not work it out on each redraw; NoReach when not noted.
     static constexpr float NoReach = -2.0f;
     float PlacedReach = NoReach;
     // The start from the origin, noted by the display list when it places
@@ -51,9 +52,9 @@ struct T_DISPLAYITEM {
         float V = 0.0f;
         float R = NoReach;
     };
-    // Extent() on screen: the centre from the start and the radius, in
-    // pixels.
-    Bound ScreenBound(float scale) const;
+    // Extent() on screen, widened by Margin(): the centre from the start and
+    // the radius, in pixels (a negative radius when unknown).
+    Bound ScreenBound(float scale, const TCanvas* measure = nullptr) const;
 
     // Moves the pose from this section's start to the next section's start.
     void Advance(float& x, float& y, int& heading, float scale) const;
@@ -69,11 +70,21 @@ struct T_DISPLAYITEM {
     void DrawStartMarker(P_RENDER& R) const;
     void DrawSilkscreen(P_RENDER& R, bool mirror, float offset) const;
 
-    // A distance in centimetres from the start that nothing the section
-    // draws goes beyond (borders included); negative when that cannot be
-    // told (freeform parts, silkscreens with shapes).
+    // A distance in centimetres from the start that no point the section
+    // draws from goes beyond (borders and silkscreen included); negative when
+    // that cannot be told (a part of no known type).
     double Reach() const;
     Bound Extent() const;
+    // Pixels that the silkscreen's pens and texts may reach beyond its
+    // points, whatever the zoom: texts are measured on the given canvas,
+    // and without one the margin of a silkscreen with text is unknown
+    // (negative). 0 without a silkscreen.
+    int Margin(const TCanvas* measure) const;
+    // Reach() on screen at the scale, widened by Margin(); negative when
+    // either is unknown.
+    double ScreenReach(float scale, const TCanvas* measure = nullptr) const;
+    // Pixels widened by a margin; negative when either is unknown.
+    static double Widened(double pixels, int margin);
 
     // HIT_NONE, HIT_FIRSTHALF or HIT_SECONDHALF for a screen point.
     int HitTest(const P_RENDER& R, int px, int py) const;

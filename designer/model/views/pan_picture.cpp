@@ -57,13 +57,13 @@ bool sectionsUncut(const T_DISPLAYLIST& list, double zoom) {
     double reach = 0.0;
     for (int i = 0; i < list.Count; ++i) {
         const T_DISPLAYITEM& item = list.Items[size_t(i)];
-        const double r =
-            item.PlacedReach == T_DISPLAYITEM::NoReach ? item.Reach() : double(item.PlacedReach);
+        const double r = item.PlacedReach == T_DISPLAYITEM::NoReach ? item.ScreenReach(float(zoom))
+                                                                    : double(item.PlacedReach);
         if (r < 0 || !std::isfinite(r))
             return false;
         reach = std::max(reach, r);
     }
-    return 2.0 * reach * std::fabs(zoom) + kPenMargin <= kUncutReach;
+    return 2.0 * reach + kPenMargin <= kUncutReach;
 }
 
 PanPicture::Grid gridOf(const C_PLANDOR& view) {

@@ -27,6 +27,7 @@ void chainTrack(const P_RENDER& R, const T_TRACK& track, int count, ItemAt itemA
     // Neighbours are mostly of the same part: its reach is worked out once.
     const L_PARTDEF* reachPart = nullptr;
     float reach = T_DISPLAYITEM::NoReach;
+    int margin = 0;
     T_DISPLAYITEM::Bound bound;
     int boundHand = -1;
     const std::array<float, FullTurn>& cosines = CosTable();
@@ -39,11 +40,13 @@ void chainTrack(const P_RENDER& R, const T_TRACK& track, int count, ItemAt itemA
         item.Y = R.OriginY + double(y);
         item.Heading = heading;
         item.Section = &track.Sections[i];
-        const int hand = item.Section->Status & SECTION_LEFT;
+        // A curve's hand and the silkscreen's mirror.
+        const int hand = item.Section->Status & (SECTION_LEFT | SECTION_RIGHT);
         if (item.Section->Part != reachPart || !reachPart || hand != boundHand) {
             reachPart = item.Section->Part;
             boundHand = hand;
-            reach = float(item.Reach());
+            margin = item.Margin(R.Canvas);
+            reach = float(T_DISPLAYITEM::Widened(item.Reach() * std::fabs(R.Scale), margin));
             bound = item.Extent();
         }
         item.PlacedReach = reach;
@@ -51,7 +54,7 @@ void chainTrack(const P_RENDER& R, const T_TRACK& track, int count, ItemAt itemA
         const T_DISPLAYITEM::Bound placed = bound.OnScreen(R.Scale, cosines[h], sines[h]);
         item.PlacedBoundX = placed.U;
         item.PlacedBoundY = placed.V;
-        item.PlacedBoundR = placed.R;
+        item.PlacedBoundR = float(T_DISPLAYITEM::Widened(placed.R, margin));
         const bool selected = &track == R.SelectedTrack && R.SelectFirst <= i && i <= R.SelectLast;
         item.Colour = selected ? R.HighlightColour : R.Colour;
         item.Advance(x, y, heading, R.Scale);
@@ -124,11 +127,11 @@ bool misses(double x, double y, double r, const std::vector<T_DISPLAYLIST::Area>
 // round the start misses them, or else its tighter bounding circle does.
 bool beside(const T_DISPLAYITEM& item, double scale,
             const std::vector<T_DISPLAYLIST::Area>& areas) {
-    const double reach =
-        item.PlacedReach == T_DISPLAYITEM::NoReach ? item.Reach() : double(item.PlacedReach);
+    const double reach = item.PlacedReach == T_DISPLAYITEM::NoReach ? item.ScreenReach(float(scale))
+                                                                    : double(item.PlacedReach);
     if (reach < 0 || !std::isfinite(reach))
         return false;
-    if (misses(item.X, item.Y, reach * std::fabs(scale) + kPenMargin, areas))
+    if (misses(item.X, item.Y, reach + kPenMargin, areas))
         return true;
     const T_DISPLAYITEM::Bound bound =
         item.PlacedBoundR == T_DISPLAYITEM::NoReach

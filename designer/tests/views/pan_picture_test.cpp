@@ -7,26 +7,18 @@
 
 namespace {
 
-enum class Kept { Always, Never, Sometimes };
+enum class Kept { Always, Never };
 
 struct PanCase {
     const char* name;
     bool grid;      // the grid shown
     float zoom;     // or 0: a random zoom
     bool farLine;   // a sketch line reaching far beyond the canvas
-    int silkscreen; // shapes of the marker's silkscreen (-1: it has none)
+    int silkscreen; // the straights and curves have a silkscreen: none (-1), an
+                    // empty one (0), or one with shapes and a text (1)
     bool halfPixel; // pans by half a pixel
     Kept kept;      // the steps move the kept picture (but the far one)
 };
-
-F_SHAPE* addShape(F_FREEHAND& shapes, int type, TColor colour, std::initializer_list<QPointF> at) {
-    F_SHAPE* shape = shapes.AddShape();
-    shape->Type = type;
-    shape->Colour = colour;
-    for (const QPointF& p : at)
-        shape->AddPoint(float(p.x()), float(p.y()));
-    return shape;
-}
 
 } // namespace
 
@@ -35,31 +27,33 @@ F_SHAPE* addShape(F_FREEHAND& shapes, int type, TColor colour, std::initializer_
 // random designs of crossing tracks at random heights with borders, lanes
 // and start markers (wide pens) over a room and a sketch, filled and in
 // outline, with and without the rulers, at random zooms, by random steps
-// (none, small, and more than the canvas), with the grid too. What a move
-// cannot give exactly is drawn in full.
+// (none, small, and more than the canvas), with the grid (its spacing a
+// whole number of pixels or not) and silkscreens (mirrored on right-hand
+// curves) too. What a move cannot give exactly is drawn in full.
 TEST_F(ViewsTest, PanStepsOnTheKeptPictureMatchTheFullRedraw) {
-    L_PARTDEF* marker = addMarkerPart();
+    addMarkerPart();
     const PanCase cases[] = {
         {"tracks, room and sketch", false, 0, false, -1, false, Kept::Always},
-        // Ten grid spacings a whole number of pixels: the dots move along.
         {"the grid at zoom 2", true, 2.0f, false, -1, false, Kept::Always},
-        // The dots jump by a pixel where the phase of the grid changes.
-        {"the grid at zoom 2.075", true, 2.075f, false, -1, false, Kept::Sometimes},
+        {"the grid at zoom 2.075", true, 2.075f, false, -1, false, Kept::Always},
+        {"the grid at random zooms", true, 0, false, -1, false, Kept::Always},
         {"a sketch line far beyond the canvas", false, 0, true, -1, false, Kept::Never},
-        {"a part with a silkscreen", false, 0, false, 1, false, Kept::Never},
-        // A silkscreen without shapes draws nothing: as good as none.
-        {"a part with an empty silkscreen", false, 0, false, 0, false, Kept::Always},
+        {"parts with a silkscreen", false, 0, false, 1, false, Kept::Always},
+        {"parts with an empty silkscreen", false, 0, false, 0, false, Kept::Always},
         {"pans by half a pixel", false, 0, false, -1, true, Kept::Never},
     };
     std::mt19937 random(4242);
     TCanvas canvas(320, 240);
     C_PLANDOR& view = showDesignOn(canvas);
     for (const PanCase& c : cases) {
-        marker->Silkscreen.reset();
-        if (c.silkscreen >= 0)
-            marker->Silkscreen = std::make_unique<F_FREEHAND>();
-        for (int k = 0; k < c.silkscreen; ++k)
-            addShape(*marker->Silkscreen, SHAPE_POLYLINE, clBlack, {{0, 0}, {10, 6}});
+        for (const char* code : {"S30", "C90"}) {
+            L_PARTDEF* p = part(code);
+            p->Silkscreen.reset();
+            if (c.silkscreen >= 0)
+                p->Silkscreen = std::make_unique<F_FREEHAND>();
+            if (c.silkscreen > 0)
+                addStartSilkscreen(*p->Silkscreen);
+        }
         view.Grid = c.grid;
         for (int round = 0; round < 6; ++round) {
             SCOPED_TRACE(testing::Message() << c.name << ", round " << round);
@@ -94,9 +88,7 @@ TEST_F(ViewsTest, PanStepsOnTheKeptPictureMatchTheFullRedraw) {
                 if (c.halfPixel)
                     view.OffsetX += 0.5f;
                 const bool moved = app->RedrawMovedPanel();
-                if (c.kept != Kept::Sometimes) {
-                    EXPECT_EQ(moved, c.kept == Kept::Always && !far) << "step " << step;
-                }
+                EXPECT_EQ(moved, c.kept == Kept::Always && !far) << "step " << step;
                 canvas.flush();
                 const QImage stepped = canvas.image()->copy();
                 const std::vector<T_DISPLAYITEM> placed = itemsOf(app->DisplayList);

@@ -42,11 +42,14 @@ TEST_F(ViewsTest, DrawingOnlyTheSectionsInViewChangesNoPixel) {
 }
 
 // Nothing a section draws lies beyond its reach from its start or outside
-// its bounding circle (borders and lanes included), so that leaving out
-// what lies beside the canvas never leaves out a pixel: straights and
-// curves of both hands with borders (a quarter turn and more), filled and
-// in outline, a curve whose lanes lie further apart than its body is wide,
-// and interfaces widening and narrowing.
+// its bounding circle (borders, lanes and silkscreens included), so that
+// leaving out what lies beside the canvas never leaves out a pixel:
+// straights and curves of both hands with borders (a quarter turn and
+// more), filled and in outline, a curve whose lanes lie further apart than
+// its body is wide, interfaces widening and narrowing, and parts with a
+// silkscreen like the start straight's (a text and a wide pen, mirrored on
+// a right-hand curve, on a freeform part that draws nothing else) at two
+// zooms.
 TEST_F(ViewsTest, EverythingASectionDrawsLiesWithinItsReach) {
     L_PARTDEF* wide = brand->AddPart();
     wide->Code = "WL";
@@ -81,14 +84,26 @@ TEST_F(ViewsTest, EverythingASectionDrawsLiesWithinItsReach) {
         join->InterfaceLength = 25;
         join->LaneDistance = 12;
     }
+    L_PARTDEF* start = brand->AddPart();
+    start->Code = "START";
+    start->Type = PART_FREEFORM;
+    start->FreeformNextY = 30;
+    L_PARTDEF* screened = brand->AddPart();
+    *screened = *bend;
+    screened->Code = "C135S";
+    for (L_PARTDEF* p : {start, screened, part("S30")}) {
+        p->Silkscreen = std::make_unique<F_FREEHAND>();
+        addStartSilkscreen(*p->Silkscreen);
+    }
     struct Case {
         const char* code;
         int status;
         int heading;
+        float scale = 1;
     };
     const int borders = SECTION_INNERBORDER | SECTION_OUTERBORDER;
     const Case cases[] = {{"S30", borders, 0},
-                          {"S30", borders, 500},
+                          {"S30", borders, 500, 2.5f},
                           {"C90", SECTION_LEFT | borders, 300},
                           {"C90", SECTION_RIGHT | borders, 900},
                           {"WL", SECTION_LEFT, 0},
@@ -97,23 +112,28 @@ TEST_F(ViewsTest, EverythingASectionDrawsLiesWithinItsReach) {
                           {"C135", SECTION_RIGHT | borders, 1000},
                           {"C270", SECTION_LEFT | borders, 700},
                           {"IW", borders, 200},
-                          {"IN", 0, 1300}};
+                          {"IN", 0, 1300},
+                          {"START", 0, 1000},
+                          {"START", 0, 200, 0.3f},
+                          {"C135S", SECTION_LEFT | borders, 1300, 2.5f},
+                          {"C135S", SECTION_RIGHT | borders, 400}};
     TCanvas canvas(600, 600);
     for (const Case& c : cases) {
         for (bool filled : {true, false}) {
-            SCOPED_TRACE(testing::Message()
-                         << c.code << " at " << c.heading << ", filled " << filled);
+            SCOPED_TRACE(testing::Message() << c.code << " at " << c.heading << " scale " << c.scale
+                                            << ", filled " << filled);
             canvas.brush.color = clWhite;
             canvas.fillRect(0, 0, 600, 600);
             const T_SECTION section{0, std::uint8_t(c.status), part(c.code)};
             const T_DISPLAYITEM item{300, 300, c.heading, clBlack, &section};
             P_RENDER R;
-            R.Scale = 1;
+            R.Scale = c.scale;
             R.Canvas = &canvas;
             R.Filled = filled;
             item.Draw(R);
             canvas.flush();
-            const T_DISPLAYITEM::Bound bound = item.ScreenBound(1.0f);
+            const double reach = item.ScreenReach(c.scale, &canvas);
+            const T_DISPLAYITEM::Bound bound = item.ScreenBound(c.scale, &canvas);
             double furthest = 0;
             double furthestFromCentre = 0;
             for (int y = 0; y < 600; ++y)
@@ -125,16 +145,18 @@ TEST_F(ViewsTest, EverythingASectionDrawsLiesWithinItsReach) {
                                      std::hypot(x - 300.0 - bound.U, y - 300.0 - bound.V));
                     }
             EXPECT_GT(furthest, 0);
-            EXPECT_LE(furthest, item.Reach() + 2);
+            EXPECT_LE(furthest, reach + 2);
             EXPECT_LE(furthestFromCentre, bound.R + 2);
-            EXPECT_LT(bound.R, item.Reach()) << "tighter than the reach";
+            EXPECT_LT(bound.R, reach) << "tighter than the reach";
         }
     }
 }
 
 // A silkscreen without shapes draws nothing: the part keeps the reach and
 // bounding circle it has without one, so that its sections beside the
-// canvas are still left out. One shape makes them unknown.
+// canvas are still left out. Shapes widen them by as far as their points
+// go, and their pens and texts by pixels; a text with no canvas to measure
+// it on makes them unknown. Its sections beside the canvas are left out.
 TEST_F(ViewsTest, AnEmptySilkscreenKeepsThePartsReach) {
     L_PARTDEF* s30 = part("S30");
     const T_SECTION section{0, SECTION_INNERBORDER, s30};
@@ -156,11 +178,22 @@ TEST_F(ViewsTest, AnEmptySilkscreenKeepsThePartsReach) {
     app->RedrawActivePanel();
     EXPECT_FALSE(app->DisplayList.Shows(app->DesignView.Render, 0));
 
-    s30->Silkscreen->AddShape()->AddPoint(1, 2);
-    EXPECT_LT(item.Reach(), 0);
-    EXPECT_LT(item.Extent().R, 0);
+    addShape(*s30->Silkscreen, SHAPE_POLYLINE, clBlack, {{1, 2}, {-50, 130}});
+    EXPECT_DOUBLE_EQ(item.Reach(), std::hypot(50.0, 130.0));
+    EXPECT_GT(item.Extent().R, bound.R);
+    EXPECT_EQ(item.ScreenReach(2.0f), 2 * item.Reach() + 1); // its pen
     app->RedrawActivePanel();
-    EXPECT_TRUE(app->DisplayList.Shows(app->DesignView.Render, 0));
+    EXPECT_FALSE(app->DisplayList.Shows(app->DesignView.Render, 0));
+
+    F_SHAPE* text = addShape(*s30->Silkscreen, SHAPE_TEXT, clBlack, {{0, 0}});
+    text->Text = "START";
+    text->TextSize = 7;
+    EXPECT_EQ(item.Reach(), std::hypot(50.0, 130.0));
+    EXPECT_LT(item.ScreenReach(1.0f), 0);
+    EXPECT_LT(item.ScreenBound(1.0f).R, 0);
+    EXPECT_GT(item.ScreenReach(1.0f, &canvas), item.Reach() + 20);
+    app->RedrawActivePanel();
+    EXPECT_FALSE(app->DisplayList.Shows(app->DesignView.Render, 0));
 }
 
 namespace {

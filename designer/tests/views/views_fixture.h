@@ -3,13 +3,16 @@
 #include "common/canvas.h"
 #include "files/library_file.h"
 #include "model/app/a_appl.h"
+#include "model/f_freehand.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointF>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <vector>
@@ -64,6 +67,30 @@ protected:
         marker->StraightWidth = 10;
         marker->StraightLength = 6;
         return marker;
+    }
+
+    // Adds a shape of the given type, colour and points.
+    static F_SHAPE* addShape(F_FREEHAND& shapes, int type, TColor colour,
+                             std::initializer_list<QPointF> at) {
+        F_SHAPE* shape = shapes.AddShape();
+        shape->Type = type;
+        shape->Colour = colour;
+        for (const QPointF& p : at)
+            shape->AddPoint(float(p.x()), float(p.y()));
+        return shape;
+    }
+
+    // A silkscreen like the start straight's: a filled rectangle, a
+    // rectangle beside the part, a wide line, an ellipse, and a text, which
+    // reaches further than its point by its size in pixels at any zoom.
+    static void addStartSilkscreen(F_FREEHAND& silk) {
+        addShape(silk, SHAPE_FILLEDRECTANGLE, clBlack, {{0, 0}, {10, 30}});
+        addShape(silk, SHAPE_FILLEDRECTANGLE, clGray, {{-3, 14.5}, {0, 20.5}});
+        addShape(silk, SHAPE_POLYLINE, clSilver, {{2.5, 0}, {2.5, 30}})->PenWidth = 3;
+        addShape(silk, SHAPE_ELLIPSE, clWhite, {{8, 4}, {14, 9}});
+        F_SHAPE* text = addShape(silk, SHAPE_TEXT, clYellow, {{1, 2}});
+        text->Text = "START";
+        text->TextSize = 7;
     }
 
     // A track somewhere round the origin at a random angle, optionally
