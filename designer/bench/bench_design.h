@@ -6,10 +6,12 @@
 #include <random>
 
 // The parts of the benchmark designs, a straight and a curve of 22.5
-// degrees of one brand, and the length their layouts are measured in.
+// degrees of one brand (and its start straight, where it has one), and the
+// length their layouts are measured in.
 struct BenchParts {
     L_PARTDEF* straight = nullptr;
     L_PARTDEF* curve = nullptr;
+    L_PARTDEF* start = nullptr;
     // Places are laid out for a straight of 30 cm and scaled by this, so
     // that a design keeps its shape with longer or shorter parts.
     float scale = 1;
@@ -41,12 +43,16 @@ inline BenchParts StartBenchDesign(A_APPL& app) {
 }
 
 // The shipped library's SCX standard straight S350 (with its border
-// stripes) and outer curve C3, as loaded, with the cleared design using
-// them; none when the library lacks them.
+// stripes), outer curve C3 and start straight START (with its silkscreen),
+// as loaded, with the cleared design using them; none when the library
+// lacks them.
 inline BenchParts StartLibraryDesign(A_APPL& app) {
     BenchParts parts;
     parts.straight = app.Library.FindPart("SCX", "S350");
     parts.curve = app.Library.FindPart("SCX", "C3");
+    parts.start = app.Library.FindPart("SCX", "START");
+    if (!parts.start || !parts.start->HasSilkscreen())
+        return BenchParts{};
     // Curve angles are in quarter degrees.
     if (!parts.straight || !parts.curve || parts.curve->CurveAngle != 22.5 * 4)
         return BenchParts{};
@@ -57,6 +63,7 @@ inline BenchParts StartLibraryDesign(A_APPL& app) {
 
 // A full design for the benchmarks: 32 tracks of 2000 sections of random
 // straights (with border stripes) and curves, heights 0 to 3.
+// The start straight, where there is one, begins the first track.
 inline void MakeFullDesign(A_APPL& app, const BenchParts& parts) {
     T_DESIGN& design = app.DesignView.Design;
     std::mt19937 random(7);
@@ -66,6 +73,10 @@ inline void MakeFullDesign(A_APPL& app, const BenchParts& parts) {
         track->Y = -200 * parts.scale;
         for (int s = 0; s < T_TRACK::MaxSections; ++s) {
             T_SECTION* section = track->InsertAfter(nullptr);
+            if (t == 0 && s == 0 && parts.start) {
+                section->Part = parts.start;
+                continue;
+            }
             const bool isCurve = random() % 4 == 0;
             section->Part = isCurve ? parts.curve : parts.straight;
             section->Status = static_cast<std::uint8_t>(
@@ -84,7 +95,8 @@ inline void MakeFullDesign(A_APPL& app) {
 // A dense design for the benchmarks: 32 tracks that each run 50 laps of one
 // oval of straights (with border stripes) and curves (40 sections a lap),
 // the ovals side by side and overlapping, so that sections fill a view that
-// shows all of it.
+// shows all of it. The start straight, where there is one, begins the first
+// track in place of a straight.
 inline void MakeDenseDesign(A_APPL& app, const BenchParts& parts) {
     T_DESIGN& design = app.DesignView.Design;
     for (int t = 0; t < T_DESIGN::MaxTracks; ++t) {
@@ -96,6 +108,8 @@ inline void MakeDenseDesign(A_APPL& app, const BenchParts& parts) {
             const int k = s % 40; // 12 straights, 8 curves, 12 straights, 8 curves
             const bool isCurve = (k >= 12 && k < 20) || k >= 32;
             section->Part = isCurve ? parts.curve : parts.straight;
+            if (t == 0 && s == 0 && parts.start)
+                section->Part = parts.start;
             section->Status =
                 static_cast<std::uint8_t>(isCurve ? SECTION_RIGHT : SECTION_INNERBORDER);
         }

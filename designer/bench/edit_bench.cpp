@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -21,7 +22,8 @@ enum class Design { Full, Dense };
 // The designer's main window with a 1920 x 1080 design canvas showing a
 // full design (32 x 2000 sections) of the loaded library's parts, all of
 // it or a tenth of its area round its centre: the full design of random
-// sections, or the dense one of ovals.
+// sections, or the dense one of ovals; one start straight (a silkscreen with
+// a text) among them, the rulers and the grid on, as a new user has them.
 class Scene {
 public:
     Scene(benchmark::State& state, Design which, bool tenth);
@@ -49,7 +51,7 @@ Scene::Scene(benchmark::State& state, Design which, bool tenth) {
     A_APPL& app = m_window.app();
     const BenchParts parts = StartLibraryDesign(app);
     if (!parts.straight) {
-        state.SkipWithError("the library has no SCX S350 and C3");
+        state.SkipWithError("the library has no SCX S350, C3 and START");
         return;
     }
     if (which == Design::Dense)
@@ -58,7 +60,7 @@ Scene::Scene(benchmark::State& state, Design which, bool tenth) {
         MakeFullDesign(app, parts);
     C_PLANDOR& view = app.DesignView;
     view.Ruler = true;
-    view.Grid = false;
+    view.Grid = true;
     app.CurrentTab = TAB_DESIGN;
     app.CurrentPanel = &view;
     fitView(tenth);
@@ -87,6 +89,17 @@ void Scene::fitView(bool tenth) {
     view.Zoom = zoom;
     view.OffsetX = std::round(-(left + right) / 2 * zoom);
     view.OffsetY = std::round(-(top + bottom) / 2 * zoom);
+}
+
+// Ten runs of a case, reported as their best and median: the machine's
+// other work only ever adds time.
+void BestAndMedian(benchmark::internal::Benchmark* b) {
+    b->Repetitions(10)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics(
+            "best",
+            [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->Unit(benchmark::kMillisecond);
 }
 
 // One step of a track drag, redraw included.
@@ -179,14 +192,16 @@ void BM_PanStep(benchmark::State& state) {
     }
     state.counters["moved"] = benchmark::Counter(moved, benchmark::Counter::kAvgIterations);
 }
-// Argument: the full (0) or the dense design (1).
-BENCHMARK(BM_PanStep)->ArgName("dense")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Argument: the full (0) or the dense design (1). "moved": the share of
+// notches drawn by moving the kept picture.
+BENCHMARK(BM_PanStep)->ArgName("dense")->Arg(0)->Arg(1)->Apply(BestAndMedian);
 
 // A burst of 10 Ctrl+wheel notches on the dense design, one every given
 // milliseconds, handled as the window handles them: each notch zooms round
 // the pointer at once, and the notches that came while the view was drawn
 // are drawn together once that drawing ends. Measured: from the last notch
-// to the end of the drawing that shows it. Alternately in and out.
+// to the end of the drawing that shows it, one burst a run (in, then out
+// where a run has more).
 void BM_ZoomBurst(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Scene scene(state, Design::Dense, false);
@@ -231,8 +246,8 @@ BENCHMARK(BM_ZoomBurst)
     ->Arg(25)
     ->Arg(40)
     ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
+    ->Iterations(1)
+    ->Apply(BestAndMedian);
 
 // A plain full redraw of the design in view.
 void Redraw(benchmark::State& state, Design which) {
@@ -255,10 +270,10 @@ void BM_FullRedraw(benchmark::State& state) {
 }
 // Argument: all of the design (0) or a tenth (1) in view.
 void RedrawCases(benchmark::internal::Benchmark* b) {
-    b->ArgName("tenth")->Arg(0)->Arg(1);
+    b->ArgName("tenth")->Arg(0)->Arg(1)->Apply(BestAndMedian);
 }
-BENCHMARK(BM_DenseRedraw)->Apply(RedrawCases)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FullRedraw)->Apply(RedrawCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DenseRedraw)->Apply(RedrawCases);
+BENCHMARK(BM_FullRedraw)->Apply(RedrawCases);
 
 } // namespace
 

@@ -1,10 +1,14 @@
 #include "main_form_fixture.h"
 
 #include "common/canvas.h"
+#include "files/library_file.h"
 #include "model/f_freehand.h"
+#include "model/l_definitions.h"
 
 #include <QCoreApplication>
 #include <QSlider>
+
+#include <memory>
 
 namespace {
 
@@ -17,18 +21,26 @@ QImage shown(TMainForm& form) {
 
 // Right after start-up (the part editor filled, the wizard's new design),
 // every wheel notch over an oval, or over many overlapping ovals with the
-// grid and a room, moves the kept picture instead of drawing the view in
-// full, and shows what a full redraw shows. Showing the first part in the
-// part editor must not have made it a part whose reach is unknown.
+// grid, a room and the shipped start straight (a silkscreen with a text),
+// moves the kept picture instead of drawing the view in full, and shows
+// what a full redraw shows. The grid's spacing is a fraction of a pixel
+// there, and the notches go both ways across the places where a grid
+// placed from the pan's phase jumped. Showing the first part in the part
+// editor must not have made it a part whose reach is unknown.
 TEST_F(MainFormTest, WheelPansOverTheDesignMoveTheKeptPicture) {
     struct Case {
         const char* name;
         int tracks; // each ten laps of the oval
-        bool grid;  // at zoom 2, where the dots move along with a pan
-        bool room;
+        bool dense; // with the grid, a room and a start straight
+        int zoomBar;
     };
-    const Case cases[] = {{"an oval", 1, false, false},
-                          {"ovals with the grid and a room", 8, true, true}};
+    const Case cases[] = {{"an oval", 1, false, 24},
+                          {"ovals with the grid, a room and a start", 8, true, 25}};
+    auto shipped = std::make_unique<L_DEFINITIONS>();
+    ASSERT_EQ(LoadDefinitions(*shipped, DATA_DIR), "");
+    const L_PARTDEF* shippedStart = shipped->FindPart("SCX", "START");
+    ASSERT_NE(shippedStart, nullptr);
+    ASSERT_TRUE(shippedStart->HasSilkscreen());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         form.reset();
@@ -40,6 +52,11 @@ TEST_F(MainFormTest, WheelPansOverTheDesignMoveTheKeptPicture) {
         ASSERT_NE(track, nullptr);
         L_PARTDEF* straight = app->Library.FindPart("TST", "S30");
         L_PARTDEF* curve = app->Library.FindPart("TST", "C90");
+        if (c.dense) {
+            L_PARTDEF* start = app->Library.FindBrand("TST")->AddPart();
+            *start = *shippedStart;
+            track->InsertAfter(nullptr)->Part = start;
+        }
         for (int t = 0; t < c.tracks; ++t) {
             if (t > 0) {
                 track = design().NewTrack();
@@ -54,16 +71,20 @@ TEST_F(MainFormTest, WheelPansOverTheDesignMoveTheKeptPicture) {
                 section->Status = bend ? 0 : SECTION_INNERBORDER;
             }
         }
-        if (c.room) {
+        if (c.dense) {
             F_SHAPE* floor = app->RoomView.Outline.AddShape();
             floor->Type = SHAPE_FILLEDRECTANGLE;
             floor->Colour = clYellow;
             floor->AddPoint(-150, -100);
             floor->AddPoint(250, 180);
         }
-        view().Grid = c.grid;
-        form->ZoomBar->setValue(24);
-        ASSERT_EQ(view().Zoom, 2.0f);
+        view().Grid = c.dense;
+        form->ZoomBar->setValue(c.zoomBar);
+        ASSERT_EQ(view().Zoom, TMainForm::DesignZoomOf(c.zoomBar));
+        // Ten grid spacings (207.5 pixels at zoom 2.075) away from the
+        // origin, less a little.
+        view().OffsetX = -190;
+        view().OffsetY = 200;
         app->RedrawActivePanel(); // as after an edit
         QCoreApplication::processEvents();
 
@@ -71,10 +92,9 @@ TEST_F(MainFormTest, WheelPansOverTheDesignMoveTheKeptPicture) {
         const struct {
             int delta;
             Qt::KeyboardModifiers keys;
-        } notches[] = {{-120, Qt::NoModifier},
-                       {-120, Qt::NoModifier},
-                       {240, Qt::NoModifier},
-                       {120, Qt::ShiftModifier}};
+        } notches[] = {{-120, Qt::NoModifier},    {240, Qt::NoModifier},
+                       {-120, Qt::NoModifier},    {120, Qt::ShiftModifier},
+                       {-240, Qt::ShiftModifier}, {120, Qt::ShiftModifier}};
         for (const auto& notch : notches) {
             const unsigned redraws = view().Redraws;
             const unsigned moves = view().PictureMoves;
