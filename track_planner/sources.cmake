@@ -108,6 +108,7 @@ set(SOURCES_tests_app
 
 set(SOURCES_tests_files
   tests/files/circuit_file_test.cpp
+  tests/files/circuit_round_trip_test.cpp
   tests/files/file_test_support.h
   tests/files/number_format_test.cpp
   tests/files/template_picture_test.cpp

@@ -15,12 +15,21 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int MinWorkSize = 1000;
 constexpr int MaxWorkSize = 12000;
 constexpr int MinSingleRacingPieces = 17;
+// What the drawing can hold, far beyond what the commands make: positions
+// within a kilometre of the work area (a whole chain of 300 pieces spans
+// less than 200 m), headings of a million radians, a zoom at which a work
+// area of 12 m still shows.
+constexpr double MostPosition = 1e6;
+constexpr double MostHeading = 1e6;
+constexpr double MostZoom = 1000;
+constexpr int MostTerrain = 3;
 
 // Board colours by their code in the file (index 1..4).
 constexpr Colour BoardByCode[] = {BoardWhite, BoardWhite, BoardGrey, BoardGreen, BoardBrown};
@@ -107,6 +116,16 @@ public:
         v = l == QByteArrayView("1") ? 1 : 0;
         return true;
     }
+    // A real within -most..most.
+    bool realWithin(double& v, double most, OwnText what) {
+        if (!real(v))
+            return false;
+        if (std::fabs(v) <= most)
+            return true;
+        return fail(own(OwnText::ValueOutside)
+                        .arg(own(what), QString::number(v, 'g', 6), QString::number(-most, 'f', 0),
+                             QString::number(most, 'f', 0)));
+    }
     bool integerIn(int& v, int low, int high, OwnText what) {
         if (!integer(v))
             return false;
@@ -157,8 +176,10 @@ QString fileNameOnly(const QString& path) {
 bool readIcons(Reader& r, TCircuit& c, int first, int last) {
     for (int i = first; i <= last; ++i) {
         CircuitIcon& icon = c.Icons[static_cast<size_t>(i - 1)];
-        if (!r.integerIn(icon.Kind, 0, MaxIconKind, OwnText::IconKindValue) || !r.real(icon.X) ||
-            !r.real(icon.Y) || !r.flag(icon.Selected))
+        if (!r.integerIn(icon.Kind, 0, MaxIconKind, OwnText::IconKindValue) ||
+            !r.realWithin(icon.X, MostPosition, OwnText::IconPositionValue) ||
+            !r.realWithin(icon.Y, MostPosition, OwnText::IconPositionValue) ||
+            !r.flag(icon.Selected))
             return false;
     }
     return true;
@@ -171,8 +192,10 @@ bool readSettings(Reader& r, int& version, int& count, TCircuit& c, CircuitFileS
     if (version < 1 || version > CircuitFileVersion)
         return r.fail(r.own(OwnText::UnknownVersion).arg(version));
     int laneFactor = 1;
-    if (!r.integerIn(count, 0, MaxPieces, OwnText::PieceCountValue) || !r.real(c.StartX) ||
-        !r.real(c.StartY) || !r.flag(c.DefaultOuterBorder) || !r.flag(c.DefaultInnerBorder) ||
+    if (!r.integerIn(count, 0, MaxPieces, OwnText::PieceCountValue) ||
+        !r.realWithin(c.StartX, MostPosition, OwnText::StartPointValue) ||
+        !r.realWithin(c.StartY, MostPosition, OwnText::StartPointValue) ||
+        !r.flag(c.DefaultOuterBorder) || !r.flag(c.DefaultInnerBorder) ||
         !r.integerIn(laneFactor, 1, 4, OwnText::LaneFactorValue) || !r.flag(c.ShowGrid) ||
         !r.integer(c.GridSize))
         return false;
@@ -188,6 +211,10 @@ bool readSettings(Reader& r, int& version, int& count, TCircuit& c, CircuitFileS
         c.DetailLevel = 3;
     if (!(c.Zoom > 0))
         return r.fail(r.own(OwnText::ZoomNotPositive));
+    if (c.Zoom > MostZoom)
+        return r.fail(r.own(OwnText::ValueOutside)
+                          .arg(r.own(OwnText::ZoomValue), QString::number(c.Zoom, 'g', 6),
+                               QStringLiteral("0"), QString::number(MostZoom, 'f', 0)));
     return r.flag(c.ShowColourCode) &&
            r.integerIn(side.WorkWidth, MinWorkSize, MaxWorkSize, OwnText::WorkLengthValue) &&
            r.integerIn(side.WorkHeight, MinWorkSize, MaxWorkSize, OwnText::WorkWidthValue);
@@ -202,10 +229,9 @@ bool readExtras(Reader& r, int version, int count, TCircuit& c) {
         return r.fail(r.own(OwnText::SingleRacingTooShort).arg(MinSingleRacingPieces).arg(count));
     if (version >= 2) {
         int code = 0;
-        if (!r.integer(code))
+        if (!r.integerIn(code, 0, 4, OwnText::BoardColourValue))
             return false;
-        if (code >= 0 && code <= 4)
-            c.BoardColour = BoardByCode[code];
+        c.BoardColour = BoardByCode[code];
     }
     if (version >= 3 && !readIcons(r, c, 1, 20))
         return false;
@@ -226,15 +252,15 @@ bool readPieces(Reader& r, int version, int count, TCircuit& c) {
         if (!c.InsertPiece(static_cast<std::uint8_t>(type), mirror) || c.Count() != i)
             return r.fail(r.own(OwnText::PieceNotPlaced).arg(i));
         TTrack& piece = c.Piece(i);
-        if (!r.real(piece.Angle) || !r.flag(piece.InnerBorder) || !r.flag(piece.OuterBorder) ||
-            !r.flag(piece.OuterHalfA) || !r.flag(piece.OuterHalfB) || !r.flag(piece.InnerHalfA) ||
-            !r.flag(piece.InnerHalfB))
+        if (!r.realWithin(piece.Angle, MostHeading, OwnText::HeadingValue) ||
+            !r.flag(piece.InnerBorder) || !r.flag(piece.OuterBorder) || !r.flag(piece.OuterHalfA) ||
+            !r.flag(piece.OuterHalfB) || !r.flag(piece.InnerHalfA) || !r.flag(piece.InnerHalfB))
             return false;
         if (version >= 3) {
             int terrain = 0;
-            if (!r.integer(terrain))
+            if (!r.integerIn(terrain, 0, MostTerrain, OwnText::TerrainValue))
                 return false;
-            piece.Terrain = terrain >= 0 && terrain <= 3 ? static_cast<std::uint8_t>(terrain) : 0;
+            piece.Terrain = static_cast<std::uint8_t>(terrain);
         }
     }
     return true;
@@ -242,13 +268,35 @@ bool readPieces(Reader& r, int version, int count, TCircuit& c) {
 
 } // namespace
 
+void TakeStoredPrecision(TCircuit& c, QChar decimalSeparator) {
+    auto asWritten = [decimalSeparator](double& v) {
+        double read = 0;
+        parseReal(formatReal(v, decimalSeparator), read);
+        v = read;
+    };
+    asWritten(c.StartX);
+    asWritten(c.StartY);
+    if (c.Count() > 0)
+        asWritten(c.Piece(1).Angle);
+    c.Relayout(0);
+}
+
+TCircuit AsStored(const TCircuit& circuit, QChar decimalSeparator) {
+    TCircuit c = circuit;
+    // The zoom is stored whole; below one it would read back as no zoom.
+    c.Zoom = std::max(1, rnd(c.Zoom));
+    TakeStoredPrecision(c, decimalSeparator);
+    return c;
+}
+
 QString circuitNameFromPath(const QString& path) {
     const QString name = fileNameOnly(path);
     return name.left(std::max<qsizetype>(0, name.size() - 4));
 }
 
-QByteArray writeCircuit(const TCircuit& c, const QString& circuitName, const CircuitFileSide& side,
-                        QChar decimalSeparator) {
+QByteArray writeCircuit(const TCircuit& circuit, const QString& circuitName,
+                        const CircuitFileSide& side, QChar decimalSeparator) {
+    const TCircuit c = AsStored(circuit, decimalSeparator);
     Writer w(decimalSeparator);
     w.cr(toCp1252(circuitName));
     w.cr(w.integer(CircuitFileVersion));
@@ -271,8 +319,7 @@ QByteArray writeCircuit(const TCircuit& c, const QString& circuitName, const Cir
     const bool ninco = c.Count() > 0 ? c.Piece(1).IsNinco(c.LaneFactor) : c.DefaultBrand != 0;
     w.cr(w.flag(ninco ? BrandNinco : BrandScx));
     w.cr(w.integer(c.DetailLevel));
-    // The zoom is stored whole; below one it would read back as no zoom.
-    w.cr(w.integer(std::max(1, rnd(c.Zoom))));
+    w.cr(w.integer(rnd(c.Zoom)));
     w.cr(w.flag(c.ShowColourCode));
     w.cr(w.integer(side.WorkWidth));
     w.cr(w.integer(side.WorkHeight));
@@ -307,6 +354,8 @@ QByteArray writeCircuit(const TCircuit& c, const QString& circuitName, const Cir
 
 QString SaveToFile(TCircuit& circuit, const QString& path, const CircuitFileSide& side,
                    QChar separator) {
+    // What is shown is what the file gives back.
+    TakeStoredPrecision(circuit, separator);
     const QString name = circuitNameFromPath(path);
     const QByteArray bytes = writeCircuit(circuit, name, side, separator);
     const QString reason = saveFileSafely(path, bytes);

@@ -33,12 +33,23 @@ struct CircuitFileSide {
 // four characters (the extension with its dot).
 QString circuitNameFromPath(const QString& path);
 
-// Version-5 bytes of a circuit, reals with the given decimal separator.
+// The start point and the first piece's heading as the file will give them
+// back (rounded to the digits written), the circuit laid out from them.
+void TakeStoredPrecision(TCircuit& circuit, QChar decimalSeparator);
+// The circuit as its file's reader will rebuild it: TakeStoredPrecision, at
+// the whole zoom the file stores. Its other pieces' headings, Closed and
+// Bounds are what the reader computes, so a file read and saved again is
+// written byte for byte the same.
+TCircuit AsStored(const TCircuit& circuit, QChar decimalSeparator);
+
+// Version-5 bytes of a circuit as AsStored gives it, reals with the given
+// decimal separator.
 QByteArray writeCircuit(const TCircuit& circuit, const QString& circuitName,
                         const CircuitFileSide& side, QChar decimalSeparator);
 
-// Writes the file (replacing it only once it is complete); on success the
-// circuit takes the file's name and is no longer modified. Returns an error
+// Writes the file (replacing it only once it is complete); the circuit
+// first takes the stored precision (TakeStoredPrecision), and on success
+// its file's name, and is no longer modified. Returns an error
 // text, empty when all went well. Reals are written with the given decimal
 // separator, the region's unless told otherwise.
 QString SaveToFile(TCircuit& circuit, const QString& path, const CircuitFileSide& side,

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the circuit file reader. Whatever it accepts must
-// save and read back again.
+// save and read back again, and saving what was read back must write the
+// same bytes.
 // Seeds: tests/fixtures/files tests/fixtures/ui
 #include "files/circuit_file.h"
 #include "model/circuit.h"
@@ -19,6 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CircuitFileSide againSide;
     if (!readCircuit(saved, QStringLiteral("again.VMC"), again, againSide).isEmpty() ||
         again.Count() != circuit.Count() || againSide.Notes != side.Notes)
+        std::abort();
+    if (writeCircuit(again, again.CircuitName, againSide, ',') != saved)
         std::abort();
     return 0;
 }

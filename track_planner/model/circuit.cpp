@@ -18,6 +18,19 @@ constexpr double FixedAngleTolerance = 0.01;
 constexpr double FixedPlaceTolerance = 0.01;
 constexpr int AreaMargin = 800;
 
+// The brand of a piece inserted after `before`: an Adaptation Chicane
+// adapts to the other brand (NINCO after a 156 mm piece), every other piece
+// keeps its predecessor's.
+bool nincoAfter(const TTrack& before, int trackType, int laneFactor) {
+    if (trackType == AdaptationChicane)
+        return before.Width == ScxWidth;
+    return before.IsNinco(laneFactor);
+}
+
+std::uint8_t brandFlag(bool ninco) {
+    return ninco ? BrandNinco : BrandScx;
+}
+
 EditResult refuseFull() {
     InfoMessage m;
     m.CaptionText = InfoTexts::Attention;
@@ -123,8 +136,12 @@ EditResult TCircuit::InsertPiece(std::uint8_t trackType, std::uint8_t mirror) {
 
     TTrack& selected = Piece(s);
     if (selected.ReplaceMark) {
+        // It takes the brand an insertion at its place gives (the first
+        // piece keeps its own), as the file's reader will give it.
         selected.TrackType = trackType;
-        selected.SetDimensions(*this);
+        selected.TakeBrand(s == 1 ? selected.IsNinco(LaneFactor)
+                                  : nincoAfter(Piece(s - 1), trackType, LaneFactor),
+                           LaneFactor);
         if (isCurveType(trackType) || trackType == AdaptationChicane) {
             selected.OuterHalfA = selected.OuterHalfB = 0;
             selected.InnerHalfA = selected.InnerHalfB = 0;
@@ -144,14 +161,9 @@ EditResult TCircuit::InsertPiece(std::uint8_t trackType, std::uint8_t mirror) {
     if (IsFull())
         return refuseFull();
     const int oldLast = Count();
-    if (trackType == AdaptationChicane) {
-        // The chicane adapts between brands: after an SCX piece it is the
-        // NINCO-side chicane and the other way round.
-        AppendPiece(trackType, mirror, selected.Width == ScxWidth ? BrandNinco : BrandScx);
-    } else {
-        AppendPiece(trackType, mirror, selected.IsNinco(LaneFactor) ? BrandNinco : BrandScx);
+    AppendPiece(trackType, mirror, brandFlag(nincoAfter(selected, trackType, LaneFactor)));
+    if (trackType != AdaptationChicane)
         Relayout(0);
-    }
     if (s != oldLast) {
         movePiece(Count(), s + 1);
         Relayout(1);
@@ -233,6 +245,17 @@ bool TCircuit::DeleteSelected() {
     return true;
 }
 
+// The brand rule of InsertPiece, piece by piece along the chain: a piece of
+// the other brand's width takes the rule's brand and its dimensions.
+void TCircuit::followInsertionBrands() {
+    for (int i = 2; i <= Count(); ++i) {
+        TTrack& piece = Piece(i);
+        const bool ninco = nincoAfter(Piece(i - 1), piece.TrackType, LaneFactor);
+        if (piece.Width != (ninco ? NincoWidth : ScxWidth) * LaneFactor)
+            piece.TakeBrand(ninco, LaneFactor);
+    }
+}
+
 void TCircuit::chainFromStart() {
     TTrack& first = Piece(1);
     first.X = StartX;
@@ -250,6 +273,7 @@ void TCircuit::chainFromStart() {
 }
 
 void TCircuit::Relayout(std::uint8_t keepFixed) {
+    followInsertionBrands();
     if (Count() > 0) {
         int k = Count();
         for (int i = 1; i <= Count(); ++i) {

@@ -85,6 +85,10 @@ public:
     EditResult InsertCopies(int after, const std::vector<TTrack>& pieces);
     // Chains every piece from the start point; with keepFixed the first
     // fixed piece keeps its place and heading. Sets Closed and Bounds.
+    // First every piece after the first takes the brand that InsertPiece
+    // gives it after its predecessor: the file stores no widths and its
+    // reader rebuilds the chain by that rule, so the circuit laid out is the
+    // one its file gives back.
     void Relayout(std::uint8_t keepFixed);
     CircuitBounds GetBounds() const;
     // Turns the drawing clockwise by `degrees` about the centre of Bounds.
@@ -134,6 +138,7 @@ public:
     AreaCutoutRect AreaCutout;
 
 private:
+    void followInsertionBrands();
     void chainFromStart();
     bool isClosed() const;
     void movePiece(int from, int to);

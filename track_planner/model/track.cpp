@@ -113,23 +113,26 @@ TTrack TTrack::Create(const TCircuit& circuit, std::uint8_t trackType, double x,
     t.InnerBorder = unbordered ? 0 : circuit.DefaultInnerBorder;
     t.OuterBorder = unbordered ? 0 : circuit.DefaultOuterBorder;
     const bool ninco = brand == BrandNinco;
-    if (ninco) {
-        t.Width = NincoWidth;
-        t.BorderWidth = NincoBorderWidth;
-    } else {
-        t.Width = ScxWidth;
-        t.BorderWidth = ScxBorderWidth;
-        // SCX straights come without borders.
-        if (trackType <= QuarterStraight || trackType == ChangeoverTrack ||
-            trackType == StartingStraight) {
-            t.InnerBorder = 0;
-            t.OuterBorder = 0;
-        }
+    // SCX straights come without borders.
+    if (!ninco && (trackType <= QuarterStraight || trackType == ChangeoverTrack ||
+                   trackType == StartingStraight)) {
+        t.InnerBorder = 0;
+        t.OuterBorder = 0;
     }
-    t.setDimensionsFor(ninco);
-    t.Width *= circuit.LaneFactor;
+    t.TakeBrand(ninco, circuit.LaneFactor);
     t.ComputeOutline(circuit);
     return t;
+}
+
+void TTrack::TakeBrand(bool ninco, int laneFactor) {
+    Width = (ninco ? NincoWidth : ScxWidth) * laneFactor;
+    BorderWidth = ninco ? NincoBorderWidth : ScxBorderWidth;
+    const bool known = TrackType < TrackTypeCount;
+    const Dimensions d = !known  ? Dimensions{0, 0}
+                         : ninco ? NincoDimensions[TrackType]
+                                 : ScxDimensions[TrackType];
+    Length = d.length;
+    InnerRadius = d.innerRadius;
 }
 
 bool TTrack::IsNinco(int laneFactor) const {

@@ -73,6 +73,10 @@ public:
     // Re-types: sets Length and InnerRadius for TrackType and the piece's
     // brand. Leaves the outline alone.
     void SetDimensions(const TCircuit& circuit);
+    // Makes the piece one of the brand's (NINCO when `ninco`, else SCX), as
+    // Create makes it: width, border width and the catalogue's dimensions
+    // for its type (none where the brand lacks the type).
+    void TakeBrand(bool ninco, int laneFactor);
 
     // NINCO when Width / lane factor is exactly 180.
     bool IsNinco(int laneFactor) const;

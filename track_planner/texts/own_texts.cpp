@@ -76,6 +76,18 @@ Pair pairOf(OwnText text) {
         return {"La anchura del área de trabajo", "The work area width"};
     case OwnText::PieceTypeValue:
         return {"El tipo de tramo", "The piece type"};
+    case OwnText::StartPointValue:
+        return {"La coordenada del punto de inicio", "The start point's coordinate"};
+    case OwnText::IconPositionValue:
+        return {"La coordenada del icono", "The icon's coordinate"};
+    case OwnText::HeadingValue:
+        return {"El ángulo del tramo", "The piece's heading"};
+    case OwnText::ZoomValue:
+        return {"El zoom", "The zoom"};
+    case OwnText::BoardColourValue:
+        return {"El código de color del tablero", "The board colour code"};
+    case OwnText::TerrainValue:
+        return {"El terreno", "The terrain"};
     case OwnText::StockNotWholeNumber:
         return {"No se pudo leer el archivo de stock \"%1\": la línea %2 no es un número entero.",
                 "The stock file \"%1\" could not be read: line %2 is not a whole number."};

@@ -37,6 +37,12 @@ enum class OwnText {
     WorkLengthValue,
     WorkWidthValue,
     PieceTypeValue,
+    StartPointValue,
+    IconPositionValue,
+    HeadingValue,
+    ZoomValue,
+    BoardColourValue,
+    TerrainValue,
     // Stock file
     StockNotWholeNumber,
     StockLineMissing,

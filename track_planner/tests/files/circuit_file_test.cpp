@@ -319,7 +319,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{26, "6", "icon kind 6"}, BrokenCase{182, "-1", "icon kind -1"},
                       BrokenCase{187, "15", "piece type 15"},
                       BrokenCase{187, "-1", "piece type -1"},
-                      BrokenCase{17, "three", "not a whole number"}));
+                      BrokenCase{17, "three", "not a whole number"},
+                      // Numbers the drawing cannot hold: nothing could bring it back into view.
+                      BrokenCase{4, "1e308", "coordinate 1e+308 is outside -1000000 to 1000000"},
+                      BrokenCase{5, "-2000000", "coordinate -2e+06 is outside"},
+                      BrokenCase{18, "1e9", "zoom 1e+09 is outside 0 to 1000"},
+                      BrokenCase{25, "9", "colour code 9 is outside 0 to 4"},
+                      BrokenCase{27, "1e300", "icon's coordinate 1e+300"},
+                      BrokenCase{189, "1e300", "heading 1e+300 is outside"},
+                      BrokenCase{196, "9", "terrain 9 is outside 0 to 3"}));
 
 TEST(CircuitFile, TruncatedFilesAreRefused) {
     const QByteArray whole = fixtureBytes("oval.VMC");
@@ -340,14 +348,10 @@ TEST(CircuitFile, TruncatedFilesAreRefused) {
 
 TEST(CircuitFile, OddValuesTakeTheirDefaults) {
     QByteArray bytes = withLine(fixtureBytes("oval.VMC"), 17, "9"); // detail level
-    bytes = withLine(bytes, 25, "7");                               // board code
-    bytes = withLine(bytes, 196, "4");                              // terrain
     bytes = withLine(bytes, 6, "yes");                              // flag other than "1"
     Loaded l = readBytes(bytes);
     ASSERT_EQ(l.error, QString());
     EXPECT_EQ(l.circuit.DetailLevel, 3);
-    EXPECT_EQ(l.circuit.BoardColour, BoardWhite);
-    EXPECT_EQ(l.circuit.Piece(1).Terrain, 0);
     EXPECT_EQ(l.circuit.DefaultOuterBorder, 0);
 }
 

@@ -168,7 +168,7 @@ TEST(CloseSimple, HeadingsApartByOtherThanQuarterTurnsNeedThe22DegreeCurves) {
 TEST(ClosingPreparation, AnScxStartGetsAChicaneBeforeAnyClosingPiece) {
     TCircuit c(1600, 1000);
     c.AppendPiece(StandardStraight, 0, BrandScx);
-    c.AppendPiece(StandardStraight, 0, BrandNinco);
+    c.AppendPiece(AdaptationChicane, 1, BrandNinco); // to NINCO
     c.AppendPiece(StandardCurve, 0, BrandNinco);
     c.Relayout(0);
     EXPECT_EQ(PreparationChicanes(c), 1);
@@ -356,7 +356,7 @@ TEST(CloseRandom, AHeadingOutOfReachEndsWithAMessage) {
 TEST(CloseRandom, AnotherSolutionRemovesExactlyTheAppendedPieces) {
     TCircuit c(1600, 1000);
     c.AppendPiece(StandardStraight, 0, BrandScx);
-    c.AppendPiece(StandardCurve, 0, BrandNinco);
+    c.AppendPiece(AdaptationChicane, 1, BrandNinco); // to NINCO
     c.AppendPiece(StandardCurve, 0, BrandNinco);
     c.Relayout(0);
     ClosingRandom random(11);

@@ -76,7 +76,7 @@ TEST_F(FormTest, CloseDialogPresetsAndCancelRestoresTheTolerance) {
 TEST_F(FormTest, RandomSearchAnotherSolutionTakesBackOnlyItsPieces) {
     TCircuit& c = doc().Circuit;
     c.AppendPiece(StandardStraight, 0, BrandScx);
-    appendChain(c, {{StandardCurve, 0}, {StandardCurve, 0}});
+    appendChain(c, {{AdaptationChicane, 1}, {StandardCurve, 0}}); // to NINCO
     form->dialogs.execDialog = [&](QDialog&) {
         form->Form5->CheckBox9->setChecked(true);
         form->Form5->TrackBar1->setValue(5);
