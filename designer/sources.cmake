@@ -20,6 +20,9 @@ set(SOURCES_files
   files/design/pan_offset.h
   files/design/room_file.cpp
   files/design/tr2_import.cpp
+  files/design/track_starts.cpp
+  files/design/track_starts.h
+  files/file_limits.h
   files/file_save.cpp
   files/file_save.h
   files/freehand_block.cpp

@@ -1,6 +1,7 @@
 #include "files/library_file.h"
 
 #include "common/cp1252.h"
+#include "files/file_limits.h"
 #include "files/read_messages.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
@@ -43,8 +44,8 @@ void readRecord(ValueLineReader& f, L_PARTDEF& p, double factor) {
 
 QString ImportDefFile(const QString& path, L_BRAND& brand) {
     ValueLineReader f;
-    if (!f.open(path))
-        return QStringLiteral("Cannot open file ") + path + QStringLiteral(" !");
+    if (!f.open(path, FileLimits::PartList))
+        return f.openError();
     return ReadDefList(f, brand);
 }
 

@@ -1,6 +1,5 @@
 #include "files/freehand_block.h"
 
-#include "common/cp1252.h"
 #include "files/read_messages.h"
 #include "files/value_lines.h"
 #include "model/f_freehand.h"
@@ -10,22 +9,18 @@
 
 namespace {
 
-// What a block held beyond the drawing's limits. The point count is wide:
-// several shapes of a damaged file may each claim billions of points.
+// What a block held beyond the shapes' limits.
 struct Beyond {
-    int shapes = 0;
-    qint64 points = 0;
     int penWidths = 0;
     int farShapes = 0;   // shapes with a point out of range
     QByteArray farValue; // the first such value as the file holds it
 };
 
 // How a shape's reading ended.
-enum class ShapeRead { Whole, FarPoint, FileEnded };
+enum class ShapeRead { Whole, FarPoint, Stopped };
 
-// Reads one shape's values; points beyond the shape's capacity, and those
-// after a point out of range, are read so that the values after them stay
-// in step. When the file ends, the shape keeps the points read whole.
+// Reads one shape's values; the points after one out of range are read so
+// that the values after them stay in step.
 ShapeRead readShape(ValueLineReader& f, F_SHAPE& s, Beyond& beyond) {
     s.Reset();
     s.Type = f.readInt();
@@ -36,48 +31,32 @@ ShapeRead readShape(ValueLineReader& f, F_SHAPE& s, Beyond& beyond) {
         s.Text = f.readString();
         s.TextSize = f.readInt();
     }
-    const int count = f.readInt();
-    if (f.ranOut())
-        return ShapeRead::FileEnded;
-    if (s.PenWidth != width)
-        ++beyond.penWidths;
-    bool far = false;
-    // Notes the first coordinate out of range as the file holds it (a value
-    // read past the end is none of the file's).
-    auto noteFar = [&](double v) {
-        if (far || isDrawableCoordinate(v) || f.ranOut())
-            return;
-        far = true;
-        if (beyond.farValue.isEmpty())
-            beyond.farValue = f.line();
-    };
-    for (int j = 0; j < count; ++j) {
+    const int count = f.readCount(F_SHAPE::MaxPoints);
+    QByteArray far; // the first coordinate out of range, as the file holds it
+    for (int j = 0; j < count && !f.stopped(); ++j) {
         const double x = f.readReal();
-        noteFar(x);
+        if (far.isEmpty() && !isDrawableCoordinate(x))
+            far = f.line();
         const double y = f.readReal();
-        noteFar(y);
-        if (f.ranOut())
-            break;
-        if (!far && !s.AddPoint(float(x), float(y)))
-            ++beyond.points;
+        if (far.isEmpty() && !isDrawableCoordinate(y))
+            far = f.line();
+        if (far.isEmpty())
+            (void)s.AddPoint(float(x), float(y)); // at most MaxPoints are read
     }
-    if (far) {
-        ++beyond.farShapes;
+    if (f.stopped())
+        return ShapeRead::Stopped;
+    if (!far.isEmpty()) {
+        if (beyond.farShapes++ == 0)
+            beyond.farValue = far;
         return ShapeRead::FarPoint;
     }
-    return f.ranOut() ? ShapeRead::FileEnded : ShapeRead::Whole;
+    if (s.PenWidth != width)
+        ++beyond.penWidths;
+    return ShapeRead::Whole;
 }
 
 QString beyondText(const Beyond& beyond, const QString& fileName) {
     QString error;
-    if (beyond.shapes > 0)
-        error += QStringLiteral("Too many shapes in a drawing (max %1): %2 dropped! ")
-                     .arg(F_FREEHAND::MaxShapes)
-                     .arg(beyond.shapes);
-    if (beyond.points > 0)
-        error += QStringLiteral("Too many points in a shape (max %1): %2 dropped! ")
-                     .arg(F_SHAPE::MaxPoints)
-                     .arg(beyond.points);
     if (beyond.penWidths > 0)
         error += QStringLiteral("Pen width out of range (%1 to %2) in file %3: %4 shape(s) set "
                                 "to the nearest width! ")
@@ -86,9 +65,7 @@ QString beyondText(const Beyond& beyond, const QString& fileName) {
                      .arg(fileName)
                      .arg(beyond.penWidths);
     if (beyond.farShapes > 0)
-        error += QStringLiteral("Point out of range in file %1 (\"%2\"): %3 shape(s) left out! ")
-                     .arg(fileName, PrintableExcerpt(fromUtf8OrCp1252(beyond.farValue)))
-                     .arg(beyond.farShapes);
+        error += PointOutOfRangeText(fileName, beyond.farValue, beyond.farShapes);
     return error.trimmed();
 }
 
@@ -96,18 +73,15 @@ QString beyondText(const Beyond& beyond, const QString& fileName) {
 
 QString ReadFreehandBlock(F_FREEHAND& drawing, ValueLineReader& f) {
     drawing.ShapeCount = 0;
-    const int count = f.readInt();
+    const int count = f.readCount(F_FREEHAND::MaxShapes);
     Beyond beyond;
-    F_SHAPE surplus;
-    for (int i = 0; i < count && !f.ranOut(); ++i) {
-        F_SHAPE* s = drawing.AddShape();
-        const ShapeRead read = readShape(f, s ? *s : surplus, beyond);
-        if (!s && read == ShapeRead::Whole)
-            ++beyond.shapes;
-        // A shape cut before its first point, or with a point no view can
-        // draw, is left out: nothing is made up.
-        if (s &&
-            (read == ShapeRead::FarPoint || (read == ShapeRead::FileEnded && s->PointCount == 0)))
+    for (int i = 0; i < count && !f.stopped(); ++i) {
+        F_SHAPE* s = drawing.AddShape(); // at most MaxShapes are read
+        if (!s)
+            break;
+        // A shape cut short by the file's end or damage, or with a point no
+        // view can draw, is left out whole: nothing is made up.
+        if (readShape(f, *s, beyond) != ShapeRead::Whole)
             (void)drawing.DeleteShape(s);
     }
     return beyondText(beyond, f.fileName());

@@ -1,5 +1,6 @@
 #include "files/library_file.h"
 
+#include "files/file_limits.h"
 #include "files/freehand_block.h"
 #include "files/read_messages.h"
 #include "files/value_lines.h"
@@ -7,6 +8,7 @@
 #include "model/numeric.h"
 #include "model/trig_tables.h"
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -36,8 +38,8 @@ int angleFromDegrees(double degrees) {
     return truncInt(degrees * 4.0);
 }
 
-// Reads one part record; false when the file ends before the record's last
-// value. A silkscreen cut short keeps the shapes read whole.
+// Reads one part record; false when the file ends or is damaged before the
+// record's last value. A silkscreen cut short keeps the shapes read whole.
 bool readPart(ValueLineReader& f, L_PARTDEF& p, Dropped& dropped) {
     p.Code = f.readString();
     p.Description = f.readString();
@@ -77,7 +79,7 @@ bool readPart(ValueLineReader& f, L_PARTDEF& p, Dropped& dropped) {
         break;
     }
     const bool silkscreen = f.readBool();
-    if (f.ranOut())
+    if (f.stopped())
         return false;
     if (silkscreen) {
         p.Silkscreen = std::make_unique<F_FREEHAND>();
@@ -89,10 +91,11 @@ bool readPart(ValueLineReader& f, L_PARTDEF& p, Dropped& dropped) {
 }
 
 // Reads a brand's part records; those beyond the capacity are read into a
-// scratch part and dropped. A part cut short by the file's end is left out.
+// scratch part and dropped. A part cut short by the file's end or damage is
+// left out.
 void readParts(ValueLineReader& f, L_BRAND& brand, int count, Dropped& dropped) {
     L_PARTDEF surplus;
-    for (int i = 0; i < count && !f.ranOut(); ++i) {
+    for (int i = 0; i < count && !f.stopped(); ++i) {
         L_PARTDEF* part = brand.AddPart();
         if (!part)
             surplus.Reset();
@@ -106,8 +109,9 @@ void readParts(ValueLineReader& f, L_BRAND& brand, int count, Dropped& dropped) 
     }
 }
 
-// Reads a brand record with its parts; false when the file ends inside the
-// brand's own values (the parts it holds whole are kept otherwise).
+// Reads a brand record with its parts; false when the file ends or is
+// damaged inside the brand's own values (the parts it holds whole are kept
+// otherwise). Counts beyond the capacities are read, the surplus dropped.
 bool readBrand(ValueLineReader& f, L_BRAND& b, Dropped& dropped) {
     b.Code = f.readString();
     b.Description = f.readString();
@@ -115,8 +119,8 @@ bool readBrand(ValueLineReader& f, L_BRAND& b, Dropped& dropped) {
     b.Metric = f.readBool();
     b.PartSelectorZoom = f.readFloat();
     b.DefaultWidth = f.readFloat();
-    const int parts = f.readInt();
-    if (f.ranOut())
+    const int parts = f.readCount(INT_MAX);
+    if (f.stopped())
         return false;
     readParts(f, b, parts, dropped);
     return true;
@@ -200,9 +204,11 @@ void writePart(const L_PARTDEF& p, ValueLineWriter& f) {
 QString ReadDefinitions(L_DEFINITIONS& library, ValueLineReader& f) {
     library.Clear();
     Dropped dropped;
-    const int count = f.readInt();
+    const int count = f.readCount(INT_MAX);
+    if (f.ranOut())
+        return QString(); // no value at all: no library, as when there is no file
     std::unique_ptr<L_BRAND> surplus;
-    for (int i = 0; i < count && !f.ranOut(); ++i) {
+    for (int i = 0; i < count && !f.stopped(); ++i) {
         L_BRAND* brand = library.AddBrand();
         if (!brand)
             surplus = std::make_unique<L_BRAND>();
@@ -214,14 +220,19 @@ QString ReadDefinitions(L_DEFINITIONS& library, ValueLineReader& f) {
         if (!brand)
             ++dropped.brands;
     }
+    f.expectEnd();
     // Saved, the library in memory replaces the whole file: the user is told
     // what that leaves out.
-    const QString endsEarly =
-        f.ranOut() ? EndsEarlyText("Library file", f.fileName(),
-                                   "The definitions after its end are left out, and saving the "
-                                   "definitions or the stock leaves them out of the files too.")
-                   : QString();
-    return JoinedMessages({endsEarly, dropped.text()});
+    QString stopped;
+    if (f.damagedLine() > 0)
+        stopped = DamagedText("Library file", f,
+                              "The definitions from there on are left out, and saving the "
+                              "definitions or the stock leaves them out of the files too.");
+    else if (f.ranOut())
+        stopped = EndsEarlyText("Library file", f.fileName(),
+                                "The definitions after its end are left out, and saving the "
+                                "definitions or the stock leaves them out of the files too.");
+    return JoinedMessages({stopped, dropped.text()});
 }
 
 void WriteDefinitions(const L_DEFINITIONS& library, ValueLineWriter& f) {
@@ -254,8 +265,9 @@ void WriteDefinitions(const L_DEFINITIONS& library, ValueLineWriter& f) {
 QString LoadDefinitions(L_DEFINITIONS& library, const QString& programDir) {
     library.Clear();
     ValueLineReader file;
-    if (!file.open(fileInFolder(programDir, QString::fromLatin1(DefinitionsFileName))))
-        return QString();
+    if (!file.open(fileInFolder(programDir, QString::fromLatin1(DefinitionsFileName)),
+                   FileLimits::Library))
+        return file.missing() ? QString() : file.openError();
     return ReadDefinitions(library, file);
 }
 

@@ -14,8 +14,8 @@ class ValueLineWriter;
 [[nodiscard]] QString ReadDefinitions(L_DEFINITIONS& library, ValueLineReader& file);
 void WriteDefinitions(const L_DEFINITIONS& library, ValueLineWriter& file);
 
-// The stock table's line format; a table cut short sets the stock of the
-// pairs it holds whole and says that it ends early.
+// The stock table's line format; a table cut short or damaged sets the
+// stock of the pairs it holds whole and says so.
 [[nodiscard]] QString ReadStock(L_DEFINITIONS& library, ValueLineReader& file);
 void WriteStock(const L_DEFINITIONS& library, ValueLineWriter& file);
 
@@ -24,10 +24,11 @@ void WriteStock(const L_DEFINITIONS& library, ValueLineWriter& file);
 [[nodiscard]] QString ReadDefList(ValueLineReader& file, L_BRAND& brand);
 
 // Library files in the given folder ("Plandor.df3", "Stock.df3"). The
-// loaders return an error text, empty when all went well; a missing file is
-// no error (the library, or the stock, stays as it is). The savers return an
-// error text when the file cannot be written; the old file is then left as
-// it was.
+// loaders return an error text, empty when all went well; a missing or empty
+// library, or a missing stock table, is no error (the library stays empty,
+// or the stock as it is), a file that cannot be opened otherwise (a folder,
+// too large) says why. The savers return an error text when the file cannot
+// be written; the old file is then left as it was.
 [[nodiscard]] QString LoadDefinitions(L_DEFINITIONS& library, const QString& programDir);
 [[nodiscard]] QString SaveDefinitions(const L_DEFINITIONS& library, const QString& programDir);
 [[nodiscard]] QString LoadStock(L_DEFINITIONS& library, const QString& programDir);

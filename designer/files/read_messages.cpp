@@ -1,5 +1,8 @@
 #include "files/read_messages.h"
 
+#include "common/cp1252.h"
+#include "files/value_lines.h"
+
 namespace {
 
 // Room for the codes and numbers of an undamaged file.
@@ -26,6 +29,32 @@ QString PrintableExcerpt(const QString& text) {
 QString EndsEarlyText(const char* kind, const QString& name, const char* consequence) {
     return QString::fromLatin1(kind) + QLatin1Char(' ') + name + QStringLiteral(" ends early! ") +
            QString::fromLatin1(consequence);
+}
+
+QString DamagedText(const char* kind, const ValueLineReader& file, const char* consequence) {
+    return QStringLiteral("%1 %2 is damaged at line %3! %4 %5")
+        .arg(QString::fromLatin1(kind), file.fileName())
+        .arg(file.damagedLine())
+        .arg(file.damage(), QString::fromLatin1(consequence));
+}
+
+QString StoppedText(const char* kind, const ValueLineReader& file) {
+    if (file.damagedLine() > 0)
+        return DamagedText(kind, file, "Only what it holds whole before that line is kept.");
+    if (file.ranOut())
+        return EndsEarlyText(kind, file.fileName(), "Only what it holds whole is kept.");
+    return QString();
+}
+
+QString PointOutOfRangeText(const QString& fileName, const QByteArray& value, int shapes) {
+    return QStringLiteral("Point out of range in file %1 (\"%2\"): %3 shape(s) left out!")
+        .arg(fileName, PrintableExcerpt(fromUtf8OrCp1252(value)))
+        .arg(shapes);
+}
+
+QString UntitledNote(const char* what, const char* untitledName) {
+    return QStringLiteral("The %1 opens as %2: Save asks for a name, so the file stays as it is.")
+        .arg(QString::fromLatin1(what), QString::fromLatin1(untitledName));
 }
 
 QString JoinedMessages(QStringList messages) {

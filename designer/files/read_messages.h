@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+class ValueLineReader;
 
 // Parts of the readers' messages about damaged files.
 
@@ -13,6 +16,26 @@ QString PrintableExcerpt(const QString& text);
 // "<kind> <name> ends early! <consequence>", for a file that ended before
 // its reader had read all it announced.
 QString EndsEarlyText(const char* kind, const QString& name, const char* consequence);
+
+// "<kind> <name> is damaged at line N! <why> <consequence>", for a file
+// whose reader found a value no file of its kind holds (the reader's
+// damagedLine() and damage()).
+QString DamagedText(const char* kind, const ValueLineReader& file, const char* consequence);
+
+// "<kind> <name> ends early! ..." or "... is damaged at line N! ...", as
+// the reader stopped, for a reader that keeps only what the file holds
+// whole; empty when it read all it was to read.
+QString StoppedText(const char* kind, const ValueLineReader& file);
+
+// "Point out of range in file <name> ("<value>"): N shape(s) left out!",
+// for shapes of a drawing with a point no view can draw; value is the first
+// such line as the file holds it.
+QString PointOutOfRangeText(const QString& fileName, const QByteArray& value, int shapes);
+
+// The last sentence of the message of a design or room read with a message,
+// which is renamed untitled so that a save asks for a name and the file
+// stays as it is.
+QString UntitledNote(const char* what, const char* untitledName);
 
 // The non-empty messages, one after the other.
 QString JoinedMessages(QStringList messages);

@@ -1,10 +1,12 @@
 #include "files/library_file.h"
 
+#include "files/file_limits.h"
 #include "files/read_messages.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
 
 #include <QHash>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -25,20 +27,25 @@ QHash<std::pair<QString, QString>, L_PARTDEF*> partsByCode(L_DEFINITIONS& librar
 
 QString ReadStock(L_DEFINITIONS& library, ValueLineReader& f) {
     const auto index = partsByCode(library);
-    const int brands = f.readInt();
-    for (int i = 0; i < brands && !f.ranOut(); ++i) {
+    const int brands = f.readCount(INT_MAX);
+    for (int i = 0; i < brands && !f.stopped(); ++i) {
         const QString brandCode = f.readString();
-        const int parts = f.readInt();
-        for (int j = 0; j < parts && !f.ranOut(); ++j) {
+        const int parts = f.readCount(INT_MAX);
+        for (int j = 0; j < parts && !f.stopped(); ++j) {
             const QString partCode = f.readString();
             const int stock = f.readInt();
-            if (f.ranOut())
+            if (f.stopped())
                 break; // a pair cut short sets no stock
             if (L_PARTDEF* p = index.value({brandCode, partCode}, nullptr))
                 p->Stock = stock;
         }
     }
+    f.expectEnd();
     // The stock table is written whole after every change of stock.
+    if (f.damagedLine() > 0)
+        return DamagedText("Stock file", f,
+                           "The stock of the parts from there on is taken as 0, and the next "
+                           "change of stock saves it so.");
     if (f.ranOut())
         return EndsEarlyText("Stock file", f.fileName(),
                              "The stock of the parts after its end is taken as 0, and the next "
@@ -69,9 +76,13 @@ void WriteStock(const L_DEFINITIONS& library, ValueLineWriter& f) {
 
 QString LoadStock(L_DEFINITIONS& library, const QString& programDir) {
     ValueLineReader file;
-    if (!file.open(fileInFolder(programDir, QString::fromLatin1(StockFileName))))
+    if (file.open(fileInFolder(programDir, QString::fromLatin1(StockFileName)), FileLimits::Stock))
+        return ReadStock(library, file);
+    // No table yet: no stock.
+    if (file.missing())
         return QString();
-    return ReadStock(library, file);
+    return file.openError() +
+           ". The stock of every part is taken as 0, and the next change of stock saves it so.";
 }
 
 QString SaveStock(const L_DEFINITIONS& library, const QString& programDir) {

@@ -2,29 +2,47 @@
 
 #include "common/cp1252.h"
 #include "common/number_text.h"
-#include "common/regular_file.h"
 
 #include "files/file_save.h"
+#include "files/read_messages.h"
 #include "model/number_reading.h"
 #include "model/numeric.h"
 
-#include <QFile>
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cstdint>
 #include <iterator>
 
-bool ValueLineReader::open(const QString& path) {
-    QFile file(path);
-    if (!notRegularFileReason(path).isEmpty() || !file.open(QIODevice::ReadOnly))
-        return false;
-    m_data = file.readAll();
+bool ValueLineReader::open(const QString& path, qint64 maxBytes) {
+    m_data.clear();
     m_fileName = path;
     m_pos = 0;
+    m_lineNumber = 0;
     m_line.clear();
     m_ranOut = false;
-    return true;
+    m_damagedLine = 0;
+    m_damage.clear();
+    m_openPath = path;
+    UserFile file = UserFile::open(path, maxBytes);
+    (void)file.readAll(m_data);
+    m_openFailure = file.failure();
+    m_openErrno = file.systemError();
+    m_openSize = file.size();
+    return file.isOpen();
+}
+
+QString ValueLineReader::openError() const {
+    // The size is the designer's own reason; the others are the system's.
+    const QString reason = m_openFailure == UserFile::Failure::TooLarge
+                               ? QStringLiteral("The file is too large (%1 bytes)").arg(m_openSize)
+                               : userFileReason(m_openFailure, m_openErrno, m_openSize);
+    return "Cannot open file " + m_openPath + " ! " + reason;
+}
+
+bool ValueLineReader::missing() const {
+    return m_openFailure == UserFile::Failure::System && m_openErrno == ENOENT;
 }
 
 bool ValueLineReader::readLine() {
@@ -45,11 +63,14 @@ bool ValueLineReader::readLine() {
     m_line.truncate(0);
     m_line.append(m_data.constData() + m_pos, end - m_pos);
     m_pos = next;
+    ++m_lineNumber;
     return true;
 }
 
 bool ValueLineReader::ReadValueLine() {
     m_line.truncate(0);
+    if (m_damagedLine > 0)
+        return false;
     bool delivered = readLine();
     while (delivered && m_line.startsWith('#'))
         delivered = readLine();
@@ -59,7 +80,8 @@ bool ValueLineReader::ReadValueLine() {
 bool ValueLineReader::nextValue() {
     if (ReadValueLine())
         return true;
-    m_ranOut = true;
+    if (m_damagedLine == 0)
+        m_ranOut = true;
     return false;
 }
 
@@ -74,12 +96,14 @@ QString ValueLineReader::readString() {
 }
 
 int ValueLineReader::readInt() {
-    (void)nextValue(); // past the end, the value of the last line read
+    if (!nextValue())
+        return 0; // none of the file's values
     return parseInt(m_line);
 }
 
 double ValueLineReader::readReal() {
-    (void)nextValue(); // past the end, the value of the last line read
+    if (!nextValue())
+        return 0.0; // none of the file's values
     return parseReal(m_line);
 }
 
@@ -93,6 +117,44 @@ bool ValueLineReader::readBool() {
 
 int ValueLineReader::readTruncated() {
     return truncInt(readReal());
+}
+
+int ValueLineReader::readCount(int max) {
+    return nextValue() ? countOf(max) : 0;
+}
+
+int ValueLineReader::countOf(int max, bool blankIsZero) {
+    if (m_damagedLine > 0)
+        return 0;
+    if (blankIsZero && m_line.trimmed().isEmpty())
+        return 0;
+    bool whole = false;
+    const qlonglong count = m_line.trimmed().toLongLong(&whole, 10);
+    if (whole && count >= 0 && count <= max)
+        return int(count);
+    markDamaged(QStringLiteral("\"%1\" is not a count from 0 to %2.")
+                    .arg(PrintableExcerpt(fromUtf8OrCp1252(m_line)))
+                    .arg(max));
+    return 0;
+}
+
+void ValueLineReader::expectEnd() {
+    if (stopped())
+        return;
+    // Blank lines hold no value: an editor may leave one at the end.
+    bool more = ReadValueLine();
+    while (more && m_line.trimmed().isEmpty())
+        more = ReadValueLine();
+    if (!more)
+        return;
+    markDamaged(QStringLiteral("\"%1\" follows its last value.")
+                    .arg(PrintableExcerpt(fromUtf8OrCp1252(m_line))));
+}
+
+void ValueLineReader::markDamaged(QString why) {
+    m_damagedLine = m_lineNumber;
+    m_damage = std::move(why);
+    m_line.truncate(0);
 }
 
 void ValueLineWriter::rawLine(QByteArrayView text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/user_file.h"
 #include "model/number_reading.h"
 
 #include <QByteArray>
@@ -14,11 +15,17 @@ public:
     ValueLineReader() = default;
     explicit ValueLineReader(QByteArray data) : m_data(std::move(data)) {}
 
-    // Reads the whole file; false when it cannot be opened or is no regular
-    // file (a folder, a pipe).
-    [[nodiscard]] bool open(const QString& path);
+    // Reads the whole file; false when it cannot be opened, is no regular
+    // file (a folder, a pipe) or holds more than maxBytes (refused unread).
+    [[nodiscard]] bool open(const QString& path, qint64 maxBytes);
+    // Why open() failed: "Cannot open file <path> ! <reason>".
+    QString openError() const;
+    // open() failed because there is no such file.
+    bool missing() const;
     // The file opened, for messages; empty for data given in memory.
     const QString& fileName() const { return m_fileName; }
+    // The number, from 1, of the file's line that line() holds.
+    int lineNumber() const { return m_lineNumber; }
 
     // The next value line into line(). Returns false when the file ended
     // before a value line was found; line() then keeps the last line read
@@ -41,15 +48,41 @@ public:
     // A real truncated toward zero, for counts that some files write as reals.
     int readTruncated();
 
+    // Reads a count from 0 to max: a whole number alone on its line (blanks
+    // around it allowed). Any other line marks the file damaged there, and
+    // every read after that reads nothing. A count missing at the end of
+    // the file marks ranOut(). Either way the count reads as 0.
+    int readCount(int max);
+    // The value line just read (line()) as such a count; an empty or blank
+    // line reads as 0 when blankIsZero.
+    int countOf(int max, bool blankIsZero = false);
+    // Marks the file damaged at the next value line that is not blank, when
+    // there is one: the reader read all it was to read.
+    void expectEnd();
+    // The line at which the file was found damaged (0: not damaged), and why.
+    int damagedLine() const { return m_damagedLine; }
+    const QString& damage() const { return m_damage; }
+    // Nothing more can be read: the file ended early or is damaged.
+    bool stopped() const { return m_ranOut || m_damagedLine > 0; }
+
 private:
     [[nodiscard]] bool readLine();
     [[nodiscard]] bool nextValue();
 
+    void markDamaged(QString why);
+
     QByteArray m_data;
     QString m_fileName;
     qsizetype m_pos = 0;
+    int m_lineNumber = 0;
     QByteArray m_line;
     bool m_ranOut = false;
+    int m_damagedLine = 0;
+    QString m_damage;
+    UserFile::Failure m_openFailure = UserFile::Failure::None;
+    int m_openErrno = 0;
+    qint64 m_openSize = 0;
+    QString m_openPath;
 };
 
 // Writes a line file in memory, each line ending in CR LF, numbers in the

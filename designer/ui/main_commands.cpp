@@ -100,7 +100,8 @@ void TMainForm::OpenDesign(const QString& given) {
     if (!error.isEmpty())
         ShowError(error);
     ActivateBrand(App.DesignView.Design.ActiveBrand);
-    // The reader renames a design it could not read at all.
+    // The reader names a design it could not read as the file holds it
+    // untitled, so that a plain Save asks for a name.
     UpdateCaption(App.DesignView.Design.FileName);
     App.LastUsedPath = folderOf(name);
     RefreshAfterNewDesign(true);

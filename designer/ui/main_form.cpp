@@ -170,10 +170,12 @@ void TMainForm::buildPages() {
 bool TMainForm::FormCreate() {
     m_startedUntitled = App.DesignView.Design.FileName == UntitledDesignName;
     setDefaults();
-    loadLibrary();
+    const QString libraryError = loadLibrary();
     if (App.Library.BrandCount == 0) {
-        ShowError("Cannot load track definition file '" + Folders.readPath("Plandor.df3") +
-                  "' ! \n\nEXIT PLANDOR!");
+        // The reader's own message says why, when it has one.
+        ShowError("Cannot load track definition file '" + Folders.readPath("Plandor.df3") + "' ! " +
+                  (libraryError.isEmpty() ? QString() : "\n\n" + libraryError) +
+                  "\n\nEXIT PLANDOR!");
         return false;
     }
 
@@ -224,8 +226,7 @@ bool TMainForm::FormCreate() {
     UpdateToolButtons();
 
     if (!remembered.Room.isEmpty() && remembered.Room != UntitledRoomName) {
-        App.RoomView.RoomFileName = remembered.Room;
-        const QString roomError = LoadRoom(App.RoomView);
+        const QString roomError = LoadRoom(App.RoomView, remembered.Room);
         if (!roomError.isEmpty())
             ShowError(roomError);
     }
@@ -275,18 +276,20 @@ void TMainForm::setDefaults() {
 }
 
 // The library and the stock table come from the user's data folder when
-// there is a copy there, else from the program directory.
-void TMainForm::loadLibrary() {
+// there is a copy there, else from the program directory. A library without
+// brands gives its reader's message back, unshown.
+QString TMainForm::loadLibrary() {
     const QString libraryDir = QFileInfo(Folders.readPath("Plandor.df3")).path();
     const QString stockDir = QFileInfo(Folders.readPath("Stock.df3")).path();
     const QString libraryError = LoadDefinitions(App.Library, libraryDir);
     const QString stockError = LoadStock(App.Library, stockDir);
     if (App.Library.BrandCount == 0)
-        return;
+        return libraryError;
     if (!libraryError.isEmpty())
         ShowError(libraryError);
     if (!stockError.isEmpty())
         ShowError(stockError);
+    return QString();
 }
 
 void TMainForm::setCheckMarks() {

@@ -290,7 +290,7 @@ private:
     void wirePartSelector();
     void setUpCanvas(TCanvasPanel* canvas, int panelIndex);
     void setDefaults();
-    void loadLibrary();
+    QString loadLibrary();
     void setCheckMarks();
     void toggleDesignSwitch(QAction* item, bool& field);
     void borderClick(unsigned char bit);

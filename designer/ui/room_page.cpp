@@ -126,8 +126,7 @@ void TMainForm::OpenRoomMenuClick() {
         return;
     App.LastUsedPath = folderOf(name);
     C_ROOM& room = App.RoomView;
-    room.RoomFileName = name;
-    const QString error = LoadRoom(room);
+    const QString error = LoadRoom(room, name);
     if (!error.isEmpty())
         ShowError(error);
     SetEditMode(EditMode::emSelect);

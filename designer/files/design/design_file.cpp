@@ -2,6 +2,8 @@
 
 #include "common/cp1252.h"
 #include "files/design/pan_offset.h"
+#include "files/design/track_starts.h"
+#include "files/file_limits.h"
 #include "files/freehand_block.h"
 #include "files/read_messages.h"
 #include "files/value_lines.h"
@@ -18,35 +20,75 @@ QString unknownPartText(const QString& code) {
            " is unknown in current active brand! SKIPPED!";
 }
 
-const char* const kDroppedText =
-    "The design holds more than 32 tracks or more than 2000 parts in a track: the rest was "
-    "left out!";
-
-// Tracks whose start point no view can draw (a damaged file), and the first
-// such value as the file holds it.
-struct FarStarts {
-    int tracks = 0;
-    QByteArray value;
-
-    // Whether the coordinate just read can be drawn; notes it otherwise. A
-    // value read past the file's end is none of the file's.
-    bool drawable(const ValueLineReader& file, double cm) {
-        if (isDrawableCoordinate(cm) || file.ranOut())
-            return true;
-        if (value.isEmpty())
-            value = file.line();
-        return false;
-    }
-
-    QString text(const QString& fileName) const {
-        if (tracks == 0)
-            return QString();
-        return QStringLiteral("Track start out of range in file %1 (\"%2\"): %3 track(s) moved "
-                              "to 0, 0!")
-            .arg(fileName, PrintableExcerpt(fromUtf8OrCp1252(value)))
-            .arg(tracks);
-    }
+// What reading the tracks met besides whole tracks of known parts.
+struct TrackNotes {
+    bool unknownParts = false;
+    QString unknownPart; // the last code not in the brand
+    FarStarts far;
 };
+
+// Reads one section of the track; a section cut short by the file's end or
+// damage is none.
+void readSection(ValueLineReader& file, T_TRACK& track, const QString& brandCode,
+                 L_DEFINITIONS& library, TrackNotes& notes) {
+    const QString code = file.readString();
+    const int height = file.readInt();
+    const int status = file.readInt();
+    if (file.stopped() || code == QLatin1String("XXXX"))
+        return;
+    L_PARTDEF* part = library.FindPart(brandCode, code);
+    if (!part) {
+        notes.unknownParts = true;
+        notes.unknownPart = code;
+        return;
+    }
+    // At most MaxSections are read, so the section always fits.
+    if (T_SECTION* section = track.InsertAfter(nullptr)) {
+        section->Part = part;
+        section->Height = static_cast<std::int8_t>(height);
+        section->Status = static_cast<std::uint8_t>(status);
+    }
+}
+
+// Reads one track into the next slot; a track the file cuts short, or
+// damages, is left out whole.
+void readTrack(ValueLineReader& file, T_DESIGN& design, L_DEFINITIONS& library, TrackNotes& notes) {
+    T_TRACK* track = design.NewTrack(); // at most MaxTracks are read
+    if (!track)
+        return;
+    const int angle = file.readInt();
+    QByteArray far;
+    const double x = file.readReal();
+    if (!isDrawableCoordinate(x))
+        far = file.line();
+    const double y = file.readReal();
+    if (far.isEmpty() && !isDrawableCoordinate(y))
+        far = file.line();
+    const bool group = file.readInt() != 0;
+    const int sectionCount = file.readCount(T_TRACK::MaxSections);
+    for (int s = 0; s < sectionCount && !file.stopped(); ++s)
+        readSection(file, *track, design.ActiveBrand->Code, library, notes);
+    if (file.stopped()) {
+        (void)design.DeleteTrack(track);
+        return;
+    }
+    track->Angle = NormalizeHeading(angle);
+    if (far.isEmpty()) {
+        track->X = float(x);
+        track->Y = float(y);
+    } else {
+        notes.far.note(far); // the track starts at 0, 0
+    }
+    track->Group = group;
+}
+
+// A design that could not be read as its file holds it: a plain Save must
+// not write what was read over the file, so it becomes untitled.
+QString refusedAsUntitled(T_DESIGN& design, const QString& message) {
+    if (!message.isEmpty())
+        design.FileName = UntitledDesignName;
+    return message;
+}
 
 void commentf(ValueLineWriter& w, const char* format, int value) {
     w.comment(QByteArray(format).replace("%d", QByteArray::number(value)).constData());
@@ -87,101 +129,45 @@ QString LoadDesign(C_PLANDOR& view, L_DEFINITIONS& library) {
     const QString name = design.FileName;
     design.Clear();
     design.FileName = name;
+    // Whatever happens below, nothing of the design shown before stays.
+    view.Sketch.Clear();
+    view.ClearChanged();
 
     ValueLineReader file;
-    if (!file.open(name))
-        return "Cannot open file " + name + " !";
-    const QString brandCode = file.readString();
-    L_BRAND* brand = library.FindBrand(brandCode);
-    if (!brand) {
-        // Keep a later plain Save from writing this empty design over the
-        // good file.
-        design.FileName = UntitledDesignName;
-        return "Brand " + PrintableExcerpt(brandCode) + " is unknown!";
+    if (!file.open(name, FileLimits::Design)) {
+        // A file that does not exist loses nothing: the name is kept.
+        if (file.missing())
+            return file.openError();
+        return refusedAsUntitled(design, file.openError());
     }
+    const QString brandCode = file.readString();
+    if (file.ranOut())
+        return refusedAsUntitled(design, "Design file " + name + " is empty!");
+    L_BRAND* brand = library.FindBrand(brandCode);
+    if (!brand)
+        return refusedAsUntitled(design, "Brand " + PrintableExcerpt(brandCode) + " is unknown!");
     design.ActiveBrand = brand;
     const QString offsetError = ReadPanOffset(file, view);
 
-    QString result;
-    bool dropped = false;
-    FarStarts far;
-    const int announced = file.readInt();
-    // A track count the file no longer holds announces no track.
-    bool endsEarly = file.ranOut();
-    const int trackCount = endsEarly ? 0 : announced;
-    for (int t = 0; t < trackCount; ++t) {
-        // Tracks the file announces but no longer holds come back empty, as
-        // far as there are slots for them.
-        endsEarly = endsEarly || file.atEnd();
-        T_TRACK* track = design.NewTrack();
-        if (!track && endsEarly)
-            break;
-        const int angle = file.readInt();
-        const double x = file.readReal();
-        const bool xDrawable = far.drawable(file, x);
-        const double y = file.readReal();
-        const bool startDrawable = far.drawable(file, y) && xDrawable;
-        const bool group = file.readInt() != 0;
-        const int sectionCount = file.readInt();
-        if (track) {
-            track->Angle = NormalizeHeading(angle);
-            if (startDrawable) {
-                track->X = float(x);
-                track->Y = float(y);
-            } else {
-                ++far.tracks; // the track keeps its start at 0, 0
-            }
-            track->Group = group;
-        } else {
-            dropped = true;
-        }
-        for (int s = 0; s < sectionCount; ++s) {
-            if (file.atEnd()) {
-                endsEarly = true;
-                break;
-            }
-            const QString code = file.readString();
-            if (code == "XXXX") {
-                file.readInt();
-                file.readInt();
-                continue;
-            }
-            L_PARTDEF* part = library.FindPart(brand->Code, code);
-            const int height = file.readInt();
-            const int status = file.readInt();
-            if (!part) {
-                result = unknownPartText(code);
-                continue;
-            }
-            T_SECTION* section = track ? track->InsertAfter(nullptr) : nullptr;
-            if (!section) {
-                dropped = true;
-                continue;
-            }
-            section->Part = part;
-            section->Height = static_cast<std::int8_t>(height);
-            section->Status = static_cast<std::uint8_t>(status);
-        }
-    }
+    TrackNotes notes;
+    const int trackCount = file.readCount(T_DESIGN::MaxTracks);
+    for (int t = 0; t < trackCount && !file.stopped(); ++t)
+        readTrack(file, design, library, notes);
 
-    view.Sketch.Clear();
-    // Every design file ends with its sketch flag.
-    endsEarly = endsEarly || !file.ReadValueLine();
-    if (!endsEarly && parseInt(file.line()) != 0) {
-        const QString sketchError = ReadFreehandBlock(view.Sketch, file);
-        if (file.ranOut())
-            result = JoinedMessages(
-                {EndsEarlyText("Design file", name, "The rest of the sketch is left out."),
-                 sketchError});
-        else if (result.isEmpty())
-            result = sketchError;
-    }
+    QString sketchError;
+    // Every design file ends with its sketch flag, and the sketch after it.
+    const int sketchFlag = file.readInt();
+    if (!file.stopped() && sketchFlag != 0)
+        sketchError = ReadFreehandBlock(view.Sketch, file);
+    file.expectEnd();
     view.ClearChanged();
-    if (endsEarly)
-        result = EndsEarlyText("Design file", name, "The tracks after its end are empty.");
-    else if (result.isEmpty() && dropped)
-        result = kDroppedText;
-    return JoinedMessages({result, far.text(name), offsetError});
+    const QString unknownPart = notes.unknownParts ? unknownPartText(notes.unknownPart) : QString();
+    const QString error = JoinedMessages({StoppedText("Design file", file), unknownPart,
+                                          sketchError, notes.far.text(name), offsetError});
+    if (error.isEmpty())
+        return error;
+    return refusedAsUntitled(design,
+                             error + QLatin1Char(' ') + UntitledNote("design", UntitledDesignName));
 }
 
 QString SaveDesign(C_PLANDOR& view) {

@@ -1,26 +1,34 @@
 #include "files/design/design_file.h"
 
 #include "files/design/pan_offset.h"
+#include "files/file_limits.h"
 #include "files/freehand_block.h"
 #include "files/read_messages.h"
 #include "files/value_lines.h"
 #include "model/views/c_room.h"
+#include "model/views/untitled_names.h"
 
-QString LoadRoom(C_ROOM& room) {
-    const QString name = room.RoomFileName;
-    room.Reset();
-    room.RoomFileName = name;
+QString LoadRoom(C_ROOM& room, const QString& fileName) {
     ValueLineReader file;
-    if (!file.open(name))
-        return QString();
+    if (!file.open(fileName, FileLimits::Room) && !file.missing())
+        return file.openError(); // the room stays as it was
+    room.Reset();
+    room.RoomFileName = fileName;
+    if (file.missing())
+        return QString(); // a room not saved yet: empty, under its name
     const QString offsetError = ReadPanOffset(file, room);
     QString outlineError;
-    if (file.readInt() != 0 && !file.ranOut())
+    const int outlineFlag = file.readInt();
+    if (!file.stopped() && outlineFlag != 0)
         outlineError = ReadFreehandBlock(room.Outline, file);
-    QString endError;
-    if (file.ranOut())
-        endError = EndsEarlyText("Room file", name, "The rest of the room outline is left out.");
-    return JoinedMessages({endError, outlineError, offsetError});
+    file.expectEnd();
+    const QString error =
+        JoinedMessages({StoppedText("Room file", file), outlineError, offsetError});
+    if (error.isEmpty())
+        return error;
+    // Not saved over its file without a name being asked for.
+    room.RoomFileName = QString::fromLatin1(UntitledRoomName);
+    return error + QLatin1Char(' ') + UntitledNote("room", UntitledRoomName);
 }
 
 QString SaveRoom(C_ROOM& room) {

@@ -1,21 +1,26 @@
 #include "files/design/design_file.h"
 
 #include "common/cp1252.h"
+#include "files/design/track_starts.h"
+#include "files/file_limits.h"
 #include "files/read_messages.h"
 #include "files/value_lines.h"
 #include "model/l_definitions.h"
+#include "model/numeric.h"
 #include "model/trig_tables.h"
 #include "model/views/c_plandor.h"
 
 #include <QByteArray>
-#include <QList>
+#include <QStringList>
+
+#include <climits>
 
 namespace {
 
 constexpr double kCmPer256thInch = 2.54 / 256.0;
 
-float tr2Length(int value) {
-    return static_cast<float>(value * kCmPer256thInch);
+double tr2Length(int value) {
+    return value * kCmPer256thInch;
 }
 
 // A section line "code letter height" (as "%s %c %d" would read it): the
@@ -43,46 +48,131 @@ Tr2Section parseSectionLine(const QByteArray& line) {
     return s;
 }
 
-void addPoint(F_SHAPE* shape, int x, int y) {
-    if (shape)
-        shape->AddPoint(tr2Length(x), tr2Length(y));
+// What the import left out, for its message.
+struct Tr2Notes {
+    int droppedShapes = 0; // beyond the sketch's capacity
+    int farShapes = 0;     // with a point no view can draw
+    QByteArray farValue;
+    FarStarts farStarts;
+    int droppedTracks = 0;
+
+    void noteFarShape(const QByteArray& value) {
+        if (farShapes++ == 0)
+            farValue = value;
+    }
+    QString text(const QString& fileName) const {
+        QStringList texts;
+        if (droppedShapes > 0)
+            texts << QStringLiteral("Too many shapes in a drawing (max %1): %2 dropped!")
+                         .arg(F_FREEHAND::MaxShapes)
+                         .arg(droppedShapes);
+        if (farShapes > 0)
+            texts << PointOutOfRangeText(fileName, farValue, farShapes);
+        texts << farStarts.text(fileName);
+        if (droppedTracks > 0)
+            texts << QStringLiteral("The design holds more than %1 tracks: %2 left out!")
+                         .arg(T_DESIGN::MaxTracks)
+                         .arg(droppedTracks);
+        return JoinedMessages(texts);
+    }
+};
+
+// A point in centimetres.
+struct Tr2Point {
+    double x = 0;
+    double y = 0;
+};
+
+// Reads a point written in 1/256 inch; notes in far the first coordinate no
+// view can draw, as the file holds it.
+Tr2Point readPoint(ValueLineReader& file, QByteArray& far) {
+    Tr2Point p;
+    p.x = tr2Length(file.readInt());
+    if (far.isEmpty() && !isDrawableCoordinate(p.x))
+        far = file.line();
+    p.y = tr2Length(file.readInt());
+    if (far.isEmpty() && !isDrawableCoordinate(p.y))
+        far = file.line();
+    return p;
 }
 
-void readDrawing(ValueLineReader& file, F_FREEHAND& sketch) {
-    const int polylines = file.readInt();
-    for (int p = 0; p < polylines && !file.atEnd(); ++p) {
-        F_SHAPE* shape = sketch.AddShape();
-        if (shape) {
-            shape->Type = SHAPE_POLYLINE;
-            shape->Colour = clBlack;
-            shape->PenWidth = 1;
-        }
-        const int x = file.readInt();
-        const int y = file.readInt();
-        addPoint(shape, x, y);
-        const int more = file.readInt();
-        for (int k = 0; k < more && !file.atEnd(); ++k) {
-            const int px = file.readInt();
-            const int py = file.readInt();
-            addPoint(shape, px, py);
-        }
+// Adds a shape read whole with its points to the sketch; one cut short by
+// the file's end or damage, or with a point out of range, is left out.
+void addShape(ValueLineReader& file, F_FREEHAND& sketch, const F_SHAPE& shape,
+              const QByteArray& far, Tr2Notes& notes) {
+    if (file.stopped())
+        return;
+    if (!far.isEmpty()) {
+        notes.noteFarShape(far);
+        return;
     }
-    const int texts = file.readInt();
-    for (int t = 0; t < texts && !file.atEnd(); ++t) {
-        F_SHAPE* shape = sketch.AddShape();
-        const int x = file.readInt();
-        const int y = file.readInt();
-        const QString text = file.readString();
-        const int size = file.readInt();
-        if (shape) {
-            shape->Type = SHAPE_TEXT;
-            shape->Colour = clBlack;
-            shape->PenWidth = 1;
-            shape->Text = text;
-            shape->TextSize = size;
-            addPoint(shape, x, y);
-        }
+    F_SHAPE* added = sketch.AddShape();
+    if (!added) {
+        ++notes.droppedShapes;
+        return;
     }
+    *added = shape;
+}
+
+void addPoint(F_SHAPE& shape, const Tr2Point& p) {
+    // Points beyond the shape's capacity are not added.
+    (void)shape.AddPoint(static_cast<float>(p.x), static_cast<float>(p.y));
+}
+
+// The older format's lines and texts are black, one pixel wide.
+F_SHAPE blackShape(int type) {
+    F_SHAPE shape;
+    shape.Type = type;
+    shape.Colour = clBlack;
+    shape.PenWidth = 1;
+    return shape;
+}
+
+void readPolyline(ValueLineReader& file, F_FREEHAND& sketch, Tr2Notes& notes) {
+    F_SHAPE shape = blackShape(SHAPE_POLYLINE);
+    QByteArray far;
+    addPoint(shape, readPoint(file, far));
+    const int more = file.readCount(INT_MAX);
+    for (int k = 0; k < more && !file.stopped(); ++k)
+        addPoint(shape, readPoint(file, far));
+    addShape(file, sketch, shape, far, notes);
+}
+
+void readText(ValueLineReader& file, F_FREEHAND& sketch, Tr2Notes& notes) {
+    F_SHAPE shape = blackShape(SHAPE_TEXT);
+    QByteArray far;
+    const Tr2Point at = readPoint(file, far);
+    shape.Text = file.readString();
+    shape.TextSize = file.readInt();
+    addPoint(shape, at);
+    addShape(file, sketch, shape, far, notes);
+}
+
+void readDrawing(ValueLineReader& file, F_FREEHAND& sketch, Tr2Notes& notes) {
+    const int polylines = file.readCount(F_FREEHAND::MaxShapes);
+    for (int p = 0; p < polylines && !file.stopped(); ++p)
+        readPolyline(file, sketch, notes);
+    const int texts = file.readCount(F_FREEHAND::MaxShapes);
+    for (int t = 0; t < texts && !file.stopped(); ++t)
+        readText(file, sketch, notes);
+}
+
+// The room as a green rectangle round the origin, from its size in inches.
+void readRoom(ValueLineReader& file, F_FREEHAND& sketch, Tr2Notes& notes) {
+    F_SHAPE room;
+    room.Type = SHAPE_RECTANGLE;
+    room.Colour = rgbColour(0, 128, 0);
+    room.PenWidth = 2;
+    QByteArray far;
+    const double halfWidth = file.readInt() * 2.54 * 0.5;
+    if (!isDrawableCoordinate(halfWidth))
+        far = file.line();
+    const double halfDepth = file.readInt() * 2.54 * 0.5;
+    if (far.isEmpty() && !isDrawableCoordinate(halfDepth))
+        far = file.line();
+    room.AddPoint(static_cast<float>(-halfWidth), static_cast<float>(-halfDepth));
+    room.AddPoint(static_cast<float>(halfWidth), static_cast<float>(halfDepth));
+    addShape(file, sketch, room, far, notes);
 }
 
 } // namespace
@@ -94,43 +184,34 @@ QString ImportTr2(C_PLANDOR& view, L_DEFINITIONS& library, const QString& path) 
     view.ClearChanged();
 
     ValueLineReader file;
-    if (!file.open(path))
-        return "Cannot open file " + path + " !";
+    if (!file.open(path, FileLimits::OldDesign))
+        return file.openError();
 
-    const int width = file.readInt();
-    const int depth = file.readInt();
-    if (F_SHAPE* room = view.Sketch.AddShape()) {
-        room->Type = SHAPE_RECTANGLE;
-        room->Colour = rgbColour(0, 128, 0);
-        room->PenWidth = 2;
-        const double halfWidth = width * 2.54 * 0.5;
-        const double halfDepth = depth * 2.54 * 0.5;
-        room->AddPoint(static_cast<float>(-halfWidth), static_cast<float>(-halfDepth));
-        room->AddPoint(static_cast<float>(halfWidth), static_cast<float>(halfDepth));
-    }
+    Tr2Notes notes;
+    readRoom(file, view.Sketch, notes);
     if (file.readInt() != 0)
-        readDrawing(file, view.Sketch);
+        readDrawing(file, view.Sketch, notes);
 
     const QString brandCode = design.ActiveBrand ? design.ActiveBrand->Code : QString();
-    while (!file.atEnd()) {
-        const int count = file.readInt();
-        if (count <= 0)
+    T_TRACK surplus; // the tracks beyond the design's slots are read into it
+    // Tracks until the end of the file; a blank count starts none.
+    while (!file.stopped() && file.ReadValueLine()) {
+        const int count = file.countOf(T_TRACK::MaxSections, true);
+        if (count == 0)
             continue;
         T_TRACK* track = design.NewTrack();
-        const int angle = file.readInt();
-        const int x = file.readInt();
-        const int y = file.readInt();
-        const int group = file.readInt();
-        if (track) {
-            track->Angle = NormalizeHeading(angle);
-            track->X = tr2Length(x);
-            track->Y = tr2Length(y);
-            track->Group = group != 0;
+        if (!track) {
+            ++notes.droppedTracks;
+            surplus.Reset();
         }
-        for (int i = 0; i < count; ++i) {
-            // A file that ends early (perhaps on comment lines) ends the
-            // track, as a file that ends on its last section line does.
-            if (!file.ReadValueLine())
+        T_TRACK& into = track ? *track : surplus;
+        into.Angle = NormalizeHeading(file.readInt());
+        QByteArray far;
+        const Tr2Point start = readPoint(file, far);
+        into.Group = file.readInt() != 0;
+        for (int i = 0; i < count && !file.stopped(); ++i) {
+            (void)file.readString();
+            if (file.stopped())
                 break;
             const Tr2Section line = parseSectionLine(file.line());
             L_PARTDEF* part = library.FindPart(brandCode, line.code);
@@ -142,16 +223,27 @@ QString ImportTr2(C_PLANDOR& view, L_DEFINITIONS& library, const QString& path) 
                        " is unknown in current active brand! I think you are using a brand that "
                        "does not match the .TR2 file!";
             }
-            T_SECTION* section = track ? track->InsertAfter(nullptr) : nullptr;
-            if (!section)
-                continue;
-            section->Part = part;
-            section->Height = static_cast<std::int8_t>(line.height);
-            section->Status = line.letter == 'L'   ? SECTION_LEFT
-                              : line.letter == 'R' ? SECTION_RIGHT
-                                                   : 0;
+            if (T_SECTION* section = into.InsertAfter(nullptr)) {
+                section->Part = part;
+                section->Height = static_cast<std::int8_t>(line.height);
+                section->Status = line.letter == 'L'   ? SECTION_LEFT
+                                  : line.letter == 'R' ? SECTION_RIGHT
+                                                       : 0;
+            }
+        }
+        // A track the file cuts short is left out whole.
+        if (file.stopped()) {
+            if (track)
+                (void)design.DeleteTrack(track);
+            break;
+        }
+        if (far.isEmpty()) {
+            into.X = static_cast<float>(start.x);
+            into.Y = static_cast<float>(start.y);
+        } else if (track) {
+            notes.farStarts.note(far); // the track starts at 0, 0
         }
     }
     view.ClearChanged();
-    return QString();
+    return JoinedMessages({StoppedText("Design file", file), notes.text(path)});
 }

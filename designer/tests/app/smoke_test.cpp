@@ -54,7 +54,8 @@ TEST(Smoke, MissingLibraryEndsWithItsMessage) {
 TEST(Smoke, CommandLineDesignThatCannotBeRead) {
     const SmokeRun run = start(fixtureLibrary(), {"none.tr3"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.err.contains("Error: Cannot open file none.tr3 !")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Error: Cannot open file none.tr3 ! No such file or directory"))
+        << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("caption: none.tr3 - Plandor 2000 V2.0a - TST"));
 }
 

@@ -27,6 +27,17 @@ protected:
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }
+    void write(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    // The message of a design or room read with a message ends in this.
+    static QString untitled(const char* what = "design") {
+        return QStringLiteral(" The %1 opens as untitled.%2: Save asks for a name, so the file "
+                              "stays as it is.")
+            .arg(what, QString(what) == "design" ? "tr3" : "rm3");
+    }
 };
 
 } // namespace
@@ -115,7 +126,7 @@ TEST_F(DesignFileTest, EmptyTrackAndEmptySketchAreWrittenAsNothing) {
 
 TEST_F(DesignFileTest, UnknownPartsAreSkippedAndTheLastOneReported) {
     EXPECT_EQ(load(fixture("unknown_parts.tr3")),
-              "Part number Q2 is unknown in current active brand! SKIPPED!");
+              "Part number Q2 is unknown in current active brand! SKIPPED!" + untitled());
     const T_TRACK& t = design().Tracks[0];
     EXPECT_EQ(t.Angle, 0); // 1440 brought into range
     EXPECT_EQ(view().OffsetX, 12.5f);
@@ -128,16 +139,36 @@ TEST_F(DesignFileTest, UnknownPartsAreSkippedAndTheLastOneReported) {
     EXPECT_EQ(t.Sections[1].Status, 9);
 }
 
-TEST_F(DesignFileTest, OpenAndBrandErrors) {
-    view().OffsetX = 5;
-    EXPECT_EQ(load(path("none.tr3")), "Cannot open file " + path("none.tr3") + " !");
-    EXPECT_EQ(design().TrackCount(), 0);
-    EXPECT_EQ(design().FileName, path("none.tr3"));
-    EXPECT_EQ(load(fixture("unknown_brand.tr3")), "Brand ZZ is unknown!");
-    EXPECT_EQ(design().TrackCount(), 0);
-    EXPECT_EQ(view().OffsetX, 5.0f);
-    // The emptied design must not be saved over the good file by a plain Save.
-    EXPECT_EQ(design().FileName, "untitled.tr3");
+// A design that cannot be read leaves an empty design, and nothing of the
+// one shown before; only a file that does not exist keeps its name.
+TEST_F(DesignFileTest, OpenBrandAndEmptyFileErrors) {
+    write(path("empty.tr3"), "# PLANDOR 2000 Track\r\n#\r\n");
+    QDir().mkdir(path("folder.tr3"));
+    struct Case {
+        QString file;
+        QString message;
+        QString name; // the design's name afterwards
+    };
+    const Case cases[] = {
+        {path("none.tr3"), "Cannot open file " + path("none.tr3") + " ! No such file or directory",
+         path("none.tr3")},
+        {path("folder.tr3"), "Cannot open file " + path("folder.tr3") + " ! Is a directory",
+         "untitled.tr3"},
+        {fixture("unknown_brand.tr3"), "Brand ZZ is unknown!", "untitled.tr3"},
+        {path("empty.tr3"), "Design file " + path("empty.tr3") + " is empty!", "untitled.tr3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        ASSERT_EQ(load(fixture("design.tr3")), "");
+        view().Sketch.AddShape()->AddPoint(1, 2);
+        view().OffsetX = 5;
+        EXPECT_EQ(load(c.file), c.message);
+        EXPECT_EQ(design().TrackCount(), 0);
+        EXPECT_EQ(view().Sketch.ShapeCount, 0);
+        EXPECT_FALSE(view().IsChanged());
+        EXPECT_EQ(view().OffsetX, 5.0f);
+        EXPECT_EQ(design().FileName, c.name);
+    }
 }
 
 // A pipe named as a design would block the open until something writes to
@@ -148,10 +179,12 @@ TEST_F(DesignFileTest, PipesAreRefusedUnread) {
     const FifoFile tr2(path("pipe.tr2"), "100\r\n50\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n");
     const FifoFile def(path("pipe.def"), "METRIC\n");
     ASSERT_TRUE(tr3.made() && tr2.made() && def.made());
-    EXPECT_EQ(load(tr3.path()), "Cannot open file " + tr3.path() + " !");
-    EXPECT_EQ(ImportTr2(view(), app->Library, tr2.path()), "Cannot open file " + tr2.path() + " !");
+    const QString refused = " ! Not a regular file";
+    EXPECT_EQ(load(tr3.path()), "Cannot open file " + tr3.path() + refused);
+    EXPECT_EQ(ImportTr2(view(), app->Library, tr2.path()),
+              "Cannot open file " + tr2.path() + refused);
     L_BRAND imported;
-    EXPECT_EQ(ImportDefFile(def.path(), imported), "Cannot open file " + def.path() + " !");
+    EXPECT_EQ(ImportDefFile(def.path(), imported), "Cannot open file " + def.path() + refused);
     EXPECT_EQ(design().TrackCount(), 0);
 }
 
@@ -234,24 +267,28 @@ TEST_F(DesignFileTest, Tr2DrawingAndLetterX) {
     EXPECT_EQ(design().Tracks[0].Sections[0].Height, 1);
 }
 
-TEST_F(DesignFileTest, Tr2TrackCutShortEndsTheImport) {
-    // Two sections announced, one there: with or without a comment after
-    // it, the one section is imported and nothing else.
+TEST_F(DesignFileTest, Tr2TrackCutShortIsLeftOutAndSaysSo) {
+    // A whole track, then one of two sections announced and one there: with
+    // or without a comment after it, the cut track is left out whole.
     for (const char* tail : {"", "# end of file\r\n"}) {
-        QFile f(path("short.tr2"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QByteArray("100\r\n50\r\n0\r\n2\r\n0\r\n0\r\n0\r\n0\r\nS30 L 0\r\n") + tail);
-        f.close();
-        EXPECT_EQ(ImportTr2(view(), app->Library, path("short.tr2")), "") << tail;
+        write(path("short.tr2"), QByteArray("100\r\n50\r\n0\r\n1\r\n0\r\n256\r\n0\r\n0\r\n"
+                                            "C90 R 0\r\n2\r\n0\r\n0\r\n0\r\n0\r\nS30 L 0\r\n") +
+                                     tail);
+        EXPECT_EQ(ImportTr2(view(), app->Library, path("short.tr2")),
+                  "Design file " + path("short.tr2") +
+                      " ends early! Only what it holds whole is kept.")
+            << tail;
         ASSERT_EQ(design().TrackCount(), 1) << tail;
-        EXPECT_EQ(design().Tracks[0].SectionCount, 1) << tail;
-        EXPECT_EQ(design().Tracks[0].Sections[0].Status, SECTION_LEFT) << tail;
+        EXPECT_EQ(design().Tracks[0].X, 2.54f);
+        ASSERT_EQ(design().Tracks[0].SectionCount, 1) << tail;
+        EXPECT_EQ(design().Tracks[0].Sections[0].Part, part("C90")) << tail;
+        EXPECT_EQ(view().Sketch.ShapeCount, 1); // the room
     }
 }
 
 TEST_F(DesignFileTest, Tr2Errors) {
     EXPECT_EQ(ImportTr2(view(), app->Library, path("gone.tr2")),
-              "Cannot open file " + path("gone.tr2") + " !");
+              "Cannot open file " + path("gone.tr2") + " ! No such file or directory");
     EXPECT_EQ(ImportTr2(view(), app->Library, fixture("unknown.tr2")),
               "Part number NOPE is unknown in current active brand! I think you are using a "
               "brand that does not match the .TR2 file!");
@@ -262,8 +299,7 @@ TEST_F(DesignFileTest, Tr2Errors) {
 
 TEST_F(DesignFileTest, RoomRoundTripAndEmptyOutline) {
     C_ROOM& room = app->RoomView;
-    room.RoomFileName = fixture("empty_room.rm3");
-    EXPECT_EQ(LoadRoom(room), "");
+    EXPECT_EQ(LoadRoom(room, fixture("empty_room.rm3")), "");
     EXPECT_EQ(room.OffsetX, 12.0f);
     EXPECT_EQ(room.OffsetY, -4.0f);
     EXPECT_EQ(room.Outline.ShapeCount, 0);
@@ -278,49 +314,17 @@ TEST_F(DesignFileTest, RoomRoundTripAndEmptyOutline) {
     EXPECT_TRUE(contents(path("room.rm3"))
                     .startsWith("# PLANDOR 2000 Room File\r\n#\r\n# Xoffset\r\n12.000000\r\n"));
     room.Reset();
-    room.RoomFileName = path("room.rm3");
-    EXPECT_EQ(LoadRoom(room), "");
+    EXPECT_EQ(LoadRoom(room, path("room.rm3")), "");
     ASSERT_EQ(room.Outline.ShapeCount, 1);
     EXPECT_EQ(room.Outline.ShapeList[0].PointCount, 3);
     EXPECT_EQ(room.RoomFileName, path("room.rm3"));
 
-    room.RoomFileName = path("absent.rm3");
-    (void)LoadRoom(room);
+    // A room not saved yet: empty, under its name, silently.
+    EXPECT_EQ(LoadRoom(room, path("absent.rm3")), "");
     EXPECT_EQ(room.Outline.ShapeCount, 0);
     EXPECT_EQ(room.RoomFileName, path("absent.rm3"));
     room.RoomFileName = path("no-such-folder/r.rm3");
     EXPECT_FALSE(SaveRoom(room).isEmpty());
-}
-
-TEST_F(DesignFileTest, SurplusTracksAndSectionsAreDroppedAndTheSketchStillRead) {
-    QByteArray text = "TST\n0\n0\n33\n";
-    for (int t = 0; t < 33; ++t)
-        text += "0\n" + QByteArray::number(t * 20) + "\n0\n0\n1\nS30\n0\n0\n";
-    text += "1\n1\n2\n0\n1\n2\n10.0\n20.0\n30.0\n40.0\n";
-    QFile f(path("big.tr3"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-    f.close();
-    EXPECT_FALSE(load(path("big.tr3")).isEmpty());
-    EXPECT_EQ(design().TrackCount(), 32);
-    EXPECT_EQ(design().Tracks[31].X, 620.0f);
-    ASSERT_EQ(view().Sketch.ShapeCount, 1);
-    EXPECT_EQ(view().Sketch.ShapeList[0].PointCount, 2);
-}
-
-TEST_F(DesignFileTest, HugeCountsInATruncatedFileEndTheRead) {
-    QFile f(path("short.tr3"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("TST\n0\n0\n2000000000\n0\n0\n0\n0\n2000000000\nS30\n");
-    f.close();
-    EXPECT_EQ(load(path("short.tr3")), "Design file " + path("short.tr3") +
-                                           " ends early! The tracks after its end are empty.");
-    // The tracks the file no longer holds fill the free slots, empty.
-    EXPECT_EQ(design().TrackCount(), T_DESIGN::MaxTracks);
-    EXPECT_EQ(design().Tracks[0].SectionCount, 1);
-    EXPECT_TRUE(design().Tracks[T_DESIGN::MaxTracks - 1].IsEmpty());
-    // Read as an old design the same lines name an unknown part; it ends all the same.
-    EXPECT_TRUE(ImportTr2(view(), app->Library, path("short.tr3")).startsWith("Part number"));
 }
 
 TEST_F(DesignFileTest, ReadingImportingAndSavingLeaveDesignAndRoomUnchanged) {
@@ -343,53 +347,160 @@ TEST_F(DesignFileTest, ReadingImportingAndSavingLeaveDesignAndRoomUnchanged) {
     ASSERT_EQ(SaveRoom(room), "");
     EXPECT_FALSE(room.Changed);
     room.Changed = true;
-    EXPECT_EQ(LoadRoom(room), "");
+    EXPECT_EQ(LoadRoom(room, path("room.rm3")), "");
     EXPECT_FALSE(room.Changed);
 }
 
-TEST_F(DesignFileTest, TruncatedDesignBringsItsLaterTracksBackEmpty) {
-    // A design of three tracks of one section each, cut at several places.
+namespace {
+
+// The file with the value line that follows the nth (from 1) occurrence of
+// `before` replaced; line gets that line's number.
+QByteArray withValue(const QByteArray& whole, const QByteArray& before, int nth,
+                     const QByteArray& value, int& line) {
+    qsizetype at = -1;
+    for (int k = 0; k < nth; ++k)
+        at = whole.indexOf(before, at + 1);
+    if (at < 0)
+        return {};
+    const qsizetype start = at + before.size();
+    const qsizetype end = whole.indexOf("\r\n", start);
+    line = int(whole.left(start).count('\n')) + 1;
+    QByteArray damaged = whole;
+    damaged.replace(start, end - start, value);
+    return damaged;
+}
+
+} // namespace
+
+// A good design of two tracks of twelve sections and three sketch shapes,
+// with one count made junk: the file is damaged at that line, what it holds
+// whole before it is kept and nothing is made up.
+TEST_F(DesignFileTest, JunkCountsDamageTheDesignKeepingWhatWasReadWhole) {
+    const QByteArray whole = contents(fixture("two_tracks.tr3"));
+    const QString file = path("two.tr3");
+    write(file, whole);
+    ASSERT_EQ(load(file), "");
+    ASSERT_EQ(SaveDesign(view()), "");
+    ASSERT_EQ(contents(file), whole) << "the fixture is as the program writes it";
+
+    struct Case {
+        QByteArray before; // the text before the count
+        int nth;           // its occurrence
+        QByteArray value;  // the count as damaged
+        QString why;       // empty: not damaged
+        int tracks, sections, shapes;
+        const char* at = nullptr; // the value damaged, when not the count
+    };
+    const Case cases[] = {
+        {"# Number of parts\r\n", 1, "abc", "\"abc\" is not a count from 0 to 2000.", 0, 0, 0},
+        {"# Number of TRACKS\r\n", 1, "-1", "\"-1\" is not a count from 0 to 32.", 0, 0, 0},
+        {"# Number of TRACKS\r\n", 1, "-5", "\"-5\" is not a count from 0 to 32.", 0, 0, 0},
+        {"# Number of TRACKS\r\n", 1, "33", "\"33\" is not a count from 0 to 32.", 0, 0, 0},
+        {"# Number of parts\r\n", 2, "-7", "\"-7\" is not a count from 0 to 2000.", 1, 12, 0},
+        {"# Number of SHAPES\r\n", 1, "-3", "\"-3\" is not a count from 0 to 128.", 2, 24, 0},
+        {"# Num of points\r\n", 1, "33", "\"33\" is not a count from 0 to 32.", 2, 24, 0},
+        {"# Num of points\r\n", 2, "1.5", "\"1.5\" is not a count from 0 to 32.", 2, 24, 1},
+        // One track announced, two held: the second one's angle reads as
+        // the sketch flag, its start as the shape count.
+        {"# Number of TRACKS\r\n", 1, "1", "\"150.000000\" is not a count from 0 to 128.", 1, 12, 0,
+         "150.000000"},
+        {"# Number of parts\r\n", 1, " 12 ", "", 2, 24, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.before + c.value).constData());
+        int line = 0;
+        const QByteArray damaged = withValue(whole, c.before, c.nth, c.value, line);
+        ASSERT_FALSE(damaged.isEmpty());
+        write(file, damaged);
+        if (c.at)
+            line = int(whole.left(whole.indexOf(c.at)).count('\n')) + 1;
+        EXPECT_EQ(load(file), c.why.isEmpty() ? QString()
+                                              : "Design file " + file + " is damaged at line " +
+                                                    QString::number(line) + "! " + c.why +
+                                                    " Only what it holds whole before that line "
+                                                    "is kept." +
+                                                    untitled());
+        EXPECT_EQ(design().TrackCount(), c.tracks);
+        EXPECT_EQ(design().SectionCount(), c.sections);
+        EXPECT_EQ(view().Sketch.ShapeCount, c.shapes);
+        EXPECT_EQ(design().FileName, c.why.isEmpty() ? file : "untitled.tr3");
+        EXPECT_FALSE(view().IsChanged());
+    }
+
+    // Values left over after the last one: all is read, and reported.
+    write(file, whole + "7\r\n");
+    EXPECT_EQ(load(file), "Design file " + file + " is damaged at line " +
+                              QString::number(whole.count('\n') + 1) +
+                              "! \"7\" follows its last value. Only what it holds whole before "
+                              "that line is kept." +
+                              untitled());
+    EXPECT_EQ(design().SectionCount(), 24);
+    EXPECT_EQ(view().Sketch.ShapeCount, 3);
+}
+
+TEST_F(DesignFileTest, JunkCountsDamageTheRoom) {
+    C_ROOM& room = app->RoomView;
+    for (const QByteArray& tail :
+         {QByteArray("-5\r\n"), QByteArray("1\r\n2\r\n0\r\n1\r\n0\r\n0\r\n")}) {
+        SCOPED_TRACE(tail.constData());
+        // Offsets, the outline flag and the shape count; the second holds a
+        // shape of no points, then a value too many.
+        write(path("junk.rm3"), "0\r\n0\r\n1\r\n" + tail);
+        const int line = tail.startsWith("-5") ? 4 : 9;
+        const QString why = tail.startsWith("-5") ? "\"-5\" is not a count from 0 to 128."
+                                                  : "\"0\" follows its last value.";
+        EXPECT_EQ(LoadRoom(room, path("junk.rm3")),
+                  "Room file " + path("junk.rm3") + " is damaged at line " + QString::number(line) +
+                      "! " + why + " Only what it holds whole before that line is kept." +
+                      untitled("room"));
+        EXPECT_EQ(room.RoomFileName, "untitled.rm3");
+        EXPECT_EQ(room.Outline.ShapeCount, tail.startsWith("-5") ? 0 : 1);
+    }
+}
+
+// A design cut short keeps the tracks it holds whole; a track, or a
+// section, the end cuts short is left out, and no track is made up.
+TEST_F(DesignFileTest, ACutDesignKeepsItsWholeTracksOnly) {
+    // Three tracks; the last of two sections, the second turning left.
     QByteArray whole = "TST\r\n5.0\r\n0\r\n3\r\n";
-    for (int t = 0; t < 3; ++t)
+    for (int t = 0; t < 2; ++t)
         whole += "# TRACK\r\n0\r\n" + QByteArray::number(t * 10) +
                  "\r\n0\r\n0\r\n1\r\nS30\r\n0\r\n0\r\n";
+    whole += "# TRACK\r\n0\r\n20\r\n0\r\n0\r\n2\r\nS30\r\n0\r\n0\r\nC90\r\n3\r\n1\r\n";
     whole += "# NO FREEHAND\r\n0\r\n";
     struct Cut {
-        const char* after; // the file ends after the last occurrence of this text
-        int sections;      // sections read in all
+        QByteArray file; // the file's bytes
+        int tracks;      // tracks read
+        int sections;    // sections read in all
+    };
+    auto cutAfter = [&](const char* text) {
+        return whole.left(whole.lastIndexOf(text) + qsizetype(strlen(text)));
     };
     const Cut cuts[] = {
-        {"# TRACK\r\n0\r\n10\r\n0\r\n0\r\n1\r\n", 1},      // inside the second track's sections
-        {"\r\n20\r\n0\r\n0\r\n1\r\nS30\r\n0\r\n0\r\n", 3}, // before the sketch flag
-        {"# NO FREEHAND\r\n", 3},                          // on a comment before it
+        {cutAfter("# TRACK\r\n0\r\n10\r\n0\r\n0\r\n1\r\n"), 1, 1}, // in the second's sections
+        {cutAfter("C90\r\n3\r\n"), 2, 2},                          // before the last status
+        {cutAfter("C90\r\n3\r\n1\r\n"), 3, 4},                     // before the sketch flag
+        {cutAfter("# NO FREEHAND\r\n"), 3, 4},                     // on a comment before it
+        {"TST\r\n0\r\n0\r\n2\r\n0\r\n0\r\n0\r\n0\r\n2000\r\nS30\r\n", 0, 0},
     };
     const QString file = path("cut.tr3");
-    auto sections = [this] {
-        int n = 0;
-        for (const T_TRACK& t : design().Tracks)
-            n += t.InUse && !t.IsEmpty() ? t.SectionCount : 0;
-        return n;
-    };
     for (const Cut& cut : cuts) {
-        SCOPED_TRACE(cut.after);
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(whole.left(whole.lastIndexOf(cut.after) + qsizetype(strlen(cut.after))));
-        f.close();
-        EXPECT_EQ(load(file),
-                  "Design file " + file + " ends early! The tracks after its end are empty.");
-        EXPECT_EQ(design().TrackCount(), 3);
-        EXPECT_EQ(sections(), cut.sections);
-        EXPECT_EQ(design().Tracks[1].X, 10.0f);
-        EXPECT_EQ(view().OffsetX, 5.0f);
+        SCOPED_TRACE(cut.file.right(30).constData());
+        write(file, cut.file);
+        EXPECT_EQ(load(file), "Design file " + file +
+                                  " ends early! Only what it holds whole is kept." + untitled());
+        EXPECT_EQ(design().TrackCount(), cut.tracks);
+        EXPECT_EQ(design().SectionCount(), cut.sections);
+        if (cut.tracks > 1) {
+            EXPECT_EQ(design().Tracks[1].X, 10.0f);
+        }
         EXPECT_FALSE(design().IsChanged());
     }
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(whole);
-    f.close();
+    write(file, whole);
     EXPECT_EQ(load(file), "");
-    EXPECT_EQ(sections(), 3);
+    EXPECT_EQ(design().SectionCount(), 4);
+    EXPECT_EQ(design().Tracks[2].Sections[1].Status, SECTION_LEFT);
+    EXPECT_EQ(view().OffsetX, 5.0f);
 }
 
 TEST_F(DesignFileTest, Tr2CodesAreReadAsTheLibraryReadsThem) {
@@ -410,15 +521,50 @@ TEST_F(DesignFileTest, Tr2CodesAreReadAsTheLibraryReadsThem) {
     EXPECT_EQ(design().Tracks[0].Sections[1].Part, umlaut);
 }
 
-TEST_F(DesignFileTest, Tr2RoomOfExtremeSizeIsStillARectangle) {
-    QFile f(path("huge.tr2"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("-99999999999\n99999999999\n0\n");
-    f.close();
-    EXPECT_EQ(ImportTr2(view(), app->Library, path("huge.tr2")), "");
-    ASSERT_EQ(view().Sketch.ShapeCount, 1);
-    EXPECT_GT(view().Sketch.ShapeList[0].Points[0].X, 0.0f);
-    EXPECT_LT(view().Sketch.ShapeList[0].Points[0].Y, 0.0f);
+// An older design gets the range checks of the design reader: what no view
+// can draw is refused, a junk count damages the file, and what it imports
+// is read back by the design reader as it was saved.
+TEST_F(DesignFileTest, Tr2ValuesOutOfRangeAreRefused) {
+    const QByteArray room = "100\r\n50\r\n0\r\n";
+    const QByteArray track = "1\r\n0\r\n256\r\n0\r\n0\r\nS30 L 0\r\n";
+    QByteArray tracks33;
+    for (int t = 0; t < 33; ++t)
+        tracks33 += track;
+    struct Case {
+        QByteArray contents;
+        QString message; // after "... in file <name>" or "Design file <name>"
+        int tracks, shapes;
+    };
+    const QString damaged = " is damaged at line 4! ";
+    const QString kept = " Only what it holds whole before that line is kept.";
+    const Case cases[] = {
+        {"-99999999999\r\n99999999999\r\n0\r\n" + track,
+         "Point out of range in file %1 (\"-99999999999\"): 1 shape(s) left out!", 1, 0},
+        {"100\r\n50\r\n1\r\n1\r\n0\r\n2000000000\r\n0\r\n0\r\n" + track,
+         "Point out of range in file %1 (\"2000000000\"): 1 shape(s) left out!", 1, 1},
+        {room + "1\r\n0\r\n0\r\n2000000000\r\n-7\r\nS30 L 0\r\n",
+         "Track start out of range in file %1 (\"2000000000\"): 1 track(s) moved to 0, 0!", 1, 1},
+        {room + "-3\r\n0\r\n0\r\n0\r\n0\r\nS30 L 0\r\n",
+         "Design file %1" + damaged + "\"-3\" is not a count from 0 to 2000." + kept, 0, 1},
+        {room + "abc\r\n" + track,
+         "Design file %1" + damaged + "\"abc\" is not a count from 0 to 2000." + kept, 0, 1},
+        {"100\r\n50\r\n1\r\n-1\r\n0\r\n" + track,
+         "Design file %1" + damaged + "\"-1\" is not a count from 0 to 128." + kept, 0, 1},
+        {room + tracks33, "The design holds more than 32 tracks: 1 left out!", 32, 1},
+    };
+    const QString file = path("range.tr2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        write(file, c.contents);
+        EXPECT_EQ(ImportTr2(view(), app->Library, file), c.message.arg(file));
+        EXPECT_EQ(design().TrackCount(), c.tracks);
+        EXPECT_EQ(view().Sketch.ShapeCount, c.shapes);
+        // Saved, the design reads back as it stands.
+        design().FileName = path("saved.tr3");
+        ASSERT_EQ(SaveDesign(view()), "");
+        EXPECT_EQ(load(path("saved.tr3")), "");
+        EXPECT_EQ(design().TrackCount(), c.tracks);
+    }
 }
 
 TEST_F(DesignFileTest, FailedRoomSaveIsReportedAndKeepsTheOldFile) {
@@ -461,25 +607,32 @@ TEST_F(DesignFileTest, PenWidthsBeyondTheDialogsLimitsAreBroughtWithin) {
         std::function<F_FREEHAND&()> drawing;
         std::function<QString()> save;
         std::function<QString()> load;
+        QString untitled; // the note of a design or room read with a message
     };
     C_ROOM& room = app->RoomView;
-    room.RoomFileName = path("room.rm3");
-    design().FileName = path("sketch.tr3");
     part("S30")->Silkscreen = std::make_unique<F_FREEHAND>();
     const Holder holders[] = {
         {"sketch.tr3", [&]() -> F_FREEHAND& { return view().Sketch; },
-         [&] { return SaveDesign(view()); }, [&] { return load(path("sketch.tr3")); }},
-        {"room.rm3", [&]() -> F_FREEHAND& { return room.Outline; }, [&] { return SaveRoom(room); },
-         [&] { return LoadRoom(room); }},
+         [&] {
+             design().FileName = path("sketch.tr3");
+             return SaveDesign(view());
+         },
+         [&] { return load(path("sketch.tr3")); }, untitled()},
+        {"room.rm3", [&]() -> F_FREEHAND& { return room.Outline; },
+         [&] {
+             room.RoomFileName = path("room.rm3");
+             return SaveRoom(room);
+         },
+         [&] { return LoadRoom(room, path("room.rm3")); }, untitled("room")},
         {"Plandor.df3", [&]() -> F_FREEHAND& { return *part("S30")->Silkscreen; },
          [&] { return SaveDefinitions(app->Library, dir.path()); },
-         [&] { return LoadDefinitions(app->Library, dir.path()); }},
+         [&] { return LoadDefinitions(app->Library, dir.path()); }, ""},
     };
     for (const Holder& h : holders) {
         fill(h.drawing());
         ASSERT_EQ(h.save(), "") << h.name;
         EXPECT_EQ(h.load(), "Pen width out of range (-999 to 9999) in file " + path(h.name) +
-                                ": 3 shape(s) set to the nearest width!")
+                                ": 3 shape(s) set to the nearest width!" + h.untitled)
             << h.name;
         const F_FREEHAND& back = h.drawing();
         ASSERT_EQ(back.ShapeCount, int(kept.size())) << h.name;
@@ -514,19 +667,18 @@ TEST_F(DesignFileTest, DamagedDrawingsAreReportedKeepingWhatWasReadWhole) {
     };
     struct Holder {
         const char* name;
-        const char* endsEarly; // the message of a file cut inside its drawing
+        const char* kind;
+        QString untitled; // the note that ends the message
         std::function<F_FREEHAND&()> drawing;
         std::function<QString()> save;
         std::function<QString()> load;
     };
     C_ROOM& room = app->RoomView;
     const Holder holders[] = {
-        {"room.rm3", "Room file %1 ends early! The rest of the room outline is left out.",
-         [&]() -> F_FREEHAND& { return room.Outline; }, [&] { return SaveRoom(room); },
-         [&] { return LoadRoom(room); }},
-        {"sketch.tr3", "Design file %1 ends early! The rest of the sketch is left out.",
-         [&]() -> F_FREEHAND& { return view().Sketch; }, [&] { return SaveDesign(view()); },
-         [&] { return load(design().FileName); }},
+        {"room.rm3", "Room file", untitled("room"), [&]() -> F_FREEHAND& { return room.Outline; },
+         [&] { return SaveRoom(room); }, [&] { return LoadRoom(room, path("room.rm3")); }},
+        {"sketch.tr3", "Design file", untitled(), [&]() -> F_FREEHAND& { return view().Sketch; },
+         [&] { return SaveDesign(view()); }, [&] { return load(path("sketch.tr3")); }},
     };
     struct Damage {
         QByteArray cutAfter; // the file ends after this text
@@ -536,8 +688,8 @@ TEST_F(DesignFileTest, DamagedDrawingsAreReportedKeepingWhatWasReadWhole) {
         bool endsEarly;
     };
     const Damage damages[] = {
-        {"222.000000\r\n", {}, {}, 2, 1, true}, // after a shape's first point
-        {"111.000000\r\n", {}, {}, 1, 2, true}, // inside that point: the shape is left out
+        {"222.000000\r\n", {}, {}, 1, 2, true}, // after a shape's first point: left out whole
+        {"111.000000\r\n", {}, {}, 1, 2, true}, // inside that point
         {"4.000000\r\n# Shape\r\n2\r\n", {}, {}, 1, 2, true}, // in the second shape's head
         {{}, "111.000000", "1e999", 2, 2, false},             // the second shape is left out
         {{}, "222.000000", "-1290556", 2, 2, false},          // beyond every zoom's reach
@@ -559,10 +711,12 @@ TEST_F(DesignFileTest, DamagedDrawingsAreReportedKeepingWhatWasReadWhole) {
             f.write(damaged);
             f.close();
             h.drawing().Clear();
-            const QString expected = d.endsEarly
-                                         ? QString::fromLatin1(h.endsEarly).arg(path(h.name))
-                                         : "Point out of range in file " + path(h.name) + " (\"" +
-                                               d.to + "\"): 1 shape(s) left out!";
+            const QString expected =
+                (d.endsEarly ? QString::fromLatin1(h.kind) + " " + path(h.name) +
+                                   " ends early! Only what it holds whole is kept."
+                             : "Point out of range in file " + path(h.name) + " (\"" + d.to +
+                                   "\"): 1 shape(s) left out!") +
+                h.untitled;
             EXPECT_EQ(h.load(), expected);
             const F_FREEHAND& back = h.drawing();
             ASSERT_EQ(back.ShapeCount, d.shapes);
@@ -606,17 +760,16 @@ TEST_F(DesignFileTest, PanOffsetsOutOfRangeOrMissingAreRefused) {
 
         room.OffsetX = view().OffsetX = 5;
         room.OffsetY = view().OffsetY = 7;
-        room.RoomFileName = path("pan.rm3");
-        const QString roomMessage = LoadRoom(room);
+        const QString roomMessage = LoadRoom(room, path("pan.rm3"));
         const QString designMessage = load(path("pan.tr3"));
         if (c.message.isEmpty()) {
             EXPECT_EQ(roomMessage, "");
             EXPECT_EQ(designMessage, "");
         } else if (whole) {
-            EXPECT_EQ(roomMessage,
-                      "Pan offset out of range in file " + path("pan.rm3") + c.message);
-            EXPECT_EQ(designMessage,
-                      "Pan offset out of range in file " + path("pan.tr3") + c.message);
+            EXPECT_EQ(roomMessage, "Pan offset out of range in file " + path("pan.rm3") +
+                                       c.message + untitled("room"));
+            EXPECT_EQ(designMessage, "Pan offset out of range in file " + path("pan.tr3") +
+                                         c.message + untitled());
         } else {
             EXPECT_TRUE(roomMessage.startsWith("Room file " + path("pan.rm3") + c.message));
             EXPECT_TRUE(designMessage.startsWith("Design file " + path("pan.tr3") + c.message));
@@ -663,7 +816,7 @@ TEST_F(DesignFileTest, TrackStartsOutOfRangeAreRefused) {
         EXPECT_EQ(load(file), c.quoted.isEmpty()
                                   ? QString()
                                   : "Track start out of range in file " + file + " (\"" + c.quoted +
-                                        "\"): 1 track(s) moved to 0, 0!");
+                                        "\"): 1 track(s) moved to 0, 0!" + untitled());
         const T_TRACK& first = design().Tracks[0];
         EXPECT_EQ(first.X, 5.0f);
         EXPECT_EQ(first.Y, 6.0f);
@@ -674,8 +827,9 @@ TEST_F(DesignFileTest, TrackStartsOutOfRangeAreRefused) {
         EXPECT_TRUE(far.Group);
         EXPECT_EQ(far.SectionCount, 2);
         EXPECT_FALSE(design().IsChanged());
+        design().FileName = path("saved.tr3"); // a save the user named
         ASSERT_EQ(SaveDesign(view()), "");
-        EXPECT_EQ(load(file), "");
+        EXPECT_EQ(load(path("saved.tr3")), "");
         EXPECT_EQ(design().Tracks[1].X, c.keptX);
     }
 }
@@ -698,7 +852,7 @@ TEST_F(DesignFileTest, MessagesQuoteAShortPrintablePartOfWhatWasRead) {
         {"junk_part.tr3",
          "TST\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n" + junk + "\r\n0\r\n0\r\n0\r\n",
          [&](const QString& p) { return load(p); },
-         "Part number " + shown + " is unknown in current active brand! SKIPPED!"},
+         "Part number " + shown + " is unknown in current active brand! SKIPPED!" + untitled()},
         {"junk.tr2", "10\r\n10\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n" + junk + " L 0\r\n",
          [&](const QString& p) { return ImportTr2(view(), app->Library, p); },
          "Part number " + shown +
@@ -714,5 +868,65 @@ TEST_F(DesignFileTest, MessagesQuoteAShortPrintablePartOfWhatWasRead) {
         f.write(c.contents);
         f.close();
         EXPECT_EQ(c.read(path(c.file)), c.message);
+    }
+}
+
+// A file far larger than any of its kind (a 3 GB hole, or a good file with
+// one after it) is refused from its size, unread, with its name and size;
+// what it would have replaced stays as it was.
+TEST_F(DesignFileTest, HugeFilesAreRefusedUnreadByEveryReader) {
+    constexpr qint64 huge = 3LL * 1024 * 1024 * 1024;
+    QDir(dir.path()).mkdir("library");
+    QDir(dir.path()).mkdir("stock");
+    C_ROOM& room = app->RoomView;
+    L_BRAND& imported = app->Library.Brands[1];
+    struct Reader {
+        QString file;
+        QByteArray good; // what the file holds before its hole
+        std::function<QString()> read;
+        std::function<bool()> unchanged;
+    };
+    const Reader readers[] = {
+        {path("huge.tr3"), contents(fixture("design.tr3")), [&] { return load(path("huge.tr3")); },
+         [&] { return design().TrackCount() == 0 && design().FileName == "untitled.tr3"; }},
+        {path("huge.rm3"), contents(fixture("empty_room.rm3")),
+         [&] { return LoadRoom(room, path("huge.rm3")); },
+         [&] { return room.RoomFileName == path("kept.rm3") && room.Outline.ShapeCount == 1; }},
+        {path("huge.tr2"), contents(fixture("old.tr2")),
+         [&] { return ImportTr2(view(), app->Library, path("huge.tr2")); },
+         [&] { return design().TrackCount() == 0; }},
+        {path("library/Plandor.df3"), contents(path("Plandor.df3")),
+         [&] { return LoadDefinitions(app->Library, path("library")); },
+         [&] { return app->Library.BrandCount == 0; }},
+        {path("stock/Stock.df3"), contents(path("Stock.df3")),
+         [&] { return LoadStock(app->Library, path("stock")); },
+         [&] { return part("S30")->Stock == 77; }},
+        {path("huge.def"), "METRIC\r\nS1\r\nStraight\r\n1\r\n85\r\n350\r\n0\r\n0\r\n100\r\n100\r\n",
+         [&] { return ImportDefFile(path("huge.def"), imported); },
+         [&] { return imported.PartCount == 1 && imported.Parts[0].Code == "S30"; }},
+    };
+    for (const Reader& r : readers) {
+        for (const bool afterGood : {false, true}) {
+            SCOPED_TRACE(r.file.toStdString() + (afterGood ? " after a good file" : ""));
+            ASSERT_EQ(LoadDefinitions(app->Library, dir.path()), "");
+            part("S30")->Stock = 77;
+            room.Reset();
+            room.RoomFileName = path("kept.rm3");
+            room.Outline.AddShape();
+            design().FileName = path("before.tr3");
+            {
+                QFile f(r.file);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                if (afterGood)
+                    f.write(r.good);
+                if (!f.resize(huge))
+                    GTEST_SKIP() << "no sparse files here";
+            }
+            const QString message = r.read();
+            EXPECT_TRUE(message.startsWith("Cannot open file " + r.file +
+                                           " ! The file is too large (3221225472 bytes)"))
+                << message.toStdString();
+            EXPECT_TRUE(r.unchanged());
+        }
     }
 }

@@ -36,6 +36,54 @@ TEST(ValueLines, EndOfFileKeepsTheLastCommentRead) {
     EXPECT_EQ(text.readString(), "");
 }
 
+// A count is a whole number alone on its line, within what the file's kind
+// holds; any other line damages the file there, and nothing is read after it.
+TEST(ValueLines, CountsThatAreNoCountDamageTheFileAtTheirLine) {
+    struct Case {
+        const char* line;
+        int count; // -1: damaged
+    } cases[] = {{"12", 12}, {" 7\t", 7}, {"+3", 3},   {"0", 0},           {"32", 32},
+                 {"33", -1}, {"-1", -1},  {"abc", -1}, {"", -1},           {"12.5", -1},
+                 {"3x", -1}, {"1e2", -1}, {"- 3", -1}, {"99999999999", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ValueLineReader r(QByteArray("# head\r\n5\r\n# count\r\n") + c.line + "\r\n9\r\n");
+        EXPECT_EQ(r.readInt(), 5);
+        EXPECT_EQ(r.readCount(32), c.count < 0 ? 0 : c.count);
+        EXPECT_FALSE(r.ranOut());
+        if (c.count >= 0) {
+            EXPECT_EQ(r.damagedLine(), 0);
+            EXPECT_EQ(r.readInt(), 9);
+            continue;
+        }
+        EXPECT_EQ(r.damagedLine(), 4);
+        EXPECT_EQ(r.damage(), QString("\"%1\" is not a count from 0 to 32.").arg(c.line));
+        EXPECT_TRUE(r.stopped());
+        EXPECT_EQ(r.readInt(), 0); // the 9 is not read
+        EXPECT_FALSE(r.ReadValueLine());
+        EXPECT_FALSE(r.ranOut());
+    }
+    // A count the file no longer holds is no damage: the file ends early.
+    ValueLineReader end("# only a comment\r\n");
+    EXPECT_EQ(end.readCount(32), 0);
+    EXPECT_TRUE(end.ranOut());
+    EXPECT_EQ(end.damagedLine(), 0);
+}
+
+TEST(ValueLines, ValuesLeftOverAfterTheEndDamageTheFile) {
+    ValueLineReader more("1\r\n# trailing comment\r\n\r\n0\r\n");
+    EXPECT_EQ(more.readInt(), 1);
+    more.expectEnd();
+    EXPECT_EQ(more.damagedLine(), 4);
+    EXPECT_EQ(more.damage(), "\"0\" follows its last value.");
+
+    // Blank lines and comments after the last value hold nothing.
+    ValueLineReader clean("1\r\n# trailing comment\r\n\r\n \t\r\n");
+    EXPECT_EQ(clean.readInt(), 1);
+    clean.expectEnd();
+    EXPECT_FALSE(clean.stopped());
+}
+
 TEST(ValueLines, LongLinesAreReadWhole) {
     const QByteArray longText(300, 'x');
     ValueLineReader r("#" + longText + "\r\n" + longText + "\r\n42\r\n");

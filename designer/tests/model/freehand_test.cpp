@@ -75,51 +75,44 @@ TEST(FreehandBlock, ShapesRoundTrip) {
     EXPECT_EQ(saved(*back), data);
 }
 
-TEST(FreehandBlock, SurplusIsReadAndDroppedKeepingLaterValuesAligned) {
-    // 130 one-point shapes, the first of 34 points, then the owner's next value.
-    QByteArray data = "130\n";
-    for (int i = 0; i < 130; ++i) {
-        const int points = i == 0 ? 34 : 1;
-        data += "2\n0\n1\n" + QByteArray::number(points) + "\n";
-        for (int j = 0; j < points; ++j)
-            data += QByteArray::number(i) + "\n" + QByteArray::number(j) + "\n";
-    }
-    data += "77\n";
-    ValueLineReader r(data);
-    auto d = std::make_unique<F_FREEHAND>();
-    const QString error = ReadFreehandBlock(*d, r);
-    EXPECT_EQ(d->ShapeCount, 128);
-    EXPECT_EQ(d->ShapeList[0].PointCount, 32);
-    EXPECT_EQ(d->ShapeList[127].Points[0].X, 127.0f);
-    EXPECT_EQ(r.readInt(), 77);
-    EXPECT_TRUE(error.contains("max 128): 2 dropped")) << error.toStdString();
-    EXPECT_TRUE(error.contains("max 32): 2 dropped")) << error.toStdString();
-}
-
-TEST(FreehandBlock, AShapeClaimingMorePointsThanTheFileHoldsGetsNoneMadeUp) {
-    // A shape of 100 points, then one that claims the most an int holds and
-    // ends the file after one point and a half.
-    QByteArray data = "2\n2\n0\n1\n100\n";
-    for (int j = 0; j < 100; ++j)
-        data += "1\n2\n";
-    data += "2\n0\n1\n2147483647\n5\n6\n7\n";
-    ValueLineReader r(data);
-    auto d = std::make_unique<F_FREEHAND>();
-    EXPECT_EQ(ReadFreehandBlock(*d, r), "Too many points in a shape (max 32): 68 dropped!");
-    EXPECT_TRUE(r.ranOut());
-    ASSERT_EQ(d->ShapeCount, 2);
-    ASSERT_EQ(d->ShapeList[1].PointCount, 1);
-    EXPECT_EQ(d->ShapeList[1].Points[0].X, 5.0f);
-    EXPECT_EQ(d->ShapeList[1].Points[0].Y, 6.0f);
-}
-
-TEST(FreehandBlock, TruncatedOrNegativeCountsEndQuietly) {
-    for (const char* data : {"-5\n", "2000000000\n1\n", "1\n2\n0\n1\n-3\n", ""}) {
-        ValueLineReader r(data);
+// Counts beyond the capacities, negative or no whole number damage the
+// block at their line: the shapes read whole before it are kept, nothing
+// after it is read.
+TEST(FreehandBlock, CountsNoDrawingHoldsDamageTheBlock) {
+    const QByteArray shape = "2\n0\n1\n2\n1\n2\n3\n4\n";
+    struct Case {
+        QByteArray data;
+        int line;   // the damaged line
+        int shapes; // shapes kept
+    } cases[] = {
+        {"129\n" + shape, 1, 0},
+        {"-5\n", 1, 0},
+        {"2000000000\n1\n", 1, 0},
+        {"2\n" + shape + "2\n0\n1\n33\n", 13, 1},
+        {"2\n" + shape + "2\n0\n1\n-3\n", 13, 1},
+        {"2\n" + shape + "2\n0\n1\nx\n", 13, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data.constData());
+        ValueLineReader r(c.data + "77\n");
         auto d = std::make_unique<F_FREEHAND>();
-        (void)ReadFreehandBlock(*d, r);
-        EXPECT_LE(d->ShapeCount, F_FREEHAND::MaxShapes);
+        EXPECT_EQ(ReadFreehandBlock(*d, r), "");
+        EXPECT_EQ(r.damagedLine(), c.line);
+        EXPECT_EQ(d->ShapeCount, c.shapes);
+        EXPECT_EQ(r.readInt(), 0); // the owner's next value is not read
     }
+}
+
+// A shape the file's end cuts short is left out whole: its points read so
+// far may be the values of whatever followed it.
+TEST(FreehandBlock, AShapeCutShortIsLeftOutWhole) {
+    ValueLineReader r("2\n2\n0\n1\n2\n1\n2\n3\n4\n2\n0\n1\n30\n5\n6\n7\n");
+    auto d = std::make_unique<F_FREEHAND>();
+    EXPECT_EQ(ReadFreehandBlock(*d, r), "");
+    EXPECT_TRUE(r.ranOut());
+    ASSERT_EQ(d->ShapeCount, 1);
+    EXPECT_EQ(d->ShapeList[0].PointCount, 2);
+    EXPECT_EQ(d->ShapeList[0].Points[1].Y, 4.0f);
 }
 
 TEST(Freehand, DeleteKeepsTheOthersInOrder) {

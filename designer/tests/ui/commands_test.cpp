@@ -114,14 +114,95 @@ TEST_F(CommandsTest, OpenAsksWhenChangedAndNoKeepsTheDesign) {
     EXPECT_TRUE(dialogTitles.isEmpty());
 }
 
-TEST_F(CommandsTest, UnknownBrandLeavesAnUntitledDesign) {
-    form->OpenDesign(file("unknown_brand.tr3"));
-    EXPECT_EQ(errors, QStringList{"Brand ZZ is unknown!"});
-    EXPECT_EQ(design().FileName, "untitled.tr3");
-    EXPECT_EQ(form->windowTitle(), "untitled.tr3 - Plandor 2000 V2.0a - TST");
-    chosenFile = file("elsewhere.tr3");
-    form->SaveButtonClick(); // asks for a name instead of overwriting
-    EXPECT_EQ(dialogTitles.last(), "Save Track design");
+// A design of an unknown brand, or an empty file, leaves a clean untitled
+// design: nothing of the design shown before is saved under a new name.
+TEST_F(CommandsTest, AnUnreadableDesignLeavesACleanUntitledDesign) {
+    QFile::copy(fixture("two_tracks.tr3"), file("two.tr3"));
+    {
+        QFile empty(file("empty.tr3"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* file;
+        QString error;
+    } cases[] = {{"unknown_brand.tr3", "Brand ZZ is unknown!"},
+                 {"empty.tr3", "Design file " + file("empty.tr3") + " is empty!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        errors.clear();
+        chosenFile = file("two.tr3");
+        form->OpenMenu->trigger();
+        ASSERT_EQ(view().Sketch.ShapeCount, 3);
+        chosenFile = file(c.file);
+        form->OpenMenu->trigger();
+        EXPECT_EQ(errors, QStringList{c.error});
+        EXPECT_EQ(design().TrackCount(), 0);
+        EXPECT_EQ(view().Sketch.ShapeCount, 0);
+        EXPECT_FALSE(view().IsChanged());
+        EXPECT_EQ(form->windowTitle(), "untitled.tr3 - Plandor 2000 V2.0a - TST");
+        chosenFile = file("elsewhere.tr3");
+        form->SaveMenu->trigger(); // asks for a name instead of overwriting
+        EXPECT_EQ(dialogTitles.last(), "Save Track design");
+        QFile saved(file("elsewhere.tr3"));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().endsWith("# NO FREEHAND\r\n0\r\n"));
+    }
+}
+
+// A good design with one count made junk opens with what it holds whole and
+// says where it is damaged; Design > Save then asks for a name, and the
+// good bytes stay on disk.
+TEST_F(CommandsTest, ADamagedDesignIsNeverSavedOverItsFile) {
+    QFile good(fixture("two_tracks.tr3"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray whole = good.readAll();
+    struct Case {
+        QByteArray from, to; // the first occurrence is replaced
+        int line;            // the line it is on
+        QString why;
+        int sections, shapes;
+    };
+    const Case cases[] = {
+        {"# Number of parts\r\n12", "# Number of parts\r\nabc", 25,
+         "\"abc\" is not a count from 0 to 2000.", 0, 0},
+        {"# Number of TRACKS\r\n2", "# Number of TRACKS\r\n-5", 12,
+         "\"-5\" is not a count from 0 to 32.", 0, 0},
+        {"# Number of SHAPES\r\n3", "# Number of SHAPES\r\n-3", 214,
+         "\"-3\" is not a count from 0 to 128.", 24, 0},
+    };
+    const QString damaged = file("damaged.tr3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to.constData());
+        QByteArray bytes = whole;
+        bytes.replace(bytes.indexOf(c.from), c.from.size(), c.to);
+        ASSERT_EQ(bytes.left(bytes.indexOf(c.to) + c.to.size()).count('\n') + 1, c.line);
+        {
+            QFile f(damaged);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        errors.clear();
+        chosenFile = damaged;
+        form->OpenMenu->trigger();
+        EXPECT_EQ(errors, QStringList{"Design file " + damaged + " is damaged at line " +
+                                      QString::number(c.line) + "! " + c.why +
+                                      " Only what it holds whole before that line is kept. The "
+                                      "design opens as untitled.tr3: Save asks for a name, so "
+                                      "the file stays as it is."});
+        EXPECT_EQ(design().SectionCount(), c.sections);
+        EXPECT_EQ(view().Sketch.ShapeCount, c.shapes);
+        EXPECT_EQ(form->windowTitle(), "untitled.tr3 - Plandor 2000 V2.0a - TST");
+        EXPECT_EQ(app->LastFiles[0], damaged);
+
+        const qsizetype asked = dialogTitles.size();
+        chosenFile.clear(); // the save dialog is cancelled
+        form->SaveMenu->trigger();
+        EXPECT_EQ(dialogTitles.size(), asked + 1);
+        EXPECT_EQ(dialogTitles.last(), "Save Track design");
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes);
+    }
 }
 
 TEST_F(CommandsTest, SaveAsksForANameOnlyWhenUntitled) {

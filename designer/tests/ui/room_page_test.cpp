@@ -1,5 +1,7 @@
 #include "main_form_fixture.h"
 
+#include "common/testing/fifo_file.h"
+
 #include "model/app/window_texts.h"
 #include "ui/new_room_wizard.h"
 
@@ -12,7 +14,13 @@
 #include <QSlider>
 #include <QTest>
 
+#include <unistd.h>
+#include <vector>
+
 namespace {
+
+const QString kUntitled =
+    " The room opens as untitled.rm3: Save asks for a name, so the file stays as it is.";
 
 class RoomPageTest : public MainFormTest {
 protected:
@@ -140,7 +148,7 @@ TEST_F(RoomPageTest, RoomWithAPenWidthBeyondTheDialogsOpensWithAMessage) {
     }
     form->findChild<QAction*>("RoomOpenButton")->trigger();
     EXPECT_EQ(errors, QStringList{"Pen width out of range (-999 to 9999) in file " + chosenFile +
-                                  ": 1 shape(s) set to the nearest width!"});
+                                  ": 1 shape(s) set to the nearest width!" + kUntitled});
     ASSERT_EQ(room().Outline.ShapeCount, 1);
     EXPECT_EQ(room().Outline.ShapeList[0].PenWidth, 9999);
     // Drawn as the widest pen the dialog gives: it covers the canvas.
@@ -149,7 +157,7 @@ TEST_F(RoomPageTest, RoomWithAPenWidthBeyondTheDialogsOpensWithAMessage) {
 }
 
 // A room file with a junk pan offset and random bytes after it opens with
-// a message; the view keeps a sane offset, so the grid and the pointer's
+// messages; the view keeps a sane offset, so the grid and the pointer's
 // position stay readable.
 TEST_F(RoomPageTest, RoomWithAJunkOffsetOpensWithAMessageAndASaneView) {
     chosenFile = file("junk.rm3");
@@ -159,8 +167,13 @@ TEST_F(RoomPageTest, RoomWithAJunkOffsetOpensWithAMessageAndASaneView) {
         f.write("1e999\r\n-3e38\r\n\x93\x01\xfe junk\xff\r\n\x7f\x80\r\n");
     }
     form->findChild<QAction*>("RoomOpenButton")->trigger();
-    EXPECT_EQ(errors, QStringList{"Pan offset out of range in file " + chosenFile +
-                                  " (\"1e999\"): the view stays where it was!"});
+    // The third line, no number, reads as an outline flag of 0.
+    EXPECT_EQ(errors,
+              QStringList{"Room file " + chosenFile + " is damaged at line 4! \"?" +
+                          QString(QChar(0x20ac)) +
+                          "\" follows its last value. Only what it holds whole before "
+                          "that line is kept. Pan offset out of range in file " +
+                          chosenFile + " (\"1e999\"): the view stays where it was!" + kUntitled});
     EXPECT_EQ(room().OffsetX, 0.0f);
     EXPECT_EQ(room().OffsetY, 0.0f);
     EXPECT_EQ(room().Outline.ShapeCount, 0);
@@ -190,4 +203,62 @@ TEST_F(RoomPageTest, ZoomAndPan) {
     EXPECT_EQ(app->EditMode, EditMode::emMoveStart);
     form->RoomCanvasMouseDown(Qt::RightButton, 0, 0);
     EXPECT_EQ(app->EditMode, EditMode::emSelect);
+}
+
+// A room file that cannot be opened says why; the room on the page stays as
+// it was, with its name.
+TEST_F(RoomPageTest, ARoomThatCannotBeOpenedSaysWhyAndLeavesTheRoom) {
+    newRoom(&TNewRoomWizard::RectangleButton, {"4", "3"}, false);
+    room().RoomFileName = file("mine.rm3");
+    QDir().mkdir(file("folder.rm3"));
+    const FifoFile pipe(file("pipe.rm3"), "0\r\n0\r\n0\r\n");
+    ASSERT_TRUE(pipe.made());
+    struct Case {
+        QString file;
+        QString reason;
+    };
+    std::vector<Case> cases = {{file("folder.rm3"), "Is a directory"},
+                               {pipe.path(), "Not a regular file"}};
+    if (geteuid() != 0) { // root reads every file
+        QFile secret(file("secret.rm3"));
+        ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+        secret.write("0\r\n0\r\n0\r\n");
+        secret.close();
+        ASSERT_TRUE(secret.setPermissions(QFileDevice::WriteOwner));
+        cases.push_back({secret.fileName(), "Permission denied"});
+    }
+    QAction* open = form->findChild<QAction*>("RoomOpenButton");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        errors.clear();
+        chosenFile = c.file;
+        open->trigger();
+        EXPECT_EQ(errors, QStringList{"Cannot open file " + c.file + " ! " + c.reason});
+        EXPECT_EQ(room().RoomFileName, file("mine.rm3"));
+        ASSERT_EQ(room().Outline.ShapeCount, 1);
+        EXPECT_TRUE(room().Changed);
+    }
+}
+
+// A damaged room opens untitled: Room > Save asks for a name, and the file
+// keeps its bytes.
+TEST_F(RoomPageTest, ADamagedRoomIsNotSavedOverItsFile) {
+    chosenFile = file("damaged.rm3");
+    // Two good shapes announced as -5.
+    const QByteArray damaged = "0\r\n0\r\n1\r\n-5\r\n2\r\n0\r\n1\r\n2\r\n0\r\n0\r\n100\r\n0\r\n";
+    {
+        QFile f(chosenFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    form->findChild<QAction*>("RoomOpenButton")->trigger();
+    EXPECT_EQ(errors, QStringList{"Room file " + chosenFile +
+                                  " is damaged at line 4! \"-5\" is not a count from 0 to 128. "
+                                  "Only what it holds whole before that line is kept." +
+                                  kUntitled});
+    EXPECT_EQ(room().Outline.ShapeCount, 0);
+    chosenFile.clear(); // the save dialog is cancelled
+    form->findChild<QAction*>("RoomSaveButton")->trigger();
+    EXPECT_EQ(dialogTitles.last(), "Save Room Template");
+    EXPECT_EQ(contents(file("damaged.rm3")), damaged);
 }

@@ -154,6 +154,40 @@ TEST_F(MainFormTest, ALibraryCutShortStartsWithItsMessage) {
     EXPECT_EQ(f.readAll(), cut);
 }
 
+// A library or stock table far larger than any is refused unread: without
+// a library the start ends saying why; without the stock it goes on, and
+// says what a change of stock will do to the file.
+TEST_F(MainFormTest, HugeLibraryFilesAreRefusedSayingWhy) {
+    const QString size = "The file is too large (3221225472 bytes)";
+    for (const char* name : {"Stock.df3", "Plandor.df3"}) {
+        SCOPED_TRACE(name);
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        if (!f.resize(3LL * 1024 * 1024 * 1024))
+            GTEST_SKIP() << "no sparse files here";
+        f.close();
+    }
+    // The stock first: the library is still whole.
+    ASSERT_TRUE(QFile::remove(file("Plandor.df3")));
+    ASSERT_TRUE(QFile::copy(fixture("Plandor.df3"), file("Plandor.df3")));
+    ASSERT_TRUE(create());
+    EXPECT_EQ(errors, QStringList{"Cannot open file " + file("Stock.df3") + " ! " + size +
+                                  ". The stock of every part is taken as 0, and the next change "
+                                  "of stock saves it so."});
+    EXPECT_EQ(app->Library.FindPart("TST", "S30")->Stock, 0);
+    form.reset();
+
+    errors.clear();
+    QFile library(file("Plandor.df3"));
+    ASSERT_TRUE(library.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(library.resize(3LL * 1024 * 1024 * 1024));
+    library.close();
+    EXPECT_FALSE(create());
+    EXPECT_EQ(errors, QStringList{"Cannot load track definition file '" + file("Plandor.df3") +
+                                  "' ! \n\nCannot open file " + file("Plandor.df3") + " ! " + size +
+                                  "\n\nEXIT PLANDOR!"});
+}
+
 TEST_F(MainFormTest, CommandLineDesignIsOpened) {
     ASSERT_TRUE(create(file("design.tr3")));
     EXPECT_TRUE(errors.isEmpty());
@@ -176,7 +210,8 @@ TEST_F(MainFormTest, CommandLineDesignOfUnknownBrandStartsWithoutTheWizard) {
 TEST_F(MainFormTest, QuotedCommandLineIsTakenAsItStands) {
     ASSERT_TRUE(create("\"" + file("design.tr3") + "\""));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], "Cannot open file \"" + file("design.tr3") + "\" !");
+    EXPECT_EQ(errors[0],
+              "Cannot open file \"" + file("design.tr3") + "\" ! No such file or directory");
 }
 
 TEST_F(MainFormTest, DesignCanvasShowsRulerAndTracks) {
@@ -380,23 +415,30 @@ TEST_F(MainFormTest, AfterAWheelScrollTheHoverIsThePartNowUnderThePointer) {
 }
 
 // The room remembered from the last run is damaged: it opens with what can
-// be read of it and says why, at every start until it is mended.
+// be read of it and says why, untitled, so that nothing writes over it.
 TEST_F(MainFormTest, ARememberedDamagedRoomOpensWithItsMessage) {
     const QString room = file("cut.rm3");
     QFile f(room);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    // Offsets, two shapes announced; the file ends in the first one's second point.
-    f.write("3\r\n4\r\n1\r\n2\r\n2\r\n0\r\n1\r\n3\r\n10\r\n20\r\n30\r\n");
+    // Offsets, two shapes announced; the file ends in the second one's first point.
+    const QByteArray cut =
+        "3\r\n4\r\n1\r\n2\r\n2\r\n0\r\n1\r\n1\r\n10\r\n20\r\n2\r\n0\r\n1\r\n3\r\n30\r\n";
+    f.write(cut);
     f.close();
     writeSettings({"FreshInstall=0", "WizardStartup=0", "Room=" + room});
     ASSERT_TRUE(create());
     EXPECT_EQ(errors, QStringList{"Room file " + room +
-                                  " ends early! The rest of the room outline is left out."});
+                                  " ends early! Only what it holds whole is kept. The room "
+                                  "opens as untitled.rm3: Save asks for a name, so the file "
+                                  "stays as it is."});
     const C_ROOM& roomView = app->RoomView;
-    EXPECT_EQ(roomView.RoomFileName, room);
+    EXPECT_EQ(roomView.RoomFileName, "untitled.rm3");
     ASSERT_EQ(roomView.Outline.ShapeCount, 1);
     EXPECT_EQ(roomView.Outline.ShapeList[0].PointCount, 1);
     EXPECT_EQ(roomView.OffsetX, 3.0f);
+    form.reset();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), cut);
 }
 
 // Options > Metric changes the unit of the pointer's position at once.
