@@ -55,14 +55,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 namespace {
 
-// What was read can be written and read again, and drawn; every track read
-// starts where a view can draw it.
+// What was read can be written and read again, whole and without a
+// message, and drawn; every track read starts where a view can draw it.
 void roundTrip(C_PLANDOR& view, const QString& output, TCanvas& canvas) {
     if (!view.Design.ActiveBrand)
         view.Design.ActiveBrand = &app->Library.Brands[0];
     view.Design.FileName = output;
-    (void)SaveDesign(view);
-    (void)LoadDesign(view, app->Library);
+    if (!SaveDesign(view).isEmpty())
+        return; // the disk is full: nothing to read back
+    const int sections = view.Design.SectionCount();
+    const int shapes = view.Sketch.ShapeCount;
+    if (!LoadDesign(view, app->Library).isEmpty() || view.Design.SectionCount() != sections ||
+        view.Sketch.ShapeCount != shapes)
+        __builtin_trap();
     for (const T_TRACK& t : view.Design.Tracks)
         if (t.InUse && !(isDrawableCoordinate(t.X) && isDrawableCoordinate(t.Y)))
             __builtin_trap();
@@ -89,12 +94,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     roundTrip(view, output, canvas);
 
     C_ROOM& room = app->RoomView;
-    room.RoomFileName = input;
-    (void)LoadRoom(room);
+    (void)LoadRoom(room, input);
     drawRoom(room, canvas);
     room.RoomFileName = output;
-    (void)SaveRoom(room);
-    (void)LoadRoom(room);
+    const int shapes = room.Outline.ShapeCount;
+    if (SaveRoom(room).isEmpty() &&
+        (!LoadRoom(room, output).isEmpty() || room.Outline.ShapeCount != shapes))
+        __builtin_trap();
     drawRoom(room, canvas);
     return 0;
 }

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the freehand block reader, then writes and draws
-// what was read, plain and as a part's silkscreen on a section.
+// Feeds arbitrary bytes to the freehand block reader, then writes, reads
+// back and draws what was read, plain and as a part's silkscreen on a
+// section.
 // Seeds: tests/fixtures/views
 #include "common/canvas.h"
 #include "files/freehand_block.h"
@@ -30,6 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ReadFreehandBlock(*part.Silkscreen, reader);
     ValueLineWriter writer;
     WriteFreehandBlock(*part.Silkscreen, writer);
+    // What was read is written so that it reads back whole, without a message.
+    ValueLineReader again(writer.data());
+    auto copy = std::make_unique<F_FREEHAND>();
+    if (!ReadFreehandBlock(*copy, again).isEmpty() || again.stopped() ||
+        copy->ShapeCount != part.Silkscreen->ShapeCount)
+        __builtin_trap();
+    again.expectEnd();
+    if (again.stopped())
+        __builtin_trap();
 
     static TCanvas canvas(64, 64);
     P_RENDER R;

@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the stock table reader over a small library.
+// Feeds arbitrary bytes to the stock table reader over a small library; the
+// table written afterwards reads back the same, without a message.
 // Seeds: tests/fixtures/views tests/fixtures/model
 #include "files/library_file.h"
 #include "files/value_lines.h"
@@ -18,5 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ReadStock(*sample.lib, reader);
     ValueLineWriter writer;
     WriteStock(*sample.lib, writer);
+    // The table written reads back without a message, every stock the same.
+    SampleLibrary copy;
+    L_BRAND* copyOther = copy.lib->AddBrand();
+    copyOther->Code = "OTH";
+    *copyOther->AddPart() = *copy.s30;
+    ValueLineReader again(writer.data());
+    if (!ReadStock(*copy.lib, again).isEmpty())
+        __builtin_trap();
+    ValueLineWriter rewritten;
+    WriteStock(*copy.lib, rewritten);
+    if (rewritten.data() != writer.data())
+        __builtin_trap();
     return 0;
 }
