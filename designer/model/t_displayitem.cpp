@@ -227,7 +227,12 @@ double T_DISPLAYITEM::Widened(double pixels, int margin) {
 }
 
 double T_DISPLAYITEM::ScreenReach(float scale, const TCanvas* measure) const {
-    return Widened(Reach() * std::fabs(scale), Margin(measure));
+    return ScreenReach(scale, Margin(measure));
+}
+
+double T_DISPLAYITEM::ScreenReach(float scale, int margin) const {
+    const double reach = Reach();
+    return reach < 0 ? -1.0 : Widened(reach * std::fabs(scale), margin);
 }
 
 namespace {

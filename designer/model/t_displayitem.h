@@ -83,6 +83,8 @@ struct T_DISPLAYITEM {
     // Reach() on screen at the scale, widened by Margin(); negative when
     // either is unknown.
     double ScreenReach(float scale, const TCanvas* measure = nullptr) const;
+    // The same with the margin worked out already.
+    double ScreenReach(float scale, int margin) const;
     // Pixels widened by a margin; negative when either is unknown.
     static double Widened(double pixels, int margin);
 

@@ -46,7 +46,7 @@ void chainTrack(const P_RENDER& R, const T_TRACK& track, int count, ItemAt itemA
             reachPart = item.Section->Part;
             boundHand = hand;
             margin = item.Margin(R.Canvas);
-            reach = float(T_DISPLAYITEM::Widened(item.Reach() * std::fabs(R.Scale), margin));
+            reach = float(item.ScreenReach(R.Scale, margin));
             bound = item.Extent();
         }
         item.PlacedReach = reach;
