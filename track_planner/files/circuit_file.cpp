@@ -404,9 +404,9 @@ QString LoadFromFile(const QString& path, TCircuit& circuit, CircuitFileSide& si
     if (!fresh.TemplateFile.isEmpty()) {
         const QString name = fileNameOnly(fresh.TemplateFile);
         const QString local = QDir::current().filePath(name);
-        if (QFileInfo(fresh.TemplateFile).isFile()) {
+        if (QFileInfo(fresh.TemplateFile).exists()) {
             newSide.TemplateToLoad = fresh.TemplateFile;
-        } else if (!name.isEmpty() && QFileInfo(local).isFile()) {
+        } else if (!name.isEmpty() && QFileInfo(local).exists()) {
             newSide.TemplateToLoad = local;
         } else {
             InfoMessage m;

@@ -84,14 +84,21 @@ bool tooLarge(QSize size, QImage::Format format) {
 
 } // namespace
 
-QString ReadTemplatePicture(const QString& path, int language, QImage& picture) {
+QString ReadTemplatePicture(const QString& path, int language, QImage& picture, TemplateLeft left) {
     const QString shown = QDir::toNativeSeparators(path);
-    const QString unreadable = OwnTextIn(language, OwnText::TemplateUnreadable).arg(shown);
+    const QString leftText =
+        OwnTextIn(language, left == TemplateLeft::None ? OwnText::TemplateLeftNone
+                                                       : OwnText::TemplateLeftPrevious);
+    const QString unreadable =
+        OwnTextIn(language, OwnText::TemplateUnreadable).arg(shown, leftText);
     // A pipe or a device would block the reader or never end; the picture
     // is read from the descriptor judged here.
     UserFile opened = UserFile::open(path, TemplateFileLimit());
     if (opened.failure() == UserFile::Failure::TooLarge)
-        return OwnTextIn(language, OwnText::TemplateFileTooLarge).arg(shown).arg(opened.size());
+        return OwnTextIn(language, OwnText::TemplateFileTooLarge)
+            .arg(shown)
+            .arg(opened.size())
+            .arg(leftText);
     if (!opened.isOpen())
         return unreadable;
     QFile& file = opened.file();
@@ -108,7 +115,8 @@ QString ReadTemplatePicture(const QString& path, int language, QImage& picture) 
         return OwnTextIn(language, OwnText::TemplateTooLarge)
             .arg(shown)
             .arg(size.width())
-            .arg(size.height());
+            .arg(size.height())
+            .arg(leftText);
     if (bitmap.fileBytes > file.size())
         return unreadable;
     QImage read;

@@ -104,19 +104,18 @@ Pair pairOf(OwnText text) {
         return {"El archivo de stock \"%1\" es demasiado grande (%2 bytes); no se ha leído.",
                 "The stock file \"%1\" is too large (%2 bytes); it was not read."};
     case OwnText::TemplateUnreadable:
-        return {"No se pudo leer la plantilla \"%1\"; el circuito se muestra sin ella.",
-                "The template picture \"%1\" could not be read; the circuit is shown without "
-                "it."};
+        return {"No se pudo leer la plantilla \"%1\"; %2",
+                "The template picture \"%1\" could not be read; %2"};
     case OwnText::TemplateTooLarge:
-        return {"La plantilla \"%1\" es demasiado grande para mostrarla (%2 x %3 píxeles); el "
-                "circuito se muestra sin ella.",
-                "The template picture \"%1\" is too large to show (%2 x %3 pixels); the circuit "
-                "is shown without it."};
+        return {"La plantilla \"%1\" es demasiado grande para mostrarla (%2 x %3 píxeles); %4",
+                "The template picture \"%1\" is too large to show (%2 x %3 pixels); %4"};
     case OwnText::TemplateFileTooLarge:
-        return {"La plantilla \"%1\" es demasiado grande (%2 bytes); el circuito se muestra sin "
-                "ella.",
-                "The template picture \"%1\" is too large (%2 bytes); the circuit is shown "
-                "without it."};
+        return {"La plantilla \"%1\" es demasiado grande (%2 bytes); %3",
+                "The template picture \"%1\" is too large (%2 bytes); %3"};
+    case OwnText::TemplateLeftNone:
+        return {"el circuito se muestra sin ella.", "the circuit is shown without it."};
+    case OwnText::TemplateLeftPrevious:
+        return {"se sigue mostrando la plantilla anterior.", "the template shown before stays."};
     }
     return {"", ""};
 }

@@ -49,10 +49,13 @@ enum class OwnText {
     StockCannotOpen,
     StockCannotWrite,
     StockTooLarge, // file, bytes
-    // Template pictures
-    TemplateUnreadable,   // file
-    TemplateTooLarge,     // file, width, height
-    TemplateFileTooLarge, // file, bytes
+    // Template pictures, each ending in what is left on screen
+    // (TemplateLeftNone or TemplateLeftPrevious)
+    TemplateUnreadable,   // file, left
+    TemplateTooLarge,     // file, width, height, left
+    TemplateFileTooLarge, // file, bytes, left
+    TemplateLeftNone,
+    TemplateLeftPrevious,
 };
 
 QString OwnTextIn(int language, OwnText text);

@@ -77,7 +77,10 @@ void TVeramoForm::ToolButton5Click() {
 }
 
 bool TVeramoForm::loadTemplatePicture(const QString& path) {
-    const QString error = ReadTemplatePicture(path, Document.Language, Document.TemplateBitmap);
+    // A refused picture leaves the one shown before, and the message says so.
+    const bool shown = !Document.TemplateBitmap.isNull() && Document.Circuit.ShowTemplate;
+    const QString error = ReadTemplatePicture(path, Document.Language, Document.TemplateBitmap,
+                                              shown ? TemplateLeft::Previous : TemplateLeft::None);
     if (!error.isEmpty())
         reportError(error);
     return error.isEmpty();
@@ -87,7 +90,8 @@ void TVeramoForm::OpenTemplate1Click() {
     const QString path = dialogs.chooseTemplateFile();
     if (path.isEmpty())
         return;
-    // A picture that cannot be read changes nothing.
+    // A picture that cannot be read changes nothing: the template shown
+    // before, if any, stays.
     if (!loadTemplatePicture(path))
         return;
     Document.Circuit.TemplateFile = path;

@@ -97,13 +97,16 @@ TEST(TemplatePicture, ReadsEachHeaderAndRefusesWhatCannotBeShown) {
             EXPECT_EQ(picture.size(), c.size);
             continue;
         case TooLarge:
-            EXPECT_EQ(error, OwnTextIn(LangEnglish, OwnText::TemplateTooLarge)
+            EXPECT_EQ(error, QStringLiteral("The template picture \"%1\" is too large to show "
+                                            "(%2 x %3 pixels); the circuit is shown without it.")
                                  .arg(shown)
                                  .arg(c.size.width())
                                  .arg(c.size.height()));
             break;
         case Unreadable:
-            EXPECT_EQ(error, OwnTextIn(LangEnglish, OwnText::TemplateUnreadable).arg(shown));
+            EXPECT_EQ(error, QStringLiteral("The template picture \"%1\" could not be read; "
+                                            "the circuit is shown without it.")
+                                 .arg(shown));
             break;
         }
         EXPECT_EQ(picture.size(), QSize(1, 1));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "model/rounding.h"
 #include "model/track_list.h"
@@ -17,6 +18,10 @@
 #include "ui/info_form.h"
 #include "ui/save_question.h"
 #include "ui/veramo_form.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // The pixel in the middle of piece i on the drawing.
 inline QPoint pixelOf(const TCircuit& c, int i) {

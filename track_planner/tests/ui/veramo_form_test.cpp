@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QStatusTipEvent>
 
+#include "common/testing/fifo_file.h"
 #include "files/stock/stock_file.h"
 #include "model/rounding.h"
 #include "ui/image_view.h"
@@ -204,32 +205,75 @@ TEST_F(FormTest, ABrokenFileIsReportedAndTheCircuitKept) {
     EXPECT_EQ(doc().Circuit.CircuitName, QStringLiteral("Untitled"));
 }
 
+// A template that is there but is no picture (a file of something else, a
+// folder, a pipe) cannot be read, which is what the message says, rather
+// than that it cannot be found.
 TEST_F(FormTest, ATemplateThatCannotBeReadIsReported) {
     const QString picture = inFolder("plan.bmp");
     QFile bad(picture);
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("not a picture");
     bad.close();
-    // The fixture with this picture as its template, shown.
-    QByteArray bytes = readAll(fixture("one_piece.VMC"));
-    const int templateLine = bytes.indexOf("2000\r") + 5;
-    bytes.replace(templateLine, 5, picture.toUtf8() + "\r\n1\r\n");
-    const QString path = inFolder("with_template.VMC");
-    QFile f(path);
+    const QString folderName = inFolder("folder.bmp");
+    ASSERT_TRUE(QDir().mkdir(folderName));
+    const FifoFile pipe(inFolder("fifo.BMP"), readAll(fixture("one_piece.VMC")));
+    ASSERT_TRUE(pipe.made());
+
+    for (const QString& name : {picture, folderName, pipe.path()}) {
+        SCOPED_TRACE(name.toStdString());
+        // The fixture with this picture as its template, shown.
+        QByteArray bytes = readAll(fixture("one_piece.VMC"));
+        const int templateLine = bytes.indexOf("2000\r") + 5;
+        bytes.replace(templateLine, 5, name.toUtf8() + "\r\n1\r\n");
+        const QString path = inFolder("with_template.VMC");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+
+        messages.clear();
+        openPath = path;
+        form->FileOpen1Execute();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], QStringLiteral("The template picture \"%1\" could not be read; the "
+                                              "circuit is shown without it.")
+                                   .arg(name));
+        EXPECT_TRUE(doc().TemplateBitmap.isNull());
+        EXPECT_EQ(doc().Circuit.Count(), 1);
+        EXPECT_EQ(form->Image1->size(), QSize(600, 400));
+        // Nothing is shown, and Show Template does not say otherwise.
+        EXPECT_EQ(doc().Circuit.ShowTemplate, 0);
+        EXPECT_FALSE(form->control(QStringLiteral("ToolButton42"))->isChecked());
+    }
+}
+
+// Open Template with a picture that cannot be read keeps the template shown
+// before, as its message says.
+TEST_F(FormTest, AFailedOpenTemplateKeepsTheTemplateShownBefore) {
+    const QString good = inFolder("good.png");
+    QImage before(30, 20, QImage::Format_RGB32);
+    before.fill(Qt::red);
+    ASSERT_TRUE(before.save(good));
+    const QString bad = inFolder("bad.png");
+    QFile f(bad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    f.write("not a picture");
     f.close();
 
-    openPath = path;
-    form->FileOpen1Execute();
+    QString chosen = good;
+    form->dialogs.chooseTemplateFile = [&] { return chosen; };
+    form->control(QStringLiteral("OpenTemplate1"))->trigger();
+    ASSERT_EQ(doc().TemplateBitmap.size(), QSize(30, 20));
+    chosen = bad;
+    doc().Language = LangSpanish;
+    form->control(QStringLiteral("OpenTemplate1"))->trigger();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("plan.bmp")));
-    EXPECT_TRUE(doc().TemplateBitmap.isNull());
-    EXPECT_EQ(doc().Circuit.Count(), 1);
-    EXPECT_EQ(form->Image1->size(), QSize(600, 400));
-    // Nothing is shown, and Show Template does not say otherwise.
-    EXPECT_EQ(doc().Circuit.ShowTemplate, 0);
-    EXPECT_FALSE(form->control(QStringLiteral("ToolButton42"))->isChecked());
+    EXPECT_EQ(messages[0], QString::fromUtf8("No se pudo leer la plantilla \"%1\"; se sigue "
+                                             "mostrando la plantilla anterior.")
+                               .arg(bad));
+    EXPECT_EQ(doc().TemplateBitmap.size(), QSize(30, 20));
+    EXPECT_EQ(doc().Circuit.TemplateFile, good);
+    EXPECT_EQ(doc().Circuit.ShowTemplate, 1);
 }
 
 // A bitmap whose header promises more than can be shown is refused as too
