@@ -1,6 +1,5 @@
 #include "platform/raw_port.h"
 
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -24,10 +23,14 @@ void blockOf(quint16 address, quint16* first, int* count) {
     }
 }
 
+int blockLength(quint16 first) {
+    return first == 0x201 ? 1 : 3;
+}
+
 std::atomic<quint64> g_nextSerial{1};
 
 // The blocks this thread has been granted, by port; a few suffice (one port
-// has two blocks).
+// has two blocks). A note pushed out only costs one more grant.
 struct ThreadGrant {
     quint64 serial = 0;
     quint16 first = 0;
@@ -35,23 +38,67 @@ struct ThreadGrant {
 thread_local std::array<ThreadGrant, 4> t_grants{};
 thread_local size_t t_nextGrant = 0;
 
+class KernelPortAccess : public RawPortAccess {
+public:
+    int permit(quint16 first, int count, bool on) override {
+#ifdef XLQ_RAW_PORTS
+        return ioperm(first, count, on ? 1 : 0);
+#else
+        Q_UNUSED(first)
+        Q_UNUSED(count)
+        Q_UNUSED(on)
+        errno = ENOSYS;
+        return -1;
+#endif
+    }
+    quint8 in(quint16 address) override {
+#ifdef XLQ_RAW_PORTS
+        return inb(address);
+#else
+        Q_UNUSED(address)
+        return 0xFF;
+#endif
+    }
+    void out(quint16 address, quint8 value) override {
+#ifdef XLQ_RAW_PORTS
+        outb(value, address);
+#else
+        Q_UNUSED(address)
+        Q_UNUSED(value)
+#endif
+    }
+};
+
 } // namespace
 
-RawPort::RawPort(quint16 base) : m_serial(g_nextSerial.fetch_add(1)), m_base(base) {
+RawPortAccess& kernelPortAccess() {
+    static KernelPortAccess access;
+    return access;
+}
+
+RawPort::RawPort(quint16 base, RawPortAccess& access)
+    : m_access(access), m_serial(g_nextSerial.fetch_add(1)), m_base(base) {
     quint16 first = 0;
     int count = 0;
     blockOf(base, &first, &count);
     m_allowed = {first, quint16(0x201)};
 }
 
-std::unique_ptr<RawPort> RawPort::open(quint16 parallelBase, QString* error) {
-#ifdef XLQ_RAW_PORTS
+std::unique_ptr<RawPort> RawPort::open(quint16 parallelBase, QString* error,
+                                       RawPortAccess* access) {
+#ifndef XLQ_RAW_PORTS
+    if (!access) {
+        if (error)
+            *error = QStringLiteral("raw port access exists on x86 only");
+        return nullptr;
+    }
+#endif
     if (parallelBase == 0) {
         if (error)
             *error = QStringLiteral("raw port access needs a port address");
         return nullptr;
     }
-    std::unique_ptr<RawPort> port(new RawPort(parallelBase));
+    std::unique_ptr<RawPort> port(new RawPort(parallelBase, access ? *access : kernelPortAccess()));
     if (!port->grant(parallelBase)) {
         if (error)
             *error = QStringLiteral("raw port access to 0x%1 refused (needs CAP_SYS_RAWIO): %2")
@@ -61,50 +108,40 @@ std::unique_ptr<RawPort> RawPort::open(quint16 parallelBase, QString* error) {
     }
     // Release the control lines high so that sensors on them can pull them.
     if (parallelBase != 0x201)
-        outb(0x04, parallelBase + 2);
+        port->m_access.out(quint16(parallelBase + 2), 0x04);
     return port;
-#else
-    Q_UNUSED(parallelBase)
-    if (error)
-        *error = QStringLiteral("raw port access exists on x86 only");
-    return nullptr;
-#endif
 }
 
 RawPort::~RawPort() {
-#ifdef XLQ_RAW_PORTS
     // Only this thread's grants can be taken back; another thread's end
     // with that thread.
-    for (const auto& [thread, first] : m_granted)
-        if (thread == std::this_thread::get_id())
-            ioperm(first, first == 0x201 ? 1 : 3, 0);
-#endif
+    for (ThreadGrant& g : t_grants) {
+        if (g.serial == m_serial) {
+            m_access.permit(g.first, blockLength(g.first), false);
+            g = {};
+        }
+    }
+}
+
+void RawPort::prepareThread() {
+    for (quint16 first : m_allowed)
+        grant(first);
 }
 
 bool RawPort::grant(quint16 address) {
-#ifdef XLQ_RAW_PORTS
     if (address == 0)
         return false;
     quint16 first = 0;
     int count = 0;
     blockOf(address, &first, &count);
-    if (address - first >= count || !m_allowed.count(first))
+    if (address - first >= count || (first != m_allowed[0] && first != m_allowed[1]))
         return false; // not a register of ours
     if (grantedHere(first))
         return true;
-    const std::lock_guard lock(m_grantMutex);
-    const auto key = std::make_pair(std::this_thread::get_id(), first);
-    if (!m_granted.count(key)) {
-        if (ioperm(first, count, 1) != 0)
-            return false;
-        m_granted.insert(key);
-    }
+    if (m_access.permit(first, count, true) != 0)
+        return false;
     noteGrantedHere(first);
     return true;
-#else
-    Q_UNUSED(address)
-    return false;
-#endif
 }
 
 bool RawPort::grantedHere(quint16 first) const {
@@ -120,21 +157,12 @@ void RawPort::noteGrantedHere(quint16 first) const {
 }
 
 quint8 RawPort::in8(quint16 address) {
-#ifdef XLQ_RAW_PORTS
-    if (grant(address))
-        return inb(address);
-#endif
-    Q_UNUSED(address)
-    return 0xFF;
+    return grant(address) ? m_access.in(address) : quint8(0xFF);
 }
 
 void RawPort::out8(quint16 address, quint8 value) {
-#ifdef XLQ_RAW_PORTS
     if (grant(address))
-        outb(value, address);
-#endif
-    Q_UNUSED(address)
-    Q_UNUSED(value)
+        m_access.out(address, value);
 }
 
 QString RawPort::description() const {
