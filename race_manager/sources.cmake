@@ -100,6 +100,7 @@ set(SOURCES_tests_language
 set(SOURCES_tests_platform
   tests/platform/port_backend_test.cpp
   tests/platform/raw_port_test.cpp
+  tests/platform/sensor_schedule_test.cpp
   tests/platform/simulated_track_test.cpp
 )
 
@@ -152,8 +153,6 @@ set(SOURCES_tests_ui
   tests/ui/settings/settings_dialog_test.cpp
   tests/ui/sim/side_placement_test.cpp
   tests/ui/sim/sim_track_window_test.cpp
-)
-
 )
 
 set(SOURCES_timing

@@ -38,44 +38,45 @@ void SensorSchedule::publish(Table& table) {
     const int next = 1 - m_current.load(std::memory_order_relaxed);
     Slot& slot = m_slots[next];
     const quint64 seq = slot.seq.load(std::memory_order_relaxed);
+    // Each value is stored with release: a reader that reads one of them
+    // also sees the odd sequence number stored before it, and reads again.
+    // (No fences: on x86 these are plain stores all the same.)
+    constexpr auto release = std::memory_order_release;
     slot.seq.store(seq + 1, std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_release);
-    slot.refreshAt.store(refreshAt, std::memory_order_relaxed);
-    slot.go.store(table.go, std::memory_order_relaxed);
+    slot.refreshAt.store(refreshAt, release);
+    slot.horizon.store(horizon, release);
+    slot.go.store(table.go, release);
     for (int lane = 1; lane <= Lanes; ++lane) {
         const auto& spans = table.spans[lane];
-        slot.count[lane].store(int(spans.size()), std::memory_order_relaxed);
+        slot.count[lane].store(int(spans.size()), release);
         for (size_t i = 0; i < spans.size(); ++i) {
-            slot.ends[lane][2 * i].store(spans[i].from, std::memory_order_relaxed);
-            slot.ends[lane][2 * i + 1].store(spans[i].to, std::memory_order_relaxed);
+            slot.ends[lane][2 * i].store(spans[i].from, release);
+            slot.ends[lane][2 * i + 1].store(spans[i].to, release);
         }
     }
     slot.seq.store(seq + 2, std::memory_order_release);
     m_current.store(next, std::memory_order_release);
 }
 
-SensorSchedule::Reading SensorSchedule::read(qint64 t) const {
-    for (;;) {
-        const Slot& slot = m_slots[m_current.load(std::memory_order_acquire)];
-        const quint64 seq = slot.seq.load(std::memory_order_acquire);
-        if (seq & 1)
-            continue; // switched and being refilled: the other one is in force now
-        Reading r;
-        r.refreshAt = slot.refreshAt.load(std::memory_order_relaxed);
-        r.go = slot.go.load(std::memory_order_relaxed);
-        for (int lane = 1; lane <= Lanes; ++lane) {
-            const int n = std::clamp(slot.count[lane].load(std::memory_order_relaxed), 0, MaxSpans);
-            for (int i = 0; i < n; ++i) {
-                if (slot.ends[lane][2 * i].load(std::memory_order_relaxed) > t)
-                    break;
-                if (t < slot.ends[lane][2 * i + 1].load(std::memory_order_relaxed)) {
-                    r.active |= quint8(1u << (lane - 1));
-                    break;
-                }
+// The writer may be rewriting the slot meanwhile: the caller checks its
+// sequence number afterwards and throws a torn reading away. Each value is
+// loaded with acquire, so that the check comes after all of them.
+SensorSchedule::Reading SensorSchedule::readSlot(const Slot& slot, qint64 t) {
+    constexpr auto acquire = std::memory_order_acquire;
+    Reading r;
+    r.refreshAt = slot.refreshAt.load(acquire);
+    r.go = slot.go.load(acquire);
+    r.known = t < slot.horizon.load(acquire);
+    for (int lane = 1; lane <= Lanes; ++lane) {
+        const int n = std::clamp(slot.count[lane].load(acquire), 0, MaxSpans);
+        for (int i = 0; i < n; ++i) {
+            if (slot.ends[lane][2 * i].load(acquire) > t)
+                break;
+            if (t < slot.ends[lane][2 * i + 1].load(acquire)) {
+                r.active |= quint8(1u << (lane - 1));
+                break;
             }
         }
-        std::atomic_thread_fence(std::memory_order_acquire);
-        if (slot.seq.load(std::memory_order_relaxed) == seq)
-            return r;
     }
+    return r;
 }
