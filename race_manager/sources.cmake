@@ -124,7 +124,9 @@ set(SOURCES_tests_sound
 )
 
 set(SOURCES_tests_timing
+  tests/timing/hand_over_test.cpp
   tests/timing/input_decoding_test.cpp
+  tests/timing/interruptions_test.cpp
   tests/timing/outputs_test.cpp
   tests/timing/poll_thread_test.cpp
   tests/timing/sampled_crossings_test.cpp
@@ -155,6 +157,11 @@ set(SOURCES_tests_ui
   tests/ui/sim/sim_track_window_test.cpp
 )
 
+set(SOURCES_testsupport
+  testsupport/track_setup.cpp
+  testsupport/track_setup.h
+)
+
 set(SOURCES_timing
   timing/lane_data.cpp
   timing/lane_data.h
@@ -172,6 +179,8 @@ set(SOURCES_timing
   timing/time_text.cpp
   timing/time_text.h
   timing/timing_host.h
+  timing/timing_interruptions.cpp
+  timing/timing_interruptions.h
   timing/timing_session.cpp
   timing/timing_session.h
   timing/timing_settings.h

@@ -25,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/simulated_track.h"
 #include "race/session/race_session.h"
+#include "testsupport/track_setup.h"
 #include "timing/lane_data.h"
 #include "timing/lane_timing.h"
 #include "timing/outputs.h"
@@ -58,10 +59,10 @@ class GapWatch : public PortIO {
 public:
     GapWatch(std::unique_ptr<SimulatedTrack> track, int pulseMs)
         : m_track(std::move(track)), m_pulseNs(qint64(pulseMs) * 1000000) {}
-    quint8 in8(quint16 address) override {
-        if (address == 0x379) // once a read: the status register comes first
-            note(nowNs());
-        return m_track->in8(address);
+    quint8 in8(quint16 address) override { return m_track->in8(address); }
+    std::optional<quint16> readInputWord(bool parallel, quint16 address) override {
+        note(nowNs());
+        return m_track->readInputWord(parallel, address);
     }
     void out8(quint16 address, quint8 value) override { m_track->out8(address, value); }
     QString description() const override { return m_track->description(); }
@@ -143,21 +144,11 @@ int main(int argc, char** argv) {
     GapWatch floorReads(nullptr, 30);
 
     // An eight-lane practice: laps of 0.5 to 1.2 s, exact, sensor reset 0.3 s.
-    TimingSettings& set = t.settings;
-    set.LaneCount = kLanes;
-    set.RaceLength = 1000000;
-    set.TimeLimited = 0;
-    set.ResetDelayMs = 300;
-    set.FalseStartDelayMs = 3000;
-    set.ProgressMax = 100;
-    set.PortIsParallel = 1;
-    set.PortAddress = 0x378;
-    set.OutputPort = 0x378;
-    set.MultipleSignals = false;
-    SetOutputSettings(t);
+    setUpParallelTrack(t, {.lanes = kLanes, .resetDelayMs = 300});
     for (int lane = 1; lane <= kLanes; ++lane)
         sim->setLapTimeMs(lane, 500 + 100 * (lane - 1));
     sim->setJitterMs(0);
+    sim->setKeepLogs(true); // the crossings made are the truth the stamps are held against
 
     // The window thread stalls inside the track's lock when asked to: the
     // drivers' signal is sampled under it.
@@ -185,12 +176,7 @@ int main(int argc, char** argv) {
     }
 
     // The practice starts as the start dialog's OK starts it.
-    for (int lane = 1; lane <= kLanes; ++lane) {
-        t.InitLaneForSession(lane);
-        ResetL(t, lane);
-        t.Lanes[lane].Driver = quint8(lane);
-        t.Lanes[lane].Finished = 0;
-    }
+    giveLanesDrivers(t, kLanes);
     sim->resetCars();
     sim->clearLogs();
     t.IsRace = 0;

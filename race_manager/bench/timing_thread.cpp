@@ -20,6 +20,7 @@
 
 #include "platform/clock.h"
 #include "platform/simulated_track.h"
+#include "testsupport/track_setup.h"
 #include "timing/lane_data.h"
 #include "timing/lane_timing.h"
 #include "timing/outputs.h"
@@ -128,10 +129,10 @@ public:
         reads.reserve(1 << 16);
     }
     SimulatedTrack& track() { return *m_track; }
-    quint8 in8(quint16 address) override {
-        if ((address & 3) == 1)
-            reads.push_back(m_clock.nowMs());
-        return m_track->in8(address);
+    quint8 in8(quint16 address) override { return m_track->in8(address); }
+    std::optional<quint16> readInputWord(bool parallel, quint16 address) override {
+        reads.push_back(m_clock.nowMs());
+        return m_track->readInputWord(parallel, address);
     }
     void out8(quint16 address, quint8 value) override { m_track->out8(address, value); }
     QString description() const override { return m_track->description(); }
@@ -183,14 +184,7 @@ void BM_CrossingStamps(benchmark::State& state) {
     const Scenario scenario = Scenario(state.range(0));
     const int runMs = int(state.range(1));
     TimingSession t;
-    t.settings.LaneCount = 8;
-    t.settings.RaceLength = 1000000;
-    t.settings.ResetDelayMs = 200;
-    t.settings.FalseStartDelayMs = 5000;
-    t.settings.PortIsParallel = 1;
-    t.settings.PortAddress = 0x378;
-    t.settings.OutputPort = 0x378;
-    SetOutputSettings(t);
+    setUpParallelTrack(t, {.lanes = 8, .resetDelayMs = 200});
     auto owned =
         std::make_unique<LoggedPort>(std::make_unique<SimulatedTrack>(t.clock()), t.clock());
     LoggedPort* logged = owned.get();
@@ -200,11 +194,7 @@ void BM_CrossingStamps(benchmark::State& state) {
         sim->setCarStopped(lane, true);
     sim->setGridGapMs(1000);
     sim->resetCars();
-    for (int lane = 1; lane <= MaxLanes; ++lane) {
-        t.InitLaneForSession(lane);
-        t.Lanes[lane].Driver = quint8(lane);
-        t.Lanes[lane].Finished = 0;
-    }
+    giveLanesDrivers(t, MaxLanes);
     // Lane k every 400 + 12k ms (412 to 496 ms).
     const qint64 origin = t.clock().nowMs() + 200;
     std::vector<std::vector<qint64>> truth(MaxLanes + 1);
@@ -286,9 +276,7 @@ BENCHMARK(BM_CrossingStamps)
 // No window at all: the polling thread's own processor use while timing.
 void BM_PollThreadIdleUi(benchmark::State& state) {
     TimingSession t;
-    t.settings.LaneCount = 8;
-    t.settings.PortIsParallel = 1;
-    t.settings.PortAddress = 0x378;
+    setUpParallelTrack(t, {.lanes = 8});
     t.setPort(std::make_unique<SimulatedTrack>(t.clock()));
     xPollPortThread& thread = t.PollPortThread();
     for (auto _ : state) {

@@ -36,11 +36,9 @@ QString SimulatedTrack::description() const {
 // The polling thread's path: the sensors come from the published schedule,
 // without the lock. When the schedule is due for renewal (or the drivers'
 // signal changed) and nobody holds the lock, this read renews it; when a
-// window holds the lock, the schedule in force still reaches far enough.
-quint8 SimulatedTrack::in8(quint16 address) {
-    // One look at the clock per read: every lane of a register is sampled at
-    // the same moment.
-    const qint64 t = now();
+// window holds the lock, the schedule in force still reaches far enough,
+// up to its horizon.
+SensorSchedule::Reading SimulatedTrack::sensorsAt(qint64 t) {
     SensorSchedule::Reading r = m_schedule.read(t);
     const bool goChanged = r.go != goSignal();
     if ((goChanged || t >= r.refreshAt) && m_lock.try_lock()) {
@@ -54,27 +52,51 @@ quint8 SimulatedTrack::in8(quint16 address) {
         m_lock.unlock();
         r = m_schedule.read(t);
     }
+    if (!r.known)
+        m_readsPastHorizon.fetch_add(1, std::memory_order_relaxed);
+    return r;
+}
+
+quint8 SimulatedTrack::registerAt(quint16 address, quint8 active) const {
     if ((address & ~0x7) == 0x200)
-        return address == 0x201 ? gamePort(r.active) : 0xFF;
+        return address == 0x201 ? gamePort(active) : 0xFF;
     if (address == 0)
         return 0xFF; // no port configured
     switch (address & 3) {
     case 0:
         return m_data.load();
     case 1:
-        return statusRegister(r.active);
+        return statusRegister(active);
     case 2:
-        return controlRegister(r.active);
+        return controlRegister(active);
     default:
         return 0xFF;
     }
+}
+
+quint8 SimulatedTrack::in8(quint16 address) {
+    if ((address & 3) == 0 && (address & ~0x7) != 0x200)
+        return registerAt(address, 0); // the data register needs no sensors
+    return registerAt(address, sensorsAt(now()).active);
+}
+
+// Every lane of the word at one moment, from one reading of the schedule.
+std::optional<quint16> SimulatedTrack::readInputWord(bool parallel, quint16 address) {
+    const SensorSchedule::Reading r = sensorsAt(now());
+    if (!r.known)
+        return std::nullopt;
+    if (!parallel)
+        return registerAt(address, r.active);
+    return quint16(registerAt(quint16(address + 1), r.active) |
+                   (registerAt(quint16(address + 2), r.active) << 8));
 }
 
 void SimulatedTrack::out8(quint16 address, quint8 value) {
     const Lock lock(m_lock);
     const qint64 t = now();
     advanceTo(t);
-    m_writes.push_back({t, address, value});
+    if (m_keepLogs)
+        m_writes.push_back({t, address, value});
     if (address == 0 || (address & ~0x7) == 0x200 || (address & 3) != 0)
         return;
     if (m_data.exchange(value) != value)
@@ -219,7 +241,8 @@ void SimulatedTrack::jumpStart(int lane) {
     advanceTo(t);
     Car& car = m_cars[lane];
     car.position = 0; // its nose just over the sensor
-    m_crossings.push_back({t, lane, true});
+    if (m_keepLogs)
+        m_crossings.push_back({t, lane, true});
     changed();
 }
 
@@ -332,7 +355,8 @@ void SimulatedTrack::drive(int lane, qint64 from, qint64 to) {
         car.lapNumber += 1;
         car.currentLapMs = lapLengthMs(lane, car.lapNumber);
         car.passes += 1;
-        m_crossings.push_back({t, lane, false});
+        if (m_keepLogs)
+            m_crossings.push_back({t, lane, false});
     }
 }
 
@@ -397,7 +421,8 @@ void SimulatedTrack::addPulse(qint64 atMs, int lane, int lengthMs) {
     const qint64 t = m_updatedTo;
     std::erase_if(pulses, [t](const Pulse& p) { return p.to < t - 60000; });
     pulses.push_back({atMs, atMs + lengthMs});
-    m_crossings.push_back({atMs, lane, false});
+    if (m_keepLogs)
+        m_crossings.push_back({atMs, lane, false});
     changed();
 }
 
@@ -444,6 +469,14 @@ const std::vector<SimulatedTrack::Crossing>& SimulatedTrack::crossings() {
     const Lock lock(m_lock);
     advanceTo(now());
     return m_crossings;
+}
+
+void SimulatedTrack::setKeepLogs(bool keep) {
+    const Lock lock(m_lock);
+    advanceTo(now()); // what was driven before counts as before
+    m_keepLogs = keep;
+    if (!keep)
+        clearLogs();
 }
 
 void SimulatedTrack::clearLogs() {

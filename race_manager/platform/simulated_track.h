@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/port_io.h"
@@ -38,9 +39,14 @@ public:
     // clock: the clock to follow (the caller keeps it).
     explicit SimulatedTrack(Clock& clock);
 
+    // A sensor register read past the schedule's horizon (a window has held
+    // the track's lock that long) reads idle; readInputWord says it cannot
+    // tell instead, and both count it.
     quint8 in8(quint16 address) override;
+    std::optional<quint16> readInputWord(bool parallel, quint16 address) override;
     void out8(quint16 address, quint8 value) override;
     QString description() const override;
+    quint64 readsPastHorizon() const { return m_readsPastHorizon.load(); }
 
     // --- Wiring -----------------------------------------------------------
     // One power output per lane (bit k-1 powers lane k) or one common output
@@ -125,6 +131,9 @@ public:
     void setOnChange(std::function<void()> changed);
 
     // --- Logs -------------------------------------------------------------
+    // What the track did, kept only when asked (tests and the bench tools):
+    // a program running for days would grow them without end.
+    void setKeepLogs(bool keep);
     struct Crossing {
         qint64 atMs; // the moment the sensor went active
         int lane;
@@ -163,6 +172,10 @@ private:
     };
 
     qint64 now() const;
+    // The sensors at t from the schedule, renewing it first when it is due
+    // and nobody holds the lock.
+    SensorSchedule::Reading sensorsAt(qint64 t);
+    quint8 registerAt(quint16 address, quint8 active) const;
     bool driving(int lane) const;
     bool sensorAt(int lane, qint64 t) const;
     bool pulseActive(int lane, qint64 t) const;
@@ -185,8 +198,10 @@ private:
     qint64 m_updatedTo;
     std::array<Car, 9> m_cars{};
     std::array<std::vector<Pulse>, 9> m_pulses{};
+    bool m_keepLogs = false;
     std::vector<Crossing> m_crossings;
     std::vector<Write> m_writes;
+    std::atomic<quint64> m_readsPastHorizon{0};
     std::function<bool()> m_go;
     std::function<void()> m_onChange;
     SensorSchedule m_schedule;

@@ -73,14 +73,6 @@ void takeCrossing(TimingSession& s, int lane, qint64 now) {
 
 } // namespace
 
-quint16 ReadInputWord(PortIO& port, bool parallel, quint16 address) {
-    if (!parallel)
-        return port.in8(address);
-    const quint8 status = port.in8(quint16(address + 1));
-    const quint8 control = port.in8(quint16(address + 2));
-    return quint16(status | (control << 8));
-}
-
 void DecodeLaneInputs(TimingSession& s, quint16 word) {
     if (s.settings.PortIsParallel)
         decodeParallel(s, word);
@@ -89,8 +81,10 @@ void DecodeLaneInputs(TimingSession& s, quint16 word) {
 }
 
 void ReadLaneInputs(TimingSession& s) {
-    DecodeLaneInputs(
-        s, ReadInputWord(s.port(), s.settings.PortIsParallel != 0, s.settings.PortAddress));
+    const auto word =
+        s.port().readInputWord(s.settings.PortIsParallel != 0, s.settings.PortAddress);
+    if (word)
+        DecodeLaneInputs(s, *word);
 }
 
 void PollAt(TimingSession& s, qint64 now) {
@@ -163,6 +157,7 @@ void Poll(TimingSession& s) {
     xPollPortThread& thread = s.PollPortThread();
     for (const InputSample& sample : thread.takeSamples())
         PollSample(s, sample);
+    TakeReadGaps(s);
     const qint64 now = s.SessionTime();
     catchUp(s, now);
     PollAt(s, now);

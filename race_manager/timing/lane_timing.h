@@ -3,18 +3,14 @@
 #include <QString>
 #include <QtGlobal>
 
-class PortIO;
 class TimingSession;
 struct InputSample;
-
-// The input word of the port: a parallel port's status register with its
-// control register above it, or the game port's byte.
-quint16 ReadInputWord(PortIO& port, bool parallel, quint16 address);
 
 // Decodes an input word into the lanes' Sensor flags: all eight from a
 // parallel port, lanes 1..4 from the game port.
 void DecodeLaneInputs(TimingSession& s, quint16 word);
-// Reads the port now and decodes what it reads.
+// Reads the port now and decodes what it reads (a port that cannot tell
+// leaves the flags as they are).
 void ReadLaneInputs(TimingSession& s);
 
 // The rules of one sweep at session time `now` on the Sensor flags as they
@@ -27,7 +23,8 @@ void PollAt(TimingSession& s, qint64 now);
 void PollSample(TimingSession& s, const InputSample& sample);
 
 // The sweep on the user-interface thread: every queued sample in order, each
-// at its own stamp, then the rules at the session time now.
+// at its own stamp, then the rules at the session time now; the gaps the
+// polling thread noted go to the session's interruptions.
 void Poll(TimingSession& s);
 
 // One false-start sample, every 100 ms while the start lights run.

@@ -26,7 +26,7 @@ bool before(const timespec& a, const timespec& b) {
 
 } // namespace
 
-xPollPortThread::xPollPortThread(Clock& clock, std::function<quint16()> read,
+xPollPortThread::xPollPortThread(Clock& clock, std::function<std::optional<quint16>()> read,
                                  std::function<void()> sweep, QObject* parent)
     : QObject(parent), m_clock(clock), m_read(std::move(read)), m_sweep(std::move(sweep)),
       m_wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
@@ -41,8 +41,22 @@ xPollPortThread::~xPollPortThread() {
         ::close(m_wakeFd);
 }
 
+void xPollPortThread::setHandOver(std::function<void()> handOver, std::function<void()> prepare) {
+    m_handOver = std::move(handOver);
+    m_prepare = std::move(prepare);
+}
+
 void xPollPortThread::Resume() {
-    m_fresh.store(true); // the first read after a resume is always a sample
+    if (m_state.load() == Running)
+        return;
+    // The thread does not read now: what it reads with is handed over here,
+    // and its store of the state below publishes it to the thread.
+    if (m_handOver)
+        m_handOver();
+    m_fresh.store(true);           // the first read after a resume is always a sample
+    m_lastKnown = m_clock.nowMs(); // a first read held back is a gap too
+    m_refusedSince = std::numeric_limits<qint64>::min();
+    m_resumes.fetch_add(1);
     if (!m_stepped && !m_wakeNotifier && m_wakeFd >= 0) {
         m_wakeNotifier = new QSocketNotifier(m_wakeFd, QSocketNotifier::Read);
         connect(m_wakeNotifier, &QSocketNotifier::activated, this,
@@ -50,8 +64,26 @@ void xPollPortThread::Resume() {
     }
     m_state.store(Running);
     m_state.notify_all();
+    startThread();
+}
+
+void xPollPortThread::startThread() {
     if (!m_stepped && !m_thread.joinable())
         m_thread = std::thread([this] { run(); });
+}
+
+bool xPollPortThread::realTimeGranted() {
+    if (m_stepped)
+        return true;
+    startThread();
+    m_priority.wait(NotAsked); // the thread answers as it starts
+    return m_priority.load() == Granted;
+}
+
+bool xPollPortThread::requestRealTime() {
+    sched_param param{};
+    param.sched_priority = 1;
+    return pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0;
 }
 
 void xPollPortThread::Suspend() {
@@ -60,23 +92,57 @@ void xPollPortThread::Suspend() {
     // progress (a few microseconds), then take what is queued now.
     while (m_reading.load())
         std::this_thread::yield();
+    // The thread reads no more: a full queue that was still refusing is said
+    // now, up to this moment.
+    if (m_refusedSince != std::numeric_limits<qint64>::min()) {
+        m_gaps.put({m_refusedSince, m_clock.nowMs(), GapCause::QueueFull});
+        m_refusedSince = std::numeric_limits<qint64>::min();
+    }
     sweepNow();
 }
 
 bool xPollPortThread::sampleOnce() {
-    const quint16 word = m_read();
+    // Stepped by the caller while suspended: no thread reads, so the caller
+    // reads with the settings as they stand.
+    if (m_stepped && m_handOver && m_state.load(std::memory_order_relaxed) != Running)
+        m_handOver();
+    const std::optional<quint16> word = m_read();
     const qint64 tick = m_clock.nowMs();
     m_reads.fetch_add(1, std::memory_order_relaxed);
-    const bool first = m_fresh.exchange(false);
-    if (!first && word == m_last)
+    if (!word)
+        return false; // the stretch without a reading goes on
+    noteRead(tick);
+    const bool first = m_fresh.load(std::memory_order_relaxed);
+    if (!first && *word == m_last)
         return false;
-    m_last = word;
-    m_ring.put({tick, word});
+    if (!m_ring.put({tick, *word})) {
+        // Not queued: m_last stays, so this level is queued at the first read
+        // with room, and the stretch is said once it is.
+        if (m_refusedSince == std::numeric_limits<qint64>::min())
+            m_refusedSince = tick;
+        return true;
+    }
+    if (m_refusedSince != std::numeric_limits<qint64>::min()) {
+        m_gaps.put({m_refusedSince, tick, GapCause::QueueFull});
+        m_refusedSince = std::numeric_limits<qint64>::min();
+    }
+    m_fresh.store(false, std::memory_order_relaxed);
+    m_last = *word;
     return true;
+}
+
+void xPollPortThread::noteRead(qint64 tick) {
+    if (m_lastKnown != std::numeric_limits<qint64>::min() && tick - m_lastKnown > ShortestPulseMs)
+        m_gaps.put({m_lastKnown, tick, GapCause::NotRead});
+    m_lastKnown = tick;
 }
 
 std::vector<InputSample> xPollPortThread::takeSamples() {
     return m_ring.takeAll();
+}
+
+std::vector<ReadGap> xPollPortThread::takeGaps() {
+    return m_gaps.takeAll();
 }
 
 void xPollPortThread::requestSweep() {
@@ -90,7 +156,8 @@ void xPollPortThread::requestSweep() {
 void xPollPortThread::sweepRequested() {
     quint64 count = 0;
     [[maybe_unused]] const ssize_t got = ::read(m_wakeFd, &count, sizeof count);
-    m_sweepPending = false;
+    // An exchange, so that it synchronises with the polling thread's.
+    m_sweepPending.exchange(false);
     if (!Suspended())
         sweepNow();
 }
@@ -122,9 +189,9 @@ void xPollPortThread::run() {
     // so it cannot starve anything); a busy machine then cannot hold a read
     // back past a short pulse. Without the right it runs as an ordinary thread.
     pthread_setname_np(pthread_self(), "xlq-poll"); // for ps, top and the tools in bench/
-    sched_param param{};
-    param.sched_priority = 1;
-    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+    m_priority.store(m_requestPriority() ? Granted : Refused);
+    m_priority.notify_all();
+    quint64 prepared = 0; // the resume the thread was last prepared for
     for (;;) {
         int state = m_state.load();
         while (state == Suspended_) {
@@ -142,6 +209,12 @@ void xPollPortThread::run() {
             if (m_state.load() != Running) {
                 m_reading.store(false);
                 break;
+            }
+            // Resumed since the last read (it may not have seen the suspension).
+            if (const quint64 resumes = m_resumes.load(); resumes != prepared) {
+                if (m_prepare)
+                    m_prepare();
+                prepared = resumes;
             }
             const bool changed = sampleOnce();
             m_reading.store(false);

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -22,16 +23,27 @@ class QSocketNotifier;
 // user-interface thread watches; the sweep takes the samples in order. It
 // wakes that thread only for a change, or at the moment the sweep asked for
 // (a penalty that lifts); the display tick sweeps too. Suspended, the thread
-// sleeps. Resume, Suspend, takeSamples and sweepAt are called from the
-// user-interface thread that created it.
+// sleeps. What the reads need (the port, its address) is handed over at each
+// Resume, while the thread cannot read, never taken from the live settings.
+// A read later than the shortest sensor pulse after the one before is noted
+// as a gap: a crossing may have passed unseen. Resume, Suspend, takeSamples,
+// takeGaps and sweepAt are called from the user-interface thread that
+// created it.
 class xPollPortThread : public QObject {
     Q_OBJECT
 public:
-    // read gives the current input word; sweep runs on the user-interface
-    // thread. Created suspended.
-    xPollPortThread(Clock& clock, std::function<quint16()> read, std::function<void()> sweep,
-                    QObject* parent = nullptr);
+    // read gives the current input word, or nothing when the port cannot
+    // tell what its inputs did; sweep runs on the user-interface thread.
+    // Created suspended.
+    xPollPortThread(Clock& clock, std::function<std::optional<quint16>()> read,
+                    std::function<void()> sweep, QObject* parent = nullptr);
     ~xPollPortThread() override;
+
+    // handOver runs on the user-interface thread in Resume, before the thread
+    // reads again (and before each read the caller steps while suspended);
+    // prepare runs on the polling thread whenever it leaves suspension,
+    // before its first read (a port grants that thread its access there).
+    void setHandOver(std::function<void()> handOver, std::function<void()> prepare = {});
 
     void Resume();
     // Stops sampling, then sweeps what was already queued, so no sample
@@ -39,9 +51,11 @@ public:
     void Suspend();
     bool Suspended() const { return m_state.load() != Running; }
 
-    // One read: a word that differs from the last one (or the first read
-    // after a resume) is stamped and queued. The thread runs this; a test
-    // steps it by hand instead of resuming the thread.
+    // One read: a word that differs from the last one queued (or the first
+    // read after a resume) is stamped and queued; true when it asks for a
+    // sweep. A word the full queue refuses is queued again at a later read.
+    // The thread runs this; a test steps it by hand instead of resuming the
+    // thread.
     bool sampleOnce();
     // No thread of its own: whoever owns the clock calls sampleOnce (tests
     // on a manual clock). Resume and Suspend still say whether timing runs.
@@ -49,6 +63,15 @@ public:
 
     // The queued samples in the order they were seen; the queue is emptied.
     std::vector<InputSample> takeSamples();
+    // The gaps noted since the last call, oldest first, and how many more
+    // there were than the queue for them could hold.
+    std::vector<ReadGap> takeGaps();
+    quint64 gapsNotQueued() const { return m_gaps.refused(); }
+
+    // A pulse at least this long is always seen by some read: a car over a
+    // lap sensor at racing speed holds it longer (the simulated track's
+    // pulse is 30 ms). Reads further apart than this are a gap.
+    static constexpr qint64 ShortestPulseMs = 20;
 
     // Asks for one sweep when the clock reaches tick even if nothing changes
     // (NoSweep: none); each call replaces the last.
@@ -67,15 +90,29 @@ public:
     // the thread rejoins its pace without a burst of reads.
     static void nextDeadline(timespec& next);
 
+    // Whether the polling thread got the real-time priority it asks for
+    // (starts the thread, suspended, to find out). Without a thread of its
+    // own (stepped by the caller) there is nothing to say: true.
+    bool realTimeGranted();
+    // How the thread asks for its priority; true when granted. Tests make
+    // it fail; set before the thread starts.
+    void setPriorityRequest(bool (*request)()) { m_requestPriority = request; }
+    static bool requestRealTime();
+
 private:
+    void startThread();
     void run();
+    void noteRead(qint64 tick);
     void requestSweep();
     bool sweepDue(); // the moment asked for by sweepAt has come (once)
     void sweepNow();
 
     Clock& m_clock;
-    std::function<quint16()> m_read;
+    std::function<std::optional<quint16>()> m_read;
     std::function<void()> m_sweep;
+    std::function<void()> m_handOver;
+    std::function<void()> m_prepare;
+    bool (*m_requestPriority)() = &requestRealTime;
 
     void sweepRequested(); // on the user-interface thread
 
@@ -84,7 +121,10 @@ private:
     std::thread m_thread;
     std::atomic<int> m_state{Suspended_}; // the thread sleeps on it while suspended
     std::atomic<bool> m_reading{false};   // a read is in progress
-    std::atomic<bool> m_fresh{true};      // the next read is the first since a resume
+    std::atomic<bool> m_fresh{true};      // the next sample is the first since a resume
+    enum PriorityAnswer { NotAsked = 0, Granted = 1, Refused = 2 };
+    std::atomic<int> m_priority{NotAsked};
+    std::atomic<quint64> m_resumes{0}; // the thread prepares itself once for each
     std::atomic<bool> m_sweepPending{false};
     std::atomic<qint64> m_sweepAt{NoSweep};
     bool m_stepped = false;
@@ -92,7 +132,11 @@ private:
     QSocketNotifier* m_wakeNotifier = nullptr;
 
     SampleRing m_ring;
-    quint16 m_last = 0; // the reading thread's only
+    GapRing m_gaps;
+    // The reading thread's only (set by Resume while it cannot read):
+    quint16 m_last = 0;                                         // the word last queued
+    qint64 m_lastKnown = std::numeric_limits<qint64>::min();    // tick of the last read that told
+    qint64 m_refusedSince = std::numeric_limits<qint64>::min(); // first refusal of a full queue
 
     std::atomic<quint64> m_reads{0};
     std::atomic<quint64> m_sweeps{0};

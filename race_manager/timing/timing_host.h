@@ -42,6 +42,10 @@ public:
     // A session starts: sounds still playing or waiting are dropped.
     virtual void flushSounds() {}
 
+    // The timing may have lost a crossing: a stretch in which it could not
+    // see the sensors (the text says when and how long).
+    virtual void timingInterrupted(const QString& text) { Q_UNUSED(text) }
+
     // Session steps of the main window.
     virtual void setDisplayTimerEnabled(bool enabled) { Q_UNUSED(enabled) } // UpdateDisp
     // The session has ended (every lane finished, or the time ran out; the

@@ -15,15 +15,14 @@ public:
 
 TimingSession::TimingSession(Clock* clock, RandomSource* random)
     : m_clock(clock ? clock : &m_steadyClock), m_random(random ? random : &m_stdRandom),
-      m_port(std::make_unique<UnconnectedPort>()),
+      m_port(std::make_unique<UnconnectedPort>()), m_polled{m_port.get(), false, 0},
       m_pollThread(std::make_unique<xPollPortThread>(
           *m_clock,
-          // Read on the polling thread: the port settings do not change while
-          // the timing runs.
-          [this] {
-              return ReadInputWord(*m_port, settings.PortIsParallel != 0, settings.PortAddress);
-          },
-          [this] { Poll(*this); })) {}
+          [this] { return m_polled.port->readInputWord(m_polled.parallel, m_polled.address); },
+          [this] { Poll(*this); })) {
+    m_pollThread->setHandOver([this] { handOverToPolling(); },
+                              [this] { m_polled.port->prepareThread(); });
+}
 
 TimingSession::~TimingSession() {
     // The thread goes first: it may still be delivering a sweep.
@@ -31,11 +30,19 @@ TimingSession::~TimingSession() {
 }
 
 void TimingSession::setPort(std::unique_ptr<PortIO> port) {
+    Q_ASSERT(!PollingRunning());
     m_port = port ? std::move(port) : std::make_unique<UnconnectedPort>();
+    m_polled.port = m_port.get();
     applyInputPolarity();
 }
 
 void TimingSession::applyInputPolarity() {
+    if (!PollingRunning())
+        m_port->setSensorsActiveLow(settings.InvertInput != 0);
+}
+
+void TimingSession::handOverToPolling() {
+    m_polled = {m_port.get(), settings.PortIsParallel != 0, settings.PortAddress};
     m_port->setSensorsActiveLow(settings.InvertInput != 0);
 }
 

@@ -8,6 +8,7 @@
 #include "timing/outputs.h"
 #include "timing/random_source.h"
 #include "timing/timing_host.h"
+#include "timing/timing_interruptions.h"
 #include "timing/timing_settings.h"
 
 class xPollPortThread;
@@ -30,9 +31,11 @@ public:
     RandomSource& random() const { return *m_random; }
 
     // The port in use: until one is set, reads give 0xFF and writes go nowhere.
+    // Set while the polling thread is suspended.
     PortIO& port() const { return *m_port; }
     void setPort(std::unique_ptr<PortIO> port);
-    // Gives the port its sensor polarity (the settings' "Invert Input").
+    // Gives the port its sensor polarity (the settings' "Invert Input"); while
+    // the polling thread runs, at its next Resume.
     void applyInputPolarity();
 
     // The windows and sounds; nullptr puts back a host that does nothing.
@@ -62,8 +65,19 @@ public:
 
     TimingSettings settings;
     OutputState outputs;
+    // Where the current session may have lost a crossing.
+    TimingInterruptions Interruptions;
 
 private:
+    // What the polling thread reads with, handed over at each Resume while it
+    // cannot read: the live settings may change at any time, this only then.
+    struct PolledPort {
+        PortIO* port = nullptr;
+        bool parallel = false;
+        quint16 address = 0;
+    };
+    void handOverToPolling();
+
     SteadyClock m_steadyClock;
     Clock* m_clock;
     StdRandomSource m_stdRandom{*m_clock};
@@ -71,5 +85,6 @@ private:
     std::unique_ptr<PortIO> m_port;
     TimingHost m_silentHost;
     TimingHost* m_host = &m_silentHost;
+    PolledPort m_polled;
     std::unique_ptr<xPollPortThread> m_pollThread;
 };

@@ -14,6 +14,7 @@ protected:
     void SetUp() override {
         TimingTest::SetUp();
         sim = useSimulatedTrack();
+        sim->setKeepLogs(true);
         sim->setGridGapMs(400);
         for (int lane = 1; lane <= 8; ++lane)
             sim->setLapTimeMs(lane, 1000 + 100 * lane);
@@ -238,3 +239,23 @@ TEST_F(SimulatedTrackTest, UnconfiguredAddressesDriveNothing) {
 }
 
 } // namespace
+
+// The program's track runs for days: it keeps no log of its crossings and
+// writes unless asked, so that it does not grow.
+TEST(SimulatedTrackLogs, KeptOnlyWhenAsked) {
+    ManualClock clock(1000);
+    SimulatedTrack sim(clock);
+    sim.out8(0x378, 1);
+    sim.jumpStart(2);
+    sim.addPulse(clock.nowMs() + 10, 3, 5);
+    clock.advance(60000);
+    EXPECT_TRUE(sim.crossings().empty());
+    EXPECT_TRUE(sim.writes().empty());
+    EXPECT_GT(sim.passes(1), 5) << "the cars drove all the same";
+
+    sim.setKeepLogs(true);
+    sim.out8(0x378, 1);
+    clock.advance(10000);
+    EXPECT_FALSE(sim.crossings().empty());
+    EXPECT_EQ(sim.writes().size(), 1u);
+}

@@ -1,6 +1,7 @@
 #include "timing/poll_thread.h"
 
 #include "platform/clock.h"
+#include "timing/sample_ring.h"
 #include "timing/timing_session.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 
 #include <atomic>
 #include <ctime>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -117,15 +120,106 @@ TEST(PollThread, StampsEachChangeOnceInOrder) {
     EXPECT_EQ(thread.readCount(), 4u);
 }
 
-TEST(PollThread, DestroyingARunningThreadReturns) {
+// Destroyed while it reads and while a sweep it asked for waits for the
+// user-interface thread (which runs no events here): the destructor stops
+// the thread and returns, and nothing of it runs afterwards.
+TEST(PollThread, DestroyingARunningThreadStopsItWithoutTheUiThread) {
     SteadyClock clock;
     std::atomic<int> reads{0};
+    std::atomic<bool> destroyed{false};
+    std::atomic<int> afterDestruction{0};
+    int sweeps = 0;
     auto thread = std::make_unique<xPollPortThread>(
-        clock, [&] { return quint16(++reads); }, [] {});
+        clock,
+        [&] {
+            if (destroyed.load())
+                ++afterDestruction;
+            return quint16(++reads); // a change at every read: sweeps asked for
+        },
+        [&] { ++sweeps; });
     thread->Resume();
-    ASSERT_TRUE(runUntil([&] { return reads.load() >= 10; }));
-    thread.reset(); // must not wait forever for the UI thread
-    SUCCEED();
+    while (reads.load() < 10)
+        std::this_thread::yield();
+    thread.reset();
+    destroyed = true;
+    const int readsAtDestruction = reads.load();
+    QCoreApplication::processEvents(); // a sweep still on its way would run now
+    EXPECT_EQ(afterDestruction.load(), 0);
+    EXPECT_EQ(reads.load(), readsAtDestruction);
+    EXPECT_EQ(sweeps, 0) << "no sweep ran: the UI thread never served one";
+}
+
+// The queue is full when the sweep has fallen a whole ring behind. A change
+// then waits at the polling thread and is queued, at the first read with
+// room, with the level it has then; the stretch in which changes could not
+// be queued is noted with when and how long, never dropped without a word.
+TEST(PollThread, AFullQueueKeepsTheChangeForLaterAndNotesTheStretch) {
+    ManualClock clock(5000);
+    quint16 word = 0;
+    xPollPortThread thread(clock, [&] { return std::optional<quint16>(word); }, {});
+    thread.setSteppedByCaller(true);
+    thread.Resume();
+    for (size_t i = 0; i < SampleRing::Capacity; ++i) {
+        word = quint16(i & 1); // a chattering input fills the queue
+        ASSERT_TRUE(thread.sampleOnce()) << i;
+    }
+    const quint16 filled = word;
+    word = 0x88; // a sensor becomes active: refused
+    clock.advance(1);
+    const qint64 refusedAt = clock.nowMs();
+    EXPECT_TRUE(thread.sampleOnce()) << "a refused change asks for a sweep";
+    clock.advance(1);
+    EXPECT_TRUE(thread.sampleOnce()) << "and is tried again at the next read";
+
+    EXPECT_EQ(thread.takeSamples().size(), SampleRing::Capacity);
+    EXPECT_TRUE(thread.takeGaps().empty()) << "still refusing: its end is not known yet";
+    clock.advance(3);
+    EXPECT_TRUE(thread.sampleOnce());
+    const std::vector<InputSample> after = thread.takeSamples();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(filled, 0x88);
+    EXPECT_EQ(after[0].word, 0x88) << "the level that was refused";
+    EXPECT_EQ(after[0].tick, refusedAt + 4);
+    const std::vector<ReadGap> gaps = thread.takeGaps();
+    ASSERT_EQ(gaps.size(), 1u);
+    EXPECT_EQ(gaps[0].cause, GapCause::QueueFull);
+    EXPECT_EQ(gaps[0].fromTick, refusedAt);
+    EXPECT_EQ(gaps[0].toTick, refusedAt + 4);
+    clock.advance(1);
+    EXPECT_FALSE(thread.sampleOnce()) << "queued once";
+}
+
+// Reads further apart than the shortest pulse are a gap from the last read
+// that told to the next; a read the port cannot answer tells nothing, and
+// the time from the resume to the first read counts too.
+TEST(PollThread, ReadsFurtherApartThanTheShortestPulseAreNotedAsGaps) {
+    ManualClock clock(10000);
+    std::optional<quint16> word = quint16(0x80);
+    xPollPortThread thread(clock, [&] { return word; }, {});
+    thread.setSteppedByCaller(true);
+    thread.Resume();
+    const qint64 resumed = clock.nowMs();
+    constexpr qint64 pulse = xPollPortThread::ShortestPulseMs;
+    clock.advance(pulse + 1); // the first read came late
+    thread.sampleOnce();
+    clock.advance(pulse); // on time, just
+    thread.sampleOnce();
+    const qint64 lastTold = clock.nowMs();
+    word.reset(); // the port cannot tell for a while
+    for (int i = 0; i < 3; ++i) {
+        clock.advance(5);
+        EXPECT_FALSE(thread.sampleOnce());
+    }
+    word = quint16(0x80);
+    clock.advance(10);
+    thread.sampleOnce();
+    const std::vector<ReadGap> gaps = thread.takeGaps();
+    ASSERT_EQ(gaps.size(), 2u);
+    EXPECT_EQ(gaps[0].fromTick, resumed);
+    EXPECT_EQ(gaps[0].toTick, resumed + pulse + 1);
+    EXPECT_EQ(gaps[1].fromTick, lastTold);
+    EXPECT_EQ(gaps[1].toTick, lastTold + 25);
+    EXPECT_EQ(gaps[1].cause, GapCause::NotRead);
 }
 
 // A deadline ahead moves one period, into the next second when it must; one

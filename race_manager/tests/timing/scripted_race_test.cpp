@@ -84,6 +84,7 @@ protected:
         sim->setPulseMs(250);
         sim->setGridGapMs(100);
         sim->setJitterMs(0);
+        sim->setKeepLogs(true);
         for (int lane = 1; lane <= 4; ++lane)
             sim->setLapTimeMs(lane, kLapMs[lane]);
         sim->resetCars();

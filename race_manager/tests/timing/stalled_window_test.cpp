@@ -72,24 +72,12 @@ Outcome runSession(const Scenario& sc, qint64 stallMs) {
     sim->setGridGapMs(1000);
     sim->resetCars();
 
-    TimingSettings& set = t.settings;
-    set.LaneCount = 8;
-    set.RaceLength = sc.raceLength;
-    set.ProgressMax = 100;
-    set.TimeLimited = sc.timeLimited;
-    set.ResetDelayMs = 200;
-    set.FalseStartDelayMs = 5000;
-    set.PortIsParallel = 1;
-    set.PortAddress = 0x378;
-    set.OutputPort = 0x378;
+    setUpParallelTrack(t, {.lanes = 8,
+                           .raceLength = sc.raceLength,
+                           .timeLimited = sc.timeLimited != 0,
+                           .resetDelayMs = 200});
     t.IsRace = 1; // the race-wide fastest lap depends on the order of laps
-    SetOutputSettings(t);
-    for (int lane = 1; lane <= MaxLanes; ++lane) {
-        t.InitLaneForSession(lane);
-        ResetL(t, lane);
-        t.Lanes[lane].Driver = quint8(lane);
-        t.Lanes[lane].Finished = 0;
-    }
+    giveLanesDrivers(t, MaxLanes);
 
     const qint64 origin = clock.nowMs();
     for (int lane = 1; lane <= MaxLanes; ++lane)

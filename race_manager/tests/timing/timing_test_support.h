@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/simulated_track.h"
+#include "testsupport/track_setup.h"
 #include "timing/lane_data.h"
 #include "timing/lane_timing.h"
 #include "timing/outputs.h"
@@ -123,18 +124,10 @@ protected:
         t.setPort(std::move(owned));
         t.setHost(&host);
         t.PollPortThread().setSteppedByCaller(true);
-        TimingSettings& set = t.settings;
-        set.LaneCount = 4;
-        set.RaceLength = 5;
-        set.ProgressMax = 5;
-        set.ResetDelayMs = 5000;
-        set.FalseStartDelayMs = 5000;
-        set.PortIsParallel = 1;
-        set.PortAddress = 0x378;
-        set.OutputPort = 0x378;
+        setUpParallelTrack(t,
+                           {.lanes = 4, .raceLength = 5, .resetDelayMs = 5000, .progressMax = 5});
         t.IsRace = 1;
         idleInputs();
-        SetOutputSettings(t);
         for (int lane = 1; lane <= MaxLanes; ++lane)
             t.InitLaneForSession(lane);
     }
@@ -147,16 +140,7 @@ protected:
     }
 
     // Lanes 1..n get drivers 1..n and may take crossings.
-    void giveDrivers(int n) {
-        for (int lane = 1; lane <= MaxLanes; ++lane) {
-            t.InitLaneForSession(lane);
-            ResetL(t, lane);
-        }
-        for (int lane = 1; lane <= n; ++lane) {
-            t.Lanes[lane].Driver = quint8(lane);
-            t.Lanes[lane].Finished = 0;
-        }
-    }
+    void giveDrivers(int n) { giveLanesDrivers(t, n); }
 
     // Sets one of lanes 1..5 active or idle on the status register.
     void setStatusLane(int lane, bool active) {

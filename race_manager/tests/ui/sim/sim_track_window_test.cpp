@@ -183,6 +183,7 @@ TEST_F(SimTrackKeys, ATypedLapTimeAppliesOnEnterOrWhenTheBoxIsLeft) {
     QDoubleSpinBox* box = w.lapTime[1];
     box->setValue(30.1);
     ASSERT_EQ(track.lapTimeMs(1), 30100);
+    track.setKeepLogs(true);
     track.resetCars();
     track.out8(0x378, 1);
     const qint64 start = clock.nowMs();
