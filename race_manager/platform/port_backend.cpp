@@ -5,12 +5,12 @@
 #include "platform/raw_port.h"
 #include "platform/simulated_track.h"
 
-QString portSpecification(const QString& setting) {
+PortChoice portChoiceInForce(const QString& setting) {
     const QString env = qEnvironmentVariable("XLQ_PORT").trimmed();
     if (!env.isEmpty())
-        return env;
+        return {env, true};
     const QString value = setting.trimmed();
-    return value.isEmpty() ? QStringLiteral("sim") : value;
+    return {value.isEmpty() ? QStringLiteral("sim") : value, false};
 }
 
 std::unique_ptr<PortIO> openPortBackend(const QString& choice, quint16 parallelBase, Clock& clock,

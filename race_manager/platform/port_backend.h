@@ -13,9 +13,14 @@ class Clock;
 //   "ppdev" / "ppdev:/dev/parport0"
 //   "raw"                    ioperm with inb/outb (x86, raw-I/O capability)
 //   "evdev:/dev/input/event3" game-port style buttons
-// The environment variable XLQ_PORT, when set and not empty, wins over the
-// setting; an empty setting means "sim".
-QString portSpecification(const QString& setting);
+// The choice in force, as written where it was made: the environment
+// variable XLQ_PORT when set and not empty (it wins), else the settings'
+// backend, where empty means "sim".
+struct PortChoice {
+    QString text;                 // e.g. "ppdev:/dev/parport0"
+    bool fromEnvironment = false; // text is XLQ_PORT's
+};
+PortChoice portChoiceInForce(const QString& setting);
 
 // Opens the backend that choice names. On failure returns nullptr and sets
 // error to a one-line reason (the caller shows its own start-up message).

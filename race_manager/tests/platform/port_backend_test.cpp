@@ -36,19 +36,24 @@ private:
     bool m_had;
 };
 
-TEST(PortBackend, EnvironmentWinsOverTheSetting) {
-    {
-        PortVariable env(nullptr);
-        EXPECT_EQ(portSpecification(""), "sim");
-        EXPECT_EQ(portSpecification(" ppdev:/dev/parport1 "), "ppdev:/dev/parport1");
-    }
-    {
-        PortVariable env("evdev:/dev/input/event3");
-        EXPECT_EQ(portSpecification("ppdev"), "evdev:/dev/input/event3");
-    }
-    {
-        PortVariable env("");
-        EXPECT_EQ(portSpecification("raw"), "raw");
+TEST(PortBackend, EnvironmentWinsOverTheSettingAndSaysSo) {
+    struct Case {
+        const char* env; // nullptr: not set
+        QString setting;
+        QString text;
+        bool fromEnvironment;
+    };
+    const Case cases[] = {
+        {nullptr, "", "sim", false},
+        {nullptr, " ppdev:/dev/parport1 ", "ppdev:/dev/parport1", false},
+        {"evdev:/dev/input/event3", "ppdev", "evdev:/dev/input/event3", true},
+        {"", "raw", "raw", false},
+    };
+    for (const Case& c : cases) {
+        PortVariable env(c.env);
+        const PortChoice choice = portChoiceInForce(c.setting);
+        EXPECT_EQ(choice.text, c.text) << c.setting.toStdString();
+        EXPECT_EQ(choice.fromEnvironment, c.fromEnvironment) << c.setting.toStdString();
     }
 }
 

@@ -71,7 +71,9 @@ void TFrmMain::FormCreate() {
     const auto base = xlqsettings::parseInteger(stored.portAddress);
     const quint16 parallelBase =
         stored.port == 0 && base && *base > 0 && *base <= 0xFFFF ? quint16(*base) : quint16(0x378);
-    m_session.portChoice = portSpecification(stored.backend);
+    const PortChoice choice = portChoiceInForce(stored.backend);
+    m_session.portChoice = choice.text;
+    m_portFromEnvironment = choice.fromEnvironment;
     auto port =
         openPortBackend(m_session.portChoice, parallelBase, m_session.timing.clock(), &m_portError);
     m_portOpened = port != nullptr;
@@ -278,9 +280,16 @@ void TFrmMain::fitCaptionsToWindow() {
 }
 
 QString TFrmMain::portFailureDetails() const {
-    return QString("%1\nTo start on the simulated track, start the program with XLQ_PORT=sim, "
-                   "or set Backend=sim in the [Interface] section of %2.")
-        .arg(m_portError, xlqSettingsFile());
+    // Only the choice in force can help: XLQ_PORT wins over the settings file.
+    if (m_portFromEnvironment)
+        return QString("%1\nThe port access comes from XLQ_PORT=%2, which wins over the "
+                       "settings file. To start on the simulated track, start the program "
+                       "with XLQ_PORT=sim, or without XLQ_PORT.")
+            .arg(m_portError, m_session.portChoice);
+    return QString("%1\nThe port access comes from Backend=%2 in the [Interface] section of %3. "
+                   "To start on the simulated track, set Backend=sim there, or start the "
+                   "program with XLQ_PORT=sim.")
+        .arg(m_portError, m_session.portChoice, xlqSettingsFile());
 }
 
 void TFrmMain::keyPressEvent(QKeyEvent* event) {

@@ -157,6 +157,7 @@ private:
     MainDialogs m_dialogs;
     bool FirstActivation = true;
     bool m_portOpened = false;
+    bool m_portFromEnvironment = false; // XLQ_PORT chose the port, not the settings file
     QString m_portError;
     bool m_quietStart = false;
     LanguageFile m_language;

@@ -201,22 +201,48 @@ TEST_F(MainWindow, ToolbarExitSwitchesOffMenuExitLeavesOutputs) {
     EXPECT_EQ(s.timing.outputs.OutputByte, 0);
 }
 
-TEST_F(MainWindow, PortThatCannotOpenEndsTheProgram) {
-    QProcessEnvironment env;
-    env.insert("XLQ_SETTINGS", dir.filePath("XLQ.ini"));
-    env.insert("XLQ_PORT", "ppdev:" + dir.filePath("no-such-parport"));
-    const SmokeRun run = runSmoke(SMOKE_EXE_PATH, {}, env);
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_FALSE(run.out.contains("caption:"));
-    // The reason, and the way back to the simulated track.
-    const QString said = QString::fromUtf8(run.err);
-    EXPECT_TRUE(said.contains("cannot open " + dir.filePath("no-such-parport")))
-        << said.toStdString();
-    EXPECT_TRUE(said.contains("To start on the simulated track, start the program with "
-                              "XLQ_PORT=sim, or set Backend=sim in the [Interface] section of " +
-                              dir.filePath("XLQ.ini")))
-        << said.toStdString();
+// The program ends, and says why and what to change: the choice in force,
+// which is XLQ_PORT when it is set (the settings file cannot help then).
+TEST_F(MainWindow, PortThatCannotOpenEndsTheProgramNamingTheChoiceInForce) {
+    const QString ini = dir.filePath("XLQ.ini");
+    const QString port = "ppdev:" + dir.filePath("no-such-parport");
+    struct Case {
+        const char* where;
+        bool fromEnvironment;
+        QString says;
+        QString doesNotSay;
+    };
+    const Case cases[] = {
+        {"XLQ_PORT", true,
+         "The port access comes from XLQ_PORT=" + port +
+             ", which wins over the settings file. To start on the simulated track, start "
+             "the program with XLQ_PORT=sim, or without XLQ_PORT.",
+         "Backend=sim"},
+        {"settings file", false,
+         "The port access comes from Backend=" + port + " in the [Interface] section of " + ini +
+             ". To start on the simulated track, set Backend=sim there, or start the program "
+             "with XLQ_PORT=sim.",
+         "wins over"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        QProcessEnvironment env;
+        env.insert("XLQ_SETTINGS", ini);
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(("[Interface]\nBackend=" + (c.fromEnvironment ? "sim" : port) + "\n").toUtf8());
+        file.close();
+        env.insert("XLQ_PORT", c.fromEnvironment ? port : QString()); // empty: not in force
+        const SmokeRun run = runSmoke(SMOKE_EXE_PATH, {}, env);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_FALSE(run.out.contains("caption:"));
+        const QString said = QString::fromUtf8(run.err);
+        EXPECT_TRUE(said.contains("cannot open " + dir.filePath("no-such-parport")))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(c.says)) << said.toStdString();
+        EXPECT_FALSE(said.contains(c.doesNotSay)) << said.toStdString();
+    }
 }
 
 // The start-up says why the port failed through the windows' error prompt,
