@@ -150,6 +150,7 @@ set(SOURCES_tests_ui
   tests/ui/main/modal_script.h
   tests/ui/main/modal_script_test.cpp
   tests/ui/main/race_e2e_test.cpp
+  tests/ui/main/session_settings_test.cpp
   tests/ui/main/smoke_test.cpp
   tests/ui/real_input.h
   tests/ui/settings/settings_dialog_test.cpp

@@ -1,5 +1,7 @@
 #include "race/session/race_session.h"
 
+#include "race/session/session_windows.h"
+
 void RaceSession::applySettings(const XlqSettings& confirmed, const AppliedSettings& v) {
     settings = confirmed;
     TimingSettings& t = timing.settings;
@@ -20,4 +22,12 @@ void RaceSession::applySettings(const XlqSettings& confirmed, const AppliedSetti
 
 TRaceInputs RaceSession::raceInputs() const {
     return raceInputsFrom(settings, timing.settings.LaneCount);
+}
+
+void RaceSession::setUnderway(bool underway) {
+    if (m_underway == underway)
+        return;
+    m_underway = underway;
+    if (windows)
+        windows->sessionUnderway(underway);
 }

@@ -39,9 +39,18 @@ public:
     SessionWindows* windows = nullptr;
 
     // Makes checked settings the ones in force: the timing's applied values,
-    // the output masks and the port's sensor polarity follow.
+    // the output masks and the port's sensor polarity follow. Only while no
+    // session is under way (the windows offer no settings then).
     void applySettings(const XlqSettings& confirmed, const AppliedSettings& values);
+
+    // From the start dialog's OK through the lights, the timing and any
+    // pause, to the session's end or a reset of the heat.
+    bool underway() const { return m_underway; }
+    void setUnderway(bool underway);
 
     // What the start and finish dialogs read of the settings.
     TRaceInputs raceInputs() const;
+
+private:
+    bool m_underway = false;
 };

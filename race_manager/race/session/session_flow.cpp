@@ -6,6 +6,7 @@
 #include "timing/lane_timing.h"
 #include "timing/outputs.h"
 #include "timing/poll_thread.h"
+#include "timing/timing_interruptions.h"
 
 namespace {
 
@@ -16,9 +17,19 @@ void stopTiming(RaceSession& s) {
         s.windows->restoreCursor();
 }
 
+// The session is over: where its timing was interrupted is said before its
+// results are shown.
+void sessionEnded(RaceSession& s) {
+    s.setUnderway(false);
+    const QString notice = InterruptionsNotice(s.timing.Interruptions);
+    if (!notice.isEmpty() && s.windows)
+        s.windows->showTimingNotice(notice);
+}
+
 // Steps after the results were recorded: the results window for a practice;
 // for a race the finish dialog, then the next heat or the results.
 void finishSteps(RaceSession& s) {
+    sessionEnded(s);
     if (!s.windows)
         return;
     if (!s.timing.IsRace) {
@@ -77,6 +88,8 @@ void SetupLanes(RaceSession& s, const std::array<int, MaxLanes + 1>& laneDrivers
 
 void StartSessionTiming(RaceSession& s) {
     TimingSession& t = s.timing;
+    t.Interruptions.clear();
+    s.setUnderway(true);
     if (t.IsRace) {
         t.TickOffset = 0;
         t.PauseStartTick = 0;
@@ -103,15 +116,20 @@ bool PauseKey(RaceSession& s) {
     WriteOutputByte(t, t.outputs.RedLightBits[5]);
     stopTiming(s);
     t.host().setDisplayTimerEnabled(false);
-    if (!s.windows)
+    if (!s.windows) {
+        if (!t.IsRace)
+            s.setUnderway(false); // a paused practice ends
         return true;
+    }
     if (t.IsRace) {
         if (s.windows->showPauseDialog() == SessionWindows::PauseChoice::Resume)
             CmdResumeClick(s);
         else
             CmdFinishClick(s);
     } else {
+        // A paused practice ends.
         UpdateResults(s);
+        sessionEnded(s);
         s.windows->showResults();
     }
     return true;
@@ -139,12 +157,15 @@ void EndSession(RaceSession& s, bool timedEnd) {
     UpdateResults(s);
     if (s.windows)
         s.windows->defer([&s] { finishSteps(s); });
+    else
+        s.setUnderway(false);
 }
 
 void CurrentHeat1Click(RaceSession& s) {
     stopTiming(s);
     s.timing.host().setDisplayTimerEnabled(false);
     resetAllLanes(s);
+    s.setUnderway(false);
 }
 
 void Results2Click(RaceSession& s) {

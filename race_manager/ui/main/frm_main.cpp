@@ -8,6 +8,7 @@
 #include "race/sound/sound_effects.h"
 #include "timing/lane_timing.h"
 #include "timing/poll_thread.h"
+#include "timing/timing_interruptions.h"
 #include "ui/dialogs/dialog_prompts.h"
 #include "ui/language/language_loaders.h"
 #include "ui/main/caption_fit.h"
@@ -28,9 +29,12 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cstdio>
 
 using namespace settingsui;
 
@@ -63,6 +67,7 @@ void TFrmMain::FormCreate() {
     m_panel = new LanePanel(this);
     setCentralWidget(m_panel);
     buildMenuAndToolbar();
+    buildStatusBar();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // The port: the backend named in the settings (or XLQ_PORT). The parallel
@@ -152,6 +157,18 @@ void TFrmMain::buildMenuAndToolbar() {
         w->setFocusPolicy(Qt::NoFocus);
 }
 
+void TFrmMain::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    TimingNotice = new QLabel(bar);
+    TimingNotice->setObjectName("TimingNotice");
+    bar->addWidget(TimingNotice, 1);
+    RealTimeNotice = new QLabel(bar);
+    RealTimeNotice->setObjectName("RealTimeNotice");
+    RealTimeNotice->setVisible(false);
+    bar->addPermanentWidget(RealTimeNotice);
+}
+
 void TFrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!FirstActivation)
@@ -227,7 +244,24 @@ void TFrmMain::FormActivateFirst() {
         m_prompts.notice(this, "Drivers", driverMessage);
     if (m_dialogs.firstDrivers)
         m_dialogs.firstDrivers();
+    sayIfNotRealTime();
     emit startedUp();
+}
+
+// Without the right (any user but root, by default) the polling thread runs
+// as an ordinary thread: a busy computer can then hold it back past a short
+// pulse. Said once, where it does not stop anyone.
+void TFrmMain::sayIfNotRealTime() {
+    if (m_session.timing.PollPortThread().realTimeGranted())
+        return;
+    RealTimeNotice->setText("Timing without real-time priority");
+    RealTimeNotice->setToolTip(
+        "The timing thread was refused its real-time priority, so a busy computer can hold "
+        "it back past a short sensor pulse (the session then says when). The README's "
+        "\"Real-time timing\" tells how to grant it.");
+    RealTimeNotice->setVisible(true);
+    std::fprintf(stderr, "xlq2001: the timing runs without real-time priority (see the README, "
+                         "\"Real-time timing\")\n");
 }
 
 namespace {
@@ -324,8 +358,22 @@ void TFrmMain::Drivers1Click() {
 }
 
 void TFrmMain::Settings1Click() {
-    if (m_dialogs.settings)
+    // The action is disabled while a session is under way; a call that comes
+    // another way is refused alike.
+    if (m_dialogs.settings && Settings1->isEnabled())
         m_dialogs.settings->exec();
+}
+
+void TFrmMain::updateSettingsAllowed() {
+    const bool allowed = !m_session.underway() && !UpdateDisp->isActive();
+    const QString tip = allowed ? QString()
+                                : QString("The settings can be changed when the session has "
+                                          "ended.");
+    for (QAction* a : {Settings1, cmdSettings}) {
+        a->setEnabled(allowed);
+        a->setToolTip(tip);
+        a->setStatusTip(tip);
+    }
 }
 
 void TFrmMain::CurrentHeat1Click() {
@@ -379,6 +427,7 @@ void TFrmMain::setDisplayTimerEnabled(bool enabled) {
         UpdateDisp->start();
     else
         UpdateDisp->stop();
+    updateSettingsAllowed();
 }
 
 void TFrmMain::endSession(bool timedEnd) {
@@ -402,6 +451,11 @@ void TFrmMain::playStartSound() {
 }
 void TFrmMain::flushSounds() {
     m_sounds->FlushChannels();
+}
+
+void TFrmMain::timingInterrupted(const QString& text) {
+    TimingNotice->setText(text);
+    TimingNotice->setToolTip(InterruptionsNotice(m_session.timing.Interruptions));
 }
 
 // --- SettingsLayoutTarget ---
@@ -468,4 +522,16 @@ void TFrmMain::restoreCursor() {
 
 void TFrmMain::defer(std::function<void()> step) {
     QTimer::singleShot(0, this, std::move(step));
+}
+
+void TFrmMain::sessionUnderway(bool underway) {
+    if (underway) {
+        TimingNotice->clear(); // the notices of the session before
+        TimingNotice->setToolTip(QString());
+    }
+    updateSettingsAllowed();
+}
+
+void TFrmMain::showTimingNotice(const QString& text) {
+    m_prompts.notice(this, "Timing", text);
 }

@@ -16,6 +16,7 @@ struct DialogPrompts;
 class LanePanel;
 class TFrmPause;
 class QAction;
+class QLabel;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -99,6 +100,11 @@ public:
     QAction* CmdResults = nullptr;
     QToolButton* cmdReset = nullptr;
     QTimer* UpdateDisp = nullptr;
+    // The status bar's notices: where the timing of this session was
+    // interrupted (the latest; all of them as its tip), and that the timing
+    // runs without real-time priority (said once, at start-up).
+    QLabel* TimingNotice = nullptr;
+    QLabel* RealTimeNotice = nullptr;
 
     // TimingHost
     void setLaneCell(int lane, LaneCell cell, const QString& text) override;
@@ -114,6 +120,7 @@ public:
     void playCountdownSound() override;
     void playStartSound() override;
     void flushSounds() override;
+    void timingInterrupted(const QString& text) override;
 
     // SettingsLayoutTarget
     void SetupQtyLanes(int laneCount) override;
@@ -130,6 +137,8 @@ public:
     void setDriverNameCell(int lane, const QString& text) override;
     void restoreCursor() override;
     void defer(std::function<void()> step) override;
+    void sessionUnderway(bool underway) override;
+    void showTimingNotice(const QString& text) override;
 
 signals:
     // The first activation's start-up block has run (settings, drivers, results).
@@ -144,7 +153,12 @@ private:
     void FormShowFirst();
     void FormActivateFirst();
     void buildMenuAndToolbar();
+    void buildStatusBar();
     void fitCaptionsToWindow();
+    // Settings only while no session is under way: what the running session
+    // and its polling thread read must not change under them.
+    void updateSettingsAllowed();
+    void sayIfNotRealTime();
 
     RaceSession& m_session;
     const DialogPrompts& m_prompts;
