@@ -40,6 +40,16 @@ MainWindowParts mainWindowParts(const TFrmMain& main) {
     return parts;
 }
 
+void placeSimulatedTrack(XlqWindows* w) {
+    // Its frame may not be known yet: take the main window's.
+    const MainWindowParts main = mainWindowParts(*w->main);
+    const QSize frame = main.frame.size() - w->main->size();
+    const SidePlacement place =
+        placeBeside(main, w->simTrack->size() + frame, w->main->screen()->availableGeometry());
+    w->main->move(place.main);
+    w->simTrack->move(place.sim);
+}
+
 void wireSimulatedTrack(XlqWindows* w) {
     auto* sim = dynamic_cast<SimulatedTrack*>(&w->session->timing.port());
     if (!sim)
@@ -54,14 +64,11 @@ void wireSimulatedTrack(XlqWindows* w) {
                      [w] { w->simTrack->followSettings(); });
     QObject::connect(w->main, &TFrmMain::startedUp, w->simTrack, [w] {
         w->simTrack->followSettings();
-        // Its frame is not known before it is shown: take the main window's.
-        const MainWindowParts main = mainWindowParts(*w->main);
-        const QSize frame = main.frame.size() - w->main->size();
-        const SidePlacement place = placeBeside(main, w->simTrack->sizeHint() + frame,
-                                                w->main->screen()->availableGeometry());
-        w->main->move(place.main);
-        w->simTrack->move(place.sim);
+        placeSimulatedTrack(w);
         w->simTrack->show();
+        // More lanes make it taller: placed again, or it grows off the screen.
+        QObject::connect(w->simTrack, &TFrmSimTrack::sizeChanged, w->simTrack,
+                         [w] { placeSimulatedTrack(w); });
     });
 }
 

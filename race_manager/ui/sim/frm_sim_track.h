@@ -48,8 +48,14 @@ public:
     QLabel* dataByte = nullptr;
     QSpinBox* jitter = nullptr; // lap-time jitter in ms
 
+signals:
+    // Its size changed (lanes shown or hidden): whoever placed it places it
+    // again, so that it stays on the screen.
+    void sizeChanged();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildLane(int lane, class QGridLayout* grid);

@@ -3,13 +3,20 @@
 #include "common/program_folder.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/lane_rows.h"
+#include "ui/main/modal_script.h"
 #include "ui/main/xlq_windows.h"
+#include "ui/real_input.h"
+#include "ui/settings/frm_settings.h"
 #include "ui/sim/frm_sim_track.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -126,4 +133,50 @@ TEST(SidePlacement, TheShownTrackLeavesTheBarsAndLapColumnsInSight) {
         EXPECT_TRUE(track.intersects(screen)) << fullScreen;
         EXPECT_LE(track.bottom(), screen.bottom()) << fullScreen;
     }
+}
+
+// Started on four lanes, then eight chosen in the settings: the track grows
+// and is placed again, still on the screen and clear of the bars and the
+// lap and time columns.
+TEST(SidePlacement, MoreLanesChosenInTheSettingsPlaceTheTrackAgain) {
+    ProgramFolder dir;
+    QFile ini(dir.filePath("XLQ.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Track]\nShow%20Settings=0\n[Display]\nQty%20Lanes=3\n");
+    ini.close();
+    std::unique_ptr<XlqWindows> w = createXlqWindows();
+    ASSERT_TRUE(w->simTrack);
+    w->main->setQuietStart(true);
+    ModalScript script([](QWidget* modal) {
+        if (auto* s = qobject_cast<TFrmSettings*>(modal)) {
+            s->QtyLanes->setCurrentIndex(7);
+            clickLater(s->OKBtn);
+        }
+    });
+    EventLoopTurns turns;
+    script.setWatchdog([&] { return turns.count(); }, 1000000);
+    bool started = false;
+    QObject::connect(w->main, &TFrmMain::startedUp, [&] { started = true; });
+    w->main->show();
+    ASSERT_TRUE(script.runUntil([&] { return started && w->simTrack->isVisible(); }));
+    ASSERT_FALSE(w->simTrack->position[8]->isVisible()) << "four lanes";
+    const int fourLanesHeight = w->simTrack->height();
+
+    QMenuBar* bar = w->main->menuBar();
+    realinput::click(bar, bar->actionGeometry(w->main->Settings1).center());
+    ASSERT_TRUE(script.runUntil([&] { return w->simTrack->position[8]->isVisible(); }))
+        << script.failure().toStdString();
+    QCoreApplication::processEvents();
+    ASSERT_GT(w->simTrack->height(), fourLanesHeight);
+
+    const TFrmMain& m = *w->main;
+    MainWindowParts main;
+    main.frame = m.frameGeometry();
+    main.lanesTop = m.lanes()->mapToGlobal(QPoint(0, 0)).y();
+    main.lapColumnsLeft = m.lanes()->HP[3]->mapToGlobal(QPoint(0, 0)).x();
+    const QRect track = w->simTrack->frameGeometry();
+    const QRect screen = m.screen()->availableGeometry();
+    EXPECT_LE(track.bottom(), screen.bottom()) << "lane 8 and the jitter box in reach";
+    EXPECT_FALSE(track.intersects(main.bars()));
+    EXPECT_FALSE(track.intersects(main.lapColumns()));
 }
