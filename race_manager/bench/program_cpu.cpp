@@ -1,9 +1,14 @@
 // Processor use of the race manager per thread, from /proc: the real
 // program's start-up and windows (the main window and the simulated-track
 // window, on whatever display QT_QPA_PLATFORM names), first with no session,
-// then during an untouched eight-lane practice on the simulated track. A bare
+// then during an untouched eight-lane practice on the simulated track at its
+// own slow laps (6 to 8 s), then one at fast laps (0.5 to 1.2 s, set in the
+// simulated-track window), where the window's thread has more to do. A bare
 // loop that only sleeps to the polling thread's half-millisecond deadlines
-// runs beside it all along: the floor of what such a thread costs here.
+// runs beside it all along: the floor of what such a thread costs here. Each
+// practice ends with Space, as the race director ends it; the crossings the
+// track made are held against those the timing counted, and the timing's
+// interruptions (gaps it noted) are told.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" xlq2001_bench_program_cpu [--seconds 60]
 //            [--idle-seconds 30] [--busy 0]
@@ -12,8 +17,11 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,10 +34,14 @@
 
 #include "bench/floor_loop.h"
 #include "bench/thread_use.h"
+#include "platform/simulated_track.h"
 #include "race/session/race_session.h"
+#include "timing/lane_data.h"
+#include "ui/dialogs/frm_results.h"
 #include "ui/dialogs/frm_start.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/xlq_start.h"
+#include "ui/sim/frm_sim_track.h"
 
 namespace {
 
@@ -72,6 +84,69 @@ void writeFile(const QString& path, const QByteArray& data) {
         f.write(data);
 }
 
+// Answers the next modal window of type Dialog with `answer`, as soon as it
+// is up.
+template <typename Dialog> void answerNext(QObject* owner, std::function<void(Dialog*)> answer) {
+    auto* timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(dialog);
+    });
+    timer->start(20);
+}
+
+// What a practice left: the crossings the track made, those the timing
+// counted, and the interruptions it noted.
+struct Tally {
+    long made = 0;
+    long counted = 0;
+    quint64 interruptions = 0;
+};
+
+// Practice through the menu, all eight lanes with a driver; true when it runs.
+bool startPractice(TFrmMain& main) {
+    answerNext<TFrmStart>(&main, [](TFrmStart* st) {
+        for (int lane = 1; lane <= 8; ++lane)
+            st->DriverSel[lane]->setCurrentIndex(lane);
+        st->CmdOK->click();
+    });
+    main.Practice1Click();
+    return main.session().timing.PollingRunning() && main.session().timing.settings.LaneCount == 8;
+}
+
+// Space ends the practice; its results window is closed once the tally is
+// taken (the timing stopped, the track's power off).
+Tally endPractice(TFrmMain& main, SimulatedTrack& sim) {
+    Tally tally;
+    answerNext<TFrmResults>(&main, [&](TFrmResults* results) {
+        const TimingSession& t = main.session().timing;
+        for (int lane = 1; lane <= MaxLanes; ++lane) {
+            tally.made += sim.passes(lane);
+            tally.counted += t.Lanes[lane].Laps + t.Lanes[lane].LapPending;
+        }
+        tally.interruptions = t.Interruptions.count();
+        results->CmdClose->click();
+    });
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(&main, &space);
+    return tally;
+}
+
+// Laps of 0.5 to 1.2 s, exact, typed into the simulated-track window.
+void fastLaps() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* track = qobject_cast<TFrmSimTrack*>(w)) {
+            for (int lane = 1; lane <= 8; ++lane)
+                track->lapTime[lane]->setValue(0.5 + 0.1 * (lane - 1));
+            track->jitter->setValue(0);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -110,7 +185,8 @@ int main(int argc, char** argv) {
         });
     }
 
-    Phase idle, practice;
+    Phase idle, slow, fast;
+    Tally slowTally, fastTally;
     bool ok = false;
     const auto measure = [](Phase& p, int s, std::function<void()> then) {
         p.before = readThreadUse();
@@ -122,34 +198,37 @@ int main(int argc, char** argv) {
             then();
         });
     };
+    const auto failed = [](const char* what) {
+        std::fprintf(stderr, "%s\n", what);
+        QCoreApplication::exit(1);
+    };
     XlqStart start;
     start.quiet = true;
     start.shown = [&](TFrmMain& main) {
-        // Settle, then no session; then an eight-lane practice, nobody touching it.
-        QTimer::singleShot(3000, [&] {
-            measure(idle, idleSeconds, [&] {
-                auto* answer = new QTimer(&main);
-                QObject::connect(answer, &QTimer::timeout, [answer] {
-                    auto* st = qobject_cast<TFrmStart*>(QApplication::activeModalWidget());
-                    if (!st)
-                        return;
-                    answer->stop();
-                    for (int lane = 1; lane <= 8; ++lane)
-                        st->DriverSel[lane]->setCurrentIndex(lane);
-                    st->CmdOK->click();
+        auto* sim = dynamic_cast<SimulatedTrack*>(&main.session().timing.port());
+        if (!sim)
+            return failed("not on the simulated track");
+        // Settle, then no session; then an eight-lane practice at the track's
+        // own laps, then one at fast laps, nobody touching either.
+        QTimer::singleShot(3000, [&, sim] {
+            measure(idle, idleSeconds, [&, sim] {
+                if (!startPractice(main))
+                    return failed("the practice did not start on eight lanes");
+                QTimer::singleShot(3000, [&, sim] {
+                    measure(slow, seconds, [&, sim] {
+                        slowTally = endPractice(main, *sim);
+                        fastLaps();
+                        if (!startPractice(main))
+                            return failed("the fast practice did not start on eight lanes");
+                        QTimer::singleShot(3000, [&, sim] {
+                            measure(fast, seconds, [&, sim] {
+                                fastTally = endPractice(main, *sim);
+                                ok = true;
+                                QCoreApplication::exit(0);
+                            });
+                        });
+                    });
                 });
-                answer->start(20);
-                main.Practice1Click();
-                answer->deleteLater();
-                ok = main.session().timing.PollingRunning() &&
-                     main.session().timing.settings.LaneCount == 8;
-                if (!ok) {
-                    std::fprintf(stderr, "the practice did not start on eight lanes\n");
-                    QCoreApplication::exit(1);
-                    return;
-                }
-                QTimer::singleShot(
-                    3000, [&] { measure(practice, seconds, [&] { QCoreApplication::exit(0); }); });
             });
         });
     };
@@ -161,28 +240,37 @@ int main(int argc, char** argv) {
     if (code != 0 || !ok)
         return code != 0 ? code : 1;
 
-    const auto a = figures(idle);
-    const auto b = figures(practice);
+    const Phase* phases[] = {&idle, &slow, &fast};
+    std::map<QString, Figures> per[3];
     std::map<QString, bool> names;
-    for (const auto& [n, f] : a)
-        names[n] = true;
-    for (const auto& [n, f] : b)
-        names[n] = true;
-    std::printf("busy loops %s, load average %s (no session) / %s (practice)\n",
-                qPrintable(parser.value("busy")), qPrintable(idle.load), qPrintable(practice.load));
-    std::printf("| thread | no session: %% of a core | wake-ups/s | practice: %% of a core | "
-                "wake-ups/s |\n|---|---|---|---|---|\n");
-    double totalA = 0, totalB = 0;
-    for (const auto& [n, unused] : names) {
-        const Figures fa = a.count(n) ? a.at(n) : Figures{};
-        const Figures fb = b.count(n) ? b.at(n) : Figures{};
-        std::printf("| %s | %.2f | %.0f | %.2f | %.0f |\n", qPrintable(n), fa.percent, fa.wakeUps,
-                    fb.percent, fb.wakeUps);
-        if (n != QStringLiteral("floor")) {
-            totalA += fa.percent;
-            totalB += fb.percent;
-        }
+    for (int i = 0; i < 3; ++i) {
+        per[i] = figures(*phases[i]);
+        for (const auto& [n, f] : per[i])
+            names[n] = true;
     }
-    std::printf("| program (all but floor) | %.2f | | %.2f | |\n", totalA, totalB);
-    return 0;
+    std::printf("busy loops %s, load average %s (no session) / %s (slow laps) / %s (fast laps)\n",
+                qPrintable(parser.value("busy")), qPrintable(idle.load), qPrintable(slow.load),
+                qPrintable(fast.load));
+    std::printf("| thread | no session: %% of a core | wake-ups/s | practice, 6-8 s laps: %% "
+                "| wake-ups/s | practice, 0.5-1.2 s laps: %% | wake-ups/s |\n"
+                "|---|---|---|---|---|---|---|\n");
+    double total[3] = {0, 0, 0};
+    for (const auto& [n, unused] : names) {
+        std::printf("| %s", qPrintable(n));
+        for (int i = 0; i < 3; ++i) {
+            const Figures f = per[i].count(n) ? per[i].at(n) : Figures{};
+            std::printf(" | %.2f | %.0f", f.percent, f.wakeUps);
+            if (n != QStringLiteral("floor"))
+                total[i] += f.percent;
+        }
+        std::printf(" |\n");
+    }
+    std::printf("| program (all but floor) | %.2f | | %.2f | | %.2f | |\n", total[0], total[1],
+                total[2]);
+    for (const auto& [name, t] :
+         {std::pair{"6-8 s laps", slowTally}, {"0.5-1.2 s laps", fastTally}})
+        std::printf("practice at %s: crossings made %ld, counted %ld, timing interruptions "
+                    "noted %llu\n",
+                    name, t.made, t.counted, static_cast<unsigned long long>(t.interruptions));
+    return slowTally.made == slowTally.counted && fastTally.made == fastTally.counted ? 0 : 2;
 }
