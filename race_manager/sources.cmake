@@ -16,6 +16,7 @@ set(SOURCES_fuzz
   fuzz/drivers_file_fuzz.cpp
   fuzz/settings_values_fuzz.cpp
   fuzz/timing_script_fuzz.cpp
+  fuzz/wave_header_fuzz.cpp
 )
 
 set(SOURCES_platform

@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the driver-file reader and checks that what it
-// reads survives a write and a second read unchanged.
+// Feeds arbitrary bytes to the driver-file reader, from memory and through
+// a file, and checks that what it reads survives a write and a second read
+// unchanged.
 // Seeds: tests/fixtures/race
+#include "common/testing/fuzz_files.h"
 #include "race/driver_file.h"
 #include "race/driver_results.h"
 #include "race/driver_roster.h"
@@ -15,6 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& line : lines)
         if (line.contains('\r') || line.contains('\n'))
             std::abort();
+
+    // The guarded read of a file takes it as it stands.
+    const QString path = writeFuzzInput("drivers.dat", data, size);
+    QStringList read;
+    if (!path.isEmpty() && readDriverFile(path, read).isEmpty() != (size <= MaxDriverFileBytes))
+        std::abort();
+    if (size <= MaxDriverFileBytes && !path.isEmpty() && read != lines)
+        std::abort();
 
     // A first description that itself starts with a byte-order mark cannot
     // be told apart from the file's own mark once written.
