@@ -34,14 +34,15 @@ ShapeRead readShape(ValueLineReader& f, F_SHAPE& s, Beyond& beyond) {
     const int count = f.readCount(F_SHAPE::MaxPoints);
     QByteArray far; // the first coordinate out of range, as the file holds it
     for (int j = 0; j < count && !f.stopped(); ++j) {
-        const double x = f.readReal();
+        // Judged as the float the shape keeps, which may round beyond the limit.
+        const float x = f.readFloat();
         if (far.isEmpty() && !isDrawableCoordinate(x))
             far = f.line();
-        const double y = f.readReal();
+        const float y = f.readFloat();
         if (far.isEmpty() && !isDrawableCoordinate(y))
             far = f.line();
         if (far.isEmpty())
-            (void)s.AddPoint(float(x), float(y)); // at most MaxPoints are read
+            (void)s.AddPoint(x, y); // at most MaxPoints are read
     }
     if (f.stopped())
         return ShapeRead::Stopped;

@@ -57,11 +57,12 @@ void readTrack(ValueLineReader& file, T_DESIGN& design, L_DEFINITIONS& library, 
     if (!track)
         return;
     const int angle = file.readInt();
+    // Judged as the float the track keeps, which may round beyond the limit.
     QByteArray far;
-    const double x = file.readReal();
+    const float x = file.readFloat();
     if (!isDrawableCoordinate(x))
         far = file.line();
-    const double y = file.readReal();
+    const float y = file.readFloat();
     if (far.isEmpty() && !isDrawableCoordinate(y))
         far = file.line();
     const bool group = file.readInt() != 0;
@@ -74,8 +75,8 @@ void readTrack(ValueLineReader& file, T_DESIGN& design, L_DEFINITIONS& library, 
     }
     track->Angle = NormalizeHeading(angle);
     if (far.isEmpty()) {
-        track->X = float(x);
-        track->Y = float(y);
+        track->X = x;
+        track->Y = y;
     } else {
         notes.far.note(far); // the track starts at 0, 0
     }

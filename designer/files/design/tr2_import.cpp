@@ -19,8 +19,10 @@ namespace {
 
 constexpr double kCmPer256thInch = 2.54 / 256.0;
 
-double tr2Length(int value) {
-    return value * kCmPer256thInch;
+// Lengths are kept as floats, and judged so: the float may round beyond a
+// limit its double stays within.
+float tr2Length(int value) {
+    return toFloat(value * kCmPer256thInch);
 }
 
 // A section line "code letter height" (as "%s %c %d" would read it): the
@@ -79,8 +81,8 @@ struct Tr2Notes {
 
 // A point in centimetres.
 struct Tr2Point {
-    double x = 0;
-    double y = 0;
+    float x = 0;
+    float y = 0;
 };
 
 // Reads a point written in 1/256 inch; notes in far the first coordinate no
@@ -116,7 +118,7 @@ void addShape(ValueLineReader& file, F_FREEHAND& sketch, const F_SHAPE& shape,
 
 void addPoint(F_SHAPE& shape, const Tr2Point& p) {
     // Points beyond the shape's capacity are not added.
-    (void)shape.AddPoint(static_cast<float>(p.x), static_cast<float>(p.y));
+    (void)shape.AddPoint(p.x, p.y);
 }
 
 // The older format's lines and texts are black, one pixel wide.
@@ -164,14 +166,14 @@ void readRoom(ValueLineReader& file, F_FREEHAND& sketch, Tr2Notes& notes) {
     room.Colour = rgbColour(0, 128, 0);
     room.PenWidth = 2;
     QByteArray far;
-    const double halfWidth = file.readInt() * 2.54 * 0.5;
+    const float halfWidth = toFloat(file.readInt() * 2.54 * 0.5);
     if (!isDrawableCoordinate(halfWidth))
         far = file.line();
-    const double halfDepth = file.readInt() * 2.54 * 0.5;
+    const float halfDepth = toFloat(file.readInt() * 2.54 * 0.5);
     if (far.isEmpty() && !isDrawableCoordinate(halfDepth))
         far = file.line();
-    room.AddPoint(static_cast<float>(-halfWidth), static_cast<float>(-halfDepth));
-    room.AddPoint(static_cast<float>(halfWidth), static_cast<float>(halfDepth));
+    room.AddPoint(-halfWidth, -halfDepth);
+    room.AddPoint(halfWidth, halfDepth);
     addShape(file, sketch, room, far, notes);
 }
 
@@ -238,8 +240,8 @@ QString ImportTr2(C_PLANDOR& view, L_DEFINITIONS& library, const QString& path) 
             break;
         }
         if (far.isEmpty()) {
-            into.X = static_cast<float>(start.x);
-            into.Y = static_cast<float>(start.y);
+            into.X = start.x;
+            into.Y = start.y;
         } else if (track) {
             notes.farStarts.note(far); // the track starts at 0, 0
         }

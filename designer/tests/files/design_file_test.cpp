@@ -693,6 +693,7 @@ TEST_F(DesignFileTest, DamagedDrawingsAreReportedKeepingWhatWasReadWhole) {
         {"4.000000\r\n# Shape\r\n2\r\n", {}, {}, 1, 2, true}, // in the second shape's head
         {{}, "111.000000", "1e999", 2, 2, false},             // the second shape is left out
         {{}, "222.000000", "-1290556", 2, 2, false},          // beyond every zoom's reach
+        {{}, "222.000000", "1290555.07", 2, 2, false},        // so as the float it becomes
     };
     for (const Holder& h : holders) {
         SCOPED_TRACE(h.name);
@@ -799,7 +800,8 @@ TEST_F(DesignFileTest, TrackStartsOutOfRangeAreRefused) {
         {"1290556", "1e999", 0, 0, "1290556"},
         {"9e99\x01" + QByteArray(30, '9'), "0", 0, 0, "9e99?999999999999999..."},
         {"1290555", "-1290555", 1290555, -1290555, ""},
-        {"nan", "20", 0, 20, ""}, // no number: 0, as the format reads it
+        {"0", "1290555.07", 0, 0, "1290555.07"}, // within, but not as the float it becomes
+        {"nan", "20", 0, 20, ""},                // no number: 0, as the format reads it
     };
     const QString file = path("far.tr3");
     for (const Case& c : cases) {
