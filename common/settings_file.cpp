@@ -16,46 +16,40 @@
 namespace {
 
 // Why the file is not read: empty for a readable settings file or none.
-QString refusalOf(const QString& path, const UserFileBytes& read) {
-    switch (read.failure) {
+QString refusalOf(const QString& path, const UserFile& read) {
+    switch (read.failure()) {
     case UserFile::Failure::None:
         return {};
     case UserFile::Failure::System:
-        return read.systemError == ENOENT
+        return read.systemError() == ENOENT
                    ? QString()
-                   : QStringLiteral("%1 cannot be read: %2.").arg(path, read.reason);
+                   : QStringLiteral("%1 cannot be read: %2.").arg(path, read.reason());
     case UserFile::Failure::TooLarge:
         return QStringLiteral("%1 is too large (%2 bytes) to be a settings file.")
             .arg(path)
-            .arg(read.size);
+            .arg(read.size());
     case UserFile::Failure::Directory:
     case UserFile::Failure::NotRegular:
         break;
     }
-    return QStringLiteral("%1 cannot be a settings file: %2.").arg(path, read.reason);
+    return QStringLiteral("%1 cannot be a settings file: %2.").arg(path, read.reason());
 }
 
 } // namespace
 
 SettingsFile::SettingsFile(const QString& path) : m_path(path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    // Read through the guarded open, then parsed from a private copy, so
-    // that what is parsed is what was judged.
-    const UserFileBytes read = readUserFile(path, MaxBytes);
-    m_refusal = refusalOf(path, read);
-    if (!read.ok())
+    UserFile opened = UserFile::open(path, MaxBytes);
+    m_refusal = refusalOf(path, opened);
+    if (!opened.isOpen())
         return;
-    m_scratch = std::make_unique<QTemporaryDir>();
-    const QString copy = m_scratch->filePath("read.ini");
-    QFile file(copy);
-    if (!m_scratch->isValid() || !file.open(QIODevice::WriteOnly) ||
-        file.write(read.data) != read.data.size()) {
-        m_refusal = QStringLiteral("%1 cannot be read: no temporary copy could be written in %2.")
-                        .arg(path, QDir::tempPath());
-        return;
-    }
-    file.close();
-    m_read = std::make_unique<QSettings>(copy, QSettings::IniFormat);
+    // Parsed from the descriptor that was judged, so that what is read is
+    // what passed the checks, even if the name is given to another file.
+    m_opened = std::make_unique<UserFile>(std::move(opened));
+    const QString judged = QStringLiteral("/proc/self/fd/%1").arg(m_opened->file().handle());
+    m_read = std::make_unique<QSettings>(judged, QSettings::IniFormat);
+    // Read now, while the descriptor is sure to be ours.
+    m_read->allKeys();
 }
 
 SettingsFile::~SettingsFile() = default;

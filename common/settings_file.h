@@ -3,7 +3,8 @@
 #include <QMap>
 #include <QSettings>
 #include <QString>
-#include <QTemporaryDir>
+
+#include "common/user_file.h"
 
 #include <memory>
 #include <optional>
@@ -48,8 +49,8 @@ private:
     QString m_refusal;
     // The file as read; never written, so it never saves on its own.
     std::unique_ptr<QSettings> m_read;
-    // Where the file's bytes are parsed from.
-    std::unique_ptr<QTemporaryDir> m_scratch;
+    // The file as opened and judged; m_read parses it through its descriptor.
+    std::unique_ptr<UserFile> m_opened;
     QMap<QString, QString> m_set;
 };
 

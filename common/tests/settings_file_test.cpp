@@ -115,4 +115,17 @@ TEST(SettingsFile, WhatIsNoSettingsFileIsLeftUnread) {
     EXPECT_EQ(SettingsFile(huge).refusal(), "");
 }
 
+// Each file is parsed from its own opened descriptor: files read one after
+// the other (their descriptors reused) never show each other's values.
+TEST(SettingsFile, EachFileReadsItsOwnValues) {
+    QTemporaryDir dir;
+    for (int i = 0; i < 3; ++i) {
+        const QString path = dir.filePath(QString("program%1.ini").arg(i));
+        writeFile(path, QString("[Track]\nRace%20Length=%1\n").arg(i).toUtf8());
+        const SettingsFile file(path);
+        EXPECT_EQ(file.refusal(), "");
+        EXPECT_EQ(file.text("Track/Race Length"), QString::number(i));
+    }
+}
+
 } // namespace
