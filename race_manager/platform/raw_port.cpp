@@ -160,6 +160,14 @@ quint8 RawPort::in8(quint16 address) {
     return grant(address) ? m_access.in(address) : quint8(0xFF);
 }
 
+std::optional<quint16> RawPort::readInputWord(bool parallel, quint16 address) {
+    const quint16 first = parallel ? quint16(address + 1) : address;
+    const quint16 last = parallel ? quint16(address + 2) : address;
+    if (!grant(first) || !grant(last))
+        return std::nullopt;
+    return PortIO::readInputWord(parallel, address);
+}
+
 void RawPort::out8(quint16 address, quint8 value) {
     if (grant(address))
         m_access.out(address, value);

@@ -43,6 +43,10 @@ public:
     quint8 in8(quint16 address) override;
     void out8(quint16 address, quint8 value) override;
     QString description() const override;
+    // Nothing for registers outside this port's blocks (an address changed
+    // since it was opened): never a word of 0xFF, which would read as lanes
+    // the timing would count.
+    std::optional<quint16> readInputWord(bool parallel, quint16 address) override;
     // Grants the calling thread both blocks of this port.
     void prepareThread() override;
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -112,19 +113,23 @@ TEST(RawPort, ThePollingThreadSharesNoLockWithTheWindowsThread) {
 }
 
 // A thread prepared once reads and writes without another grant; addresses
-// outside the port's two blocks read 0xFF and take nothing.
+// outside the port's two blocks read 0xFF, give no input word and take
+// nothing.
 TEST(RawPort, APreparedThreadNeedsNoFurtherGrantAndStrayAddressesDriveNothing) {
     FakeAccess access;
     QString error;
     auto port = RawPort::open(0x278, &error, &access);
     ASSERT_TRUE(port) << error.toStdString();
     std::map<quint16, int> read;
+    std::vector<std::optional<quint16>> words;
     int grantsAfterPrepare = 0;
     std::thread reader([&] {
         port->prepareThread();
         grantsAfterPrepare = access.grantsOn(std::this_thread::get_id());
         for (quint16 address : {0x279, 0x27A, 0x201, 0x379, 0x27B, 0x200})
             read[address] = port->in8(address);
+        words = {port->readInputWord(true, 0x278), port->readInputWord(false, 0x201),
+                 port->readInputWord(true, 0x378), port->readInputWord(true, 0x27A)};
         port->out8(0x278, 0x55);
         port->out8(0x378, 0xAA);
         EXPECT_EQ(access.grantsOn(std::this_thread::get_id()), grantsAfterPrepare);
@@ -137,6 +142,10 @@ TEST(RawPort, APreparedThreadNeedsNoFurtherGrantAndStrayAddressesDriveNothing) {
                                             {0x379, 0xFF},
                                             {0x27B, 0xFF},
                                             {0x200, 0xFF}}));
+    // A word from another port's registers is no word at all, never 0xFF
+    // (which reads as active lanes).
+    EXPECT_EQ(words,
+              (std::vector<std::optional<quint16>>{0x7A79, 0x01, std::nullopt, std::nullopt}));
     // The control lines released at opening, then the one write in range.
     EXPECT_EQ(access.written,
               (std::vector<std::pair<quint16, quint8>>{{0x27A, 0x04}, {0x278, 0x55}}));
