@@ -87,16 +87,20 @@ bool xPollPortThread::requestRealTime() {
 }
 
 void xPollPortThread::Suspend() {
-    m_state.store(Suspended_);
+    const bool wasRunning = m_state.exchange(Suspended_) == Running;
     // The thread sees the flag before its next read; wait out a read in
     // progress (a few microseconds), then take what is queued now.
     while (m_reading.load())
         std::this_thread::yield();
-    // The thread reads no more: a full queue that was still refusing is said
-    // now, up to this moment.
-    if (m_refusedSince != std::numeric_limits<qint64>::min()) {
-        m_gaps.put({m_refusedSince, m_clock.nowMs(), GapCause::QueueFull});
-        m_refusedSince = std::numeric_limits<qint64>::min();
+    // The thread reads no more: a stretch still open (no read told since, or
+    // a full queue still refusing) is said now, up to this moment.
+    if (wasRunning) {
+        const qint64 now = m_clock.nowMs();
+        if (m_refusedSince != std::numeric_limits<qint64>::min()) {
+            m_gaps.put({m_refusedSince, now, GapCause::QueueFull});
+            m_refusedSince = std::numeric_limits<qint64>::min();
+        }
+        noteRead(now);
     }
     sweepNow();
 }

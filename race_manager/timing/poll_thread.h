@@ -41,8 +41,8 @@ public:
 
     // handOver runs on the user-interface thread in Resume, before the thread
     // reads again (and before each read the caller steps while suspended);
-    // prepare runs on the polling thread whenever it leaves suspension,
-    // before its first read (a port grants that thread its access there).
+    // prepare runs on the polling thread after each Resume, before its first
+    // read (a port grants that thread its access there).
     void setHandOver(std::function<void()> handOver, std::function<void()> prepare = {});
 
     void Resume();

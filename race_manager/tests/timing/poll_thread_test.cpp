@@ -190,8 +190,9 @@ TEST(PollThread, AFullQueueKeepsTheChangeForLaterAndNotesTheStretch) {
 }
 
 // Reads further apart than the shortest pulse are a gap from the last read
-// that told to the next; a read the port cannot answer tells nothing, and
-// the time from the resume to the first read counts too.
+// that told to the next; a read the port cannot answer tells nothing; the
+// time from the resume to the first read counts too, and a stretch still
+// open at the suspension ends there.
 TEST(PollThread, ReadsFurtherApartThanTheShortestPulseAreNotedAsGaps) {
     ManualClock clock(10000);
     std::optional<quint16> word = quint16(0x80);
@@ -213,13 +214,22 @@ TEST(PollThread, ReadsFurtherApartThanTheShortestPulseAreNotedAsGaps) {
     word = quint16(0x80);
     clock.advance(10);
     thread.sampleOnce();
+    // Suspended while a stretch without a reading is open: it ends there.
+    word.reset();
+    clock.advance(pulse + 5);
+    thread.sampleOnce();
+    thread.Suspend();
     const std::vector<ReadGap> gaps = thread.takeGaps();
-    ASSERT_EQ(gaps.size(), 2u);
+    ASSERT_EQ(gaps.size(), 3u);
     EXPECT_EQ(gaps[0].fromTick, resumed);
     EXPECT_EQ(gaps[0].toTick, resumed + pulse + 1);
     EXPECT_EQ(gaps[1].fromTick, lastTold);
     EXPECT_EQ(gaps[1].toTick, lastTold + 25);
     EXPECT_EQ(gaps[1].cause, GapCause::NotRead);
+    EXPECT_EQ(gaps[2].fromTick, lastTold + 25);
+    EXPECT_EQ(gaps[2].toTick, lastTold + 25 + pulse + 5);
+    thread.Suspend();
+    EXPECT_TRUE(thread.takeGaps().empty()) << "nothing more once suspended";
 }
 
 // A deadline ahead moves one period, into the next second when it must; one
