@@ -31,6 +31,7 @@
 #include "timing/outputs.h"
 #include "timing/poll_thread.h"
 #include "timing/timing_host.h"
+#include "timing/timing_interruptions.h"
 #include "ui/sim/frm_sim_track.h"
 
 namespace {
@@ -217,7 +218,16 @@ int main(int argc, char** argv) {
     floor.join();
 
     // Pair each crossing the track made with the first stamp after it.
-    long made = 0, counted = 0, missed = 0, extra = 0;
+    // A missed crossing inside an interruption the timing noted was said.
+    const auto noted = [&t](qint64 at) {
+        for (const TimingInterruption& i : t.Interruptions.list) {
+            const qint64 from = t.RaceStartTick + t.TickOffset + i.at;
+            if (at >= from && at <= from + i.lengthMs)
+                return true;
+        }
+        return false;
+    };
+    long made = 0, counted = 0, missed = 0, missedUnsaid = 0, extra = 0;
     std::vector<qint64> errors;
     const auto& crossings = sim->crossings();
     for (int lane = 1; lane <= kLanes; ++lane) {
@@ -244,6 +254,8 @@ int main(int argc, char** argv) {
                 ++j;
             } else {
                 ++missed;
+                if (!noted(at))
+                    ++missedUnsaid;
             }
         }
     }
@@ -266,5 +278,7 @@ int main(int argc, char** argv) {
                 double(t.PollPortThread().readCount()) / seconds, 100.0 * pollCpu / seconds,
                 double(reads->longestNs.load()) * 1e-6, double(floorReads.longestNs.load()) * 1e-6,
                 reads->pulseGaps.load(), floorReads.pulseGaps.load());
+    std::printf("timing interruptions noted: %llu; missed crossings outside them: %ld\n",
+                static_cast<unsigned long long>(t.Interruptions.count()), missedUnsaid);
     return missed == 0 ? 0 : 1;
 }
