@@ -50,6 +50,23 @@ bool canBeMoved(const QRect& track, const QRect& screen) {
     return (titleBar & screen).width() >= 200 && (titleBar & screen).height() == TitleBar;
 }
 
+// The shown track leaves the main window's bars and lap and time columns in
+// sight, and all of it lies above the screen's bottom (lane 8 and the
+// jitter box in reach).
+void expectTrackInSight(const XlqWindows& w) {
+    const TFrmMain& m = *w.main;
+    MainWindowParts main;
+    main.frame = m.frameGeometry();
+    main.lanesTop = m.lanes()->mapToGlobal(QPoint(0, 0)).y();
+    main.lapColumnsLeft = m.lanes()->HP[3]->mapToGlobal(QPoint(0, 0)).x();
+    const QRect track = w.simTrack->frameGeometry();
+    const QRect screen = m.screen()->availableGeometry();
+    EXPECT_FALSE(track.intersects(main.bars()));
+    EXPECT_FALSE(track.intersects(main.lapColumns()));
+    EXPECT_TRUE(track.intersects(screen));
+    EXPECT_LE(track.bottom(), screen.bottom());
+}
+
 } // namespace
 
 // Whatever the screen, the main window keeps its menu and tool bars and its
@@ -121,17 +138,8 @@ TEST(SidePlacement, TheShownTrackLeavesTheBarsAndLapColumnsInSight) {
         ASSERT_TRUE(w->simTrack->isVisible());
         ASSERT_TRUE(w->simTrack->position[8]->isVisible()) << "eight lanes";
 
-        const TFrmMain& m = *w->main;
-        MainWindowParts main;
-        main.frame = m.frameGeometry();
-        main.lanesTop = m.lanes()->mapToGlobal(QPoint(0, 0)).y();
-        main.lapColumnsLeft = m.lanes()->HP[3]->mapToGlobal(QPoint(0, 0)).x();
-        const QRect track = w->simTrack->frameGeometry();
-        const QRect screen = m.screen()->availableGeometry();
-        EXPECT_FALSE(track.intersects(main.bars())) << fullScreen;
-        EXPECT_FALSE(track.intersects(main.lapColumns())) << fullScreen;
-        EXPECT_TRUE(track.intersects(screen)) << fullScreen;
-        EXPECT_LE(track.bottom(), screen.bottom()) << fullScreen;
+        SCOPED_TRACE(fullScreen ? "full screen" : "windowed");
+        expectTrackInSight(*w);
     }
 }
 
@@ -168,15 +176,5 @@ TEST(SidePlacement, MoreLanesChosenInTheSettingsPlaceTheTrackAgain) {
         << script.failure().toStdString();
     QCoreApplication::processEvents();
     ASSERT_GT(w->simTrack->height(), fourLanesHeight);
-
-    const TFrmMain& m = *w->main;
-    MainWindowParts main;
-    main.frame = m.frameGeometry();
-    main.lanesTop = m.lanes()->mapToGlobal(QPoint(0, 0)).y();
-    main.lapColumnsLeft = m.lanes()->HP[3]->mapToGlobal(QPoint(0, 0)).x();
-    const QRect track = w->simTrack->frameGeometry();
-    const QRect screen = m.screen()->availableGeometry();
-    EXPECT_LE(track.bottom(), screen.bottom()) << "lane 8 and the jitter box in reach";
-    EXPECT_FALSE(track.intersects(main.bars()));
-    EXPECT_FALSE(track.intersects(main.lapColumns()));
+    expectTrackInSight(*w);
 }
