@@ -151,6 +151,9 @@ void TVeramoForm::reDrawRuler() {
     Image2->move(0, 0);
     Image3->setImage(m_rulers[1]);
     Image3->move(0, RulerSize);
+    // The scroll area follows the new rulers: rulers drawn for a larger
+    // drawing or window would keep it larger than what it shows.
+    placeHandle();
 }
 
 // The pointer's markers on the rulers, drawn on fresh copies.

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -412,6 +415,76 @@ TEST_F(WindowInputTest, RulersFollowAZoomRaisedByALargerWorkArea) {
     form->control(QStringLiteral("Reglas1"))->trigger();
     EXPECT_TRUE(form->Image2->image() == horizontal);
     EXPECT_TRUE(form->Image3->image() == vertical);
+}
+
+// With the rulers shown, the scroll area fits the drawing after every
+// command that shrinks it: no grey bands beside it and no scroll bars where
+// it fits.
+TEST_F(WindowInputTest, TheScrollAreaFitsADrawingThatShrinks) {
+    QScrollArea* box = form->ScrollBox1;
+    // The tool bar's buttons, through their actions: a narrow window may
+    // fold them into the tool bar's extension menu.
+    auto press = [&](const char* name) { form->control(QLatin1String(name))->trigger(); };
+    auto expectFits = [&](const char* after) {
+        SCOPED_TRACE(after);
+        QCoreApplication::processEvents(); // the scroll bars follow on the next pass
+        QRect all = form->Image1->geometry();
+        for (const QWidget* ruler : {form->Image2, form->Image3})
+            all = all.united(ruler->geometry());
+        EXPECT_EQ(box->widget()->size(), QSize(all.right() + 1, all.bottom() + 1));
+        const QRect drawing = form->Image1->geometry();
+        const QSize view = box->maximumViewportSize();
+        if (drawing.right() < view.width()) {
+            EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+        }
+        if (drawing.bottom() < view.height()) {
+            EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+        }
+    };
+    auto zoomInFully = [&] {
+        for (int k = 0; k < 20 && doc().Circuit.Zoom > doc().MinZoom; ++k)
+            press("ToolButton10"); // Zoom In
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(box->horizontalScrollBar()->isVisible());
+    };
+    form->resize(700, 560);
+    QTRY_COMPARE(form->size(), QSize(700, 560));
+    form->control(QStringLiteral("Reglas1"))->trigger();
+    ASSERT_TRUE(form->Image2->isVisible());
+
+    zoomInFully();
+    for (int k = 0; k < 4; ++k) {
+        press("ToolButton8"); // Zoom Out
+        expectFits("Zoom Out");
+    }
+
+    zoomInFully();
+    press("ToolButton57"); // Fit to Window
+    expectFits("Fit to Window");
+
+    for (int k = 0; k < 6; ++k)
+        press("ToolButton8"); // Zoom Out
+    form->resize(560, 420);
+    QTRY_COMPARE(form->size(), QSize(560, 420));
+    expectFits("a smaller window");
+
+    // The work area widened at the smallest zoom, then made deeper: the
+    // zoom rises and the drawing narrows.
+    zoomInFully();
+    auto dragHandle = [&](QPoint by) {
+        box->ensureWidgetVisible(form->Image4);
+        const QPoint handle = centreOf(form->Image4);
+        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, handle);
+        QTest::mouseMove(form->windowHandle(), handle + by);
+        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, handle + by);
+    };
+    dragHandle(QPoint(4000, 0));
+    ASSERT_EQ(doc().WorkWidth, 12000);
+    ASSERT_EQ(doc().Circuit.Zoom, 3);
+    dragHandle(QPoint(0, 4000));
+    ASSERT_EQ(doc().WorkHeight, 12000);
+    ASSERT_GT(doc().Circuit.Zoom, 3);
+    expectFits("a corner drag that raised the zoom");
 }
 
 // Use Stock limits the closing pieces by the stock of their own brand: an
