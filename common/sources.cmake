@@ -37,6 +37,8 @@ set(SOURCES_testing
   testing/file_size_limit.h
   testing/fuzz_files.cpp
   testing/fuzz_files.h
+  testing/pdf_colours.cpp
+  testing/pdf_colours.h
   testing/smoke.cpp
   testing/smoke.h
   testing/smoke_run.cpp

@@ -106,8 +106,10 @@ void TVeramoForm::ToolButton53Click() {
             Printer = FreshPrinterLike(*Printer);
         }
     } else {
-        PdfPrintout pdf(Printer->pageLayout(), Printer->resolution(), Printer->docName(),
-                        Printer->creator());
+        PdfPrintout pdf(
+            Printer->pageLayout(), Printer->resolution(), Printer->docName(), Printer->creator(),
+            Printer->colorMode() == QPrinter::GrayScale ? PdfPrintout::ColourMode::Grayscale
+                                                        : PdfPrintout::ColourMode::Colour);
         if (!print(pdf.device())) {
             ShowOwnText(OwnText::CannotPrint);
         } else if (const QString reason = pdf.saveTo(file); !reason.isEmpty()) {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "common/testing/file_size_limit.h"
+#include "common/testing/pdf_colours.h"
 #include "ui/about_box.h"
 #include "ui/dimensions_form.h"
 #include "ui/fresh_printer.h"
@@ -193,6 +194,31 @@ TEST_F(SettingsCommands, PrintedDrawingGoesToThePrinterAndTheZoomComesBack) {
     EXPECT_EQ(doc().Circuit.Zoom, zoom);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.constFirst(), "Cannot write \"" + nowhere + "\": No such file or directory");
+}
+
+// The printer setup's colour mode holds for a printout to a PDF file: in
+// grayscale every colour and picture (the emblem) comes out gray.
+TEST_F(SettingsCommands, APrintoutFollowsThePrintersColourMode) {
+    doc().Circuit.AppendPiece(StandardCurve, 0, BrandNinco);
+    doc().Circuit.Relayout(0);
+    form->Printer->setOutputFormat(QPrinter::PdfFormat);
+    for (const auto mode : {QPrinter::Color, QPrinter::GrayScale}) {
+        SCOPED_TRACE(mode == QPrinter::Color ? "colour" : "grayscale");
+        const QString pdf = inFolder(mode == QPrinter::Color ? "colour.pdf" : "gray.pdf");
+        form->Printer->setOutputFileName(pdf);
+        form->Printer->setColorMode(mode);
+        answerNext([](QDialog&) {});
+        form->ToolButton53Click();
+        EXPECT_TRUE(messages.isEmpty());
+        QFile printed(pdf);
+        ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+        const PdfColours colours = pdfColours(printed.readAll());
+        EXPECT_GT(colours.gray, 0);
+        if (mode == QPrinter::Color)
+            EXPECT_GT(colours.other, 0);
+        else
+            EXPECT_EQ(colours.other, 0);
+    }
 }
 
 // Qt keeps a printer whose start failed marked as printing: it refuses a
