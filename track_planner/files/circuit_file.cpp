@@ -352,6 +352,14 @@ QByteArray writeCircuit(const TCircuit& circuit, const QString& circuitName,
     return w.bytes();
 }
 
+bool WritesReplacedCharacters(const TCircuit& circuit, const QString& circuitName,
+                              const CircuitFileSide& side) {
+    auto replaced = [](const QString& text) {
+        return toCp1252(text).count('?') != text.count(u'?');
+    };
+    return replaced(side.Notes) || replaced(circuitName) || replaced(circuit.TemplateFile);
+}
+
 QString SaveToFile(TCircuit& circuit, const QString& path, const CircuitFileSide& side,
                    QChar separator) {
     // What is shown is what the file gives back.

@@ -47,6 +47,12 @@ TCircuit AsStored(const TCircuit& circuit, QChar decimalSeparator);
 QByteArray writeCircuit(const TCircuit& circuit, const QString& circuitName,
                         const CircuitFileSide& side, QChar decimalSeparator);
 
+// Whether writing the circuit under `circuitName` puts '?' for characters
+// the file's code page (Windows-1252) lacks, in its notes, name or template
+// path.
+bool WritesReplacedCharacters(const TCircuit& circuit, const QString& circuitName,
+                              const CircuitFileSide& side);
+
 // Writes the file (replacing it only once it is complete); the circuit
 // first takes the stored precision (TakeStoredPrecision), and on success
 // its file's name, and is no longer modified. Returns an error

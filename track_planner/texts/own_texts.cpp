@@ -57,6 +57,13 @@ Pair pairOf(OwnText text) {
         return {"No se puede leer \"%1\": %2", "Cannot read \"%1\": %2"};
     case OwnText::CannotWriteFile:
         return {"No se puede escribir \"%1\": %2", "Cannot write \"%1\": %2"};
+    case OwnText::CharactersReplaced:
+        return {"\"%1\" se escribe en la página de códigos de Windows, que no tiene algunos "
+                "caracteres de las notas, el nombre o la ruta de la plantilla del circuito: cada "
+                "uno se ha escrito como \"?\".",
+                "\"%1\" is written in the Windows code page, which lacks some of the characters "
+                "of the circuit's notes, name or template path: each of them was written as "
+                "\"?\"."};
     case OwnText::CircuitTooLarge:
         return {"\"%1\" es demasiado grande (%2 bytes) para ser un circuito; no se ha leído.",
                 "\"%1\" is too large (%2 bytes) to be a circuit; it was not read."};

@@ -26,7 +26,8 @@ enum class OwnText {
     CannotOpenFile,
     CannotReadFile,
     CannotWriteFile,
-    CircuitTooLarge, // file, bytes
+    CharactersReplaced, // file
+    CircuitTooLarge,    // file, bytes
     // Why a named file was refused, where the program says it itself
     ReasonFolder,
     ReasonNotRegular,

@@ -10,6 +10,7 @@
 #include "files/stock/stock_file.h"
 #include "files/stock/stock_location.h"
 #include "model/refresh_logic.h"
+#include "texts/own_texts.h"
 #include "texts/text_table.h"
 #include "ui/info_form.h"
 #include "ui/notes_form.h"
@@ -32,6 +33,9 @@ bool TVeramoForm::saveCircuitTo(const QString& path) {
         reportError(error);
         return false;
     }
+    if (WritesReplacedCharacters(Document.Circuit, Document.Circuit.CircuitName, side))
+        reportError(
+            OwnTextIn(side.Language, OwnText::CharactersReplaced).arg(QFileInfo(path).fileName()));
     return true;
 }
 

@@ -371,6 +371,30 @@ TEST_F(FormTest, UnchangedCircuitClosesWithoutAQuestion) {
     EXPECT_TRUE(readAll(inFolder("Veramo Stock.VMs")).startsWith("2\r\n"));
 }
 
+// The file's code page lacks some characters: a save that writes '?' for
+// them says so, once; one that does not says nothing.
+TEST_F(FormTest, ASaveThatReplacesCharactersSaysSoOnce) {
+    addPiece(doc());
+    savePath = inFolder("notes.VMC");
+    const std::pair<QString, int> cases[] = {
+        {QString::fromUtf8("Curva € y chicane, ¿sí?"), 0},
+        {QString::fromUtf8("Lap → 12 s, Ω ≈ 漢字"), 1},
+    };
+    for (const auto& [notes, said] : cases) {
+        SCOPED_TRACE(notes.toStdString());
+        messages.clear();
+        form->Form11->setNotesText(notes);
+        ASSERT_TRUE(form->FileSave1Execute());
+        ASSERT_EQ(messages.size(), said);
+        if (said) {
+            EXPECT_EQ(messages[0], "\"notes.VMC\" is written in the Windows code page, which "
+                                   "lacks some of the characters of the circuit's notes, name or "
+                                   "template path: each of them was written as \"?\".");
+        }
+    }
+    EXPECT_TRUE(readAll(savePath).endsWith("Lap ? 12 s, ? ? ??\r\n"));
+}
+
 // Notes typed by the user are a change: closing asks before they are lost.
 // Notes put in by New or Open are not.
 TEST_F(FormTest, TypedNotesAreAChangeToSave) {
