@@ -20,6 +20,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -118,21 +119,32 @@ bool startPractice(TFrmMain& main) {
     return main.session().timing.PollingRunning() && main.session().timing.settings.LaneCount == 8;
 }
 
-// Space ends the practice; its results window is closed once the tally is
+// Space ends the practice; the notice of its interruptions, when there were
+// any, is confirmed, and its results window is closed once the tally is
 // taken (the timing stopped, the track's power off).
 Tally endPractice(TFrmMain& main, SimulatedTrack& sim) {
     Tally tally;
-    answerNext<TFrmResults>(&main, [&](TFrmResults* results) {
-        const TimingSession& t = main.session().timing;
-        for (int lane = 1; lane <= MaxLanes; ++lane) {
-            tally.made += sim.passes(lane);
-            tally.counted += t.Lanes[lane].Laps + t.Lanes[lane].LapPending;
+    bool resultsSeen = false;
+    auto* answer = new QTimer(&main);
+    QObject::connect(answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->accept();
+        } else if (auto* results = qobject_cast<TFrmResults*>(modal); results && !resultsSeen) {
+            resultsSeen = true;
+            const TimingSession& t = main.session().timing;
+            for (int lane = 1; lane <= MaxLanes; ++lane) {
+                tally.made += sim.passes(lane);
+                tally.counted += t.Lanes[lane].Laps + t.Lanes[lane].LapPending;
+            }
+            tally.interruptions = t.Interruptions.count();
+            results->CmdClose->click();
         }
-        tally.interruptions = t.Interruptions.count();
-        results->CmdClose->click();
     });
+    answer->start(20);
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QApplication::sendEvent(&main, &space);
+    delete answer;
     return tally;
 }
 
