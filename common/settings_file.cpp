@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,21 +36,33 @@ QString refusalOf(const QString& path, const UserFile& read) {
     return QStringLiteral("%1 cannot be a settings file: %2.").arg(path, read.reason());
 }
 
+// Whether the name leads to the opened file.
+bool sameFile(UserFile& opened, const QString& path) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(opened.file().handle(), &held) == 0 &&
+           ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 } // namespace
 
 SettingsFile::SettingsFile(const QString& path) : m_path(path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    UserFile opened = UserFile::open(path, MaxBytes);
-    m_refusal = refusalOf(path, opened);
-    if (!opened.isOpen())
+    UserFile judged = UserFile::open(path, MaxBytes);
+    m_refusal = refusalOf(path, judged);
+    if (!judged.isOpen())
         return;
-    // Parsed from the descriptor that was judged, so that what is read is
-    // what passed the checks, even if the name is given to another file.
-    m_opened = std::make_unique<UserFile>(std::move(opened));
-    const QString judged = QStringLiteral("/proc/self/fd/%1").arg(m_opened->file().handle());
-    m_read = std::make_unique<QSettings>(judged, QSettings::IniFormat);
-    // Read now, while the descriptor is sure to be ours.
-    m_read->allKeys();
+    // QSettings reads by name: what it read counts only when the name still
+    // leads to the file that was judged, held open meanwhile.
+    auto read = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    read->allKeys();
+    if (!sameFile(judged, path)) {
+        m_refusal =
+            QStringLiteral("%1 cannot be read: it was replaced while it was read.").arg(path);
+        return;
+    }
+    m_read = std::move(read);
 }
 
 SettingsFile::~SettingsFile() = default;

@@ -4,8 +4,6 @@
 #include <QSettings>
 #include <QString>
 
-#include "common/user_file.h"
-
 #include <memory>
 #include <optional>
 
@@ -49,8 +47,6 @@ private:
     QString m_refusal;
     // The file as read; never written, so it never saves on its own.
     std::unique_ptr<QSettings> m_read;
-    // The file as opened and judged; m_read parses it through its descriptor.
-    std::unique_ptr<UserFile> m_opened;
     QMap<QString, QString> m_set;
 };
 
