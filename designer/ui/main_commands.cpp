@@ -41,7 +41,9 @@ QString printDesign(C_PLANDOR& view, QPrinter& printer) {
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
         return view.Print(&printer);
     PdfPrintout pdf(printer.pageLayout(), printer.resolution(), printer.docName(),
-                    printer.creator());
+                    printer.creator(),
+                    printer.colorMode() == QPrinter::GrayScale ? PdfPrintout::ColourMode::Grayscale
+                                                               : PdfPrintout::ColourMode::Colour);
     const QString error = view.Print(&pdf.device());
     if (!error.isEmpty())
         return error;

@@ -1,6 +1,7 @@
 #include "main_form_fixture.h"
 
 #include "common/testing/file_size_limit.h"
+#include "common/testing/pdf_colours.h"
 #include "model/edit/edit_controller.h"
 #include "ui/new_design_wizard.h"
 
@@ -312,6 +313,29 @@ TEST_F(CommandsTest, PrintsThroughThePrintDialog) {
     EXPECT_GT(QFileInfo(pdf).size(), 500);
     EXPECT_EQ(form->Printer.docName(), "design.tr3 - Plandor 2000 V2.0a - TST");
     EXPECT_EQ(view().Render.Canvas, &form->TrackCanvas->Canvas);
+}
+
+// The print dialog's colour mode holds for a printout to a PDF file too.
+TEST_F(CommandsTest, APrintoutFollowsThePrintersColourMode) {
+    form->OpenDesign(file("design.tr3"));
+    form->Printer.setOutputFormat(QPrinter::PdfFormat);
+    printConfirmed = true;
+    for (const auto mode : {QPrinter::Color, QPrinter::GrayScale}) {
+        SCOPED_TRACE(mode == QPrinter::Color ? "colour" : "grayscale");
+        const QString pdf = file(mode == QPrinter::Color ? "colour.pdf" : "gray.pdf");
+        form->Printer.setOutputFileName(pdf);
+        form->Printer.setColorMode(mode);
+        form->PrintMenu->trigger();
+        EXPECT_TRUE(errors.isEmpty());
+        QFile printed(pdf);
+        ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+        const PdfColours colours = pdfColours(printed.readAll());
+        EXPECT_GT(colours.gray, 0);
+        if (mode == QPrinter::Color)
+            EXPECT_GT(colours.other, 0);
+        else
+            EXPECT_EQ(colours.other, 0);
+    }
 }
 
 // Qt's PDF writer does not report a failed write: the page is drawn in
