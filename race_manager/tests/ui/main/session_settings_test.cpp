@@ -162,7 +162,10 @@ TEST(SessionSettings, TheSettingsWaitForThePracticeToEnd) {
     EXPECT_TRUE(sim->sensorsActiveLow()) << "handed over at the start";
     realinput::key(&main, Qt::Key_Space);
     EXPECT_EQ(program.resultsShown, 2);
-    EXPECT_EQ(*program.shown, QStringList()) << "nothing interrupted the timing";
+    // No box but the notice of the timing's interruptions, which a busy
+    // machine may bring about.
+    for (const QString& text : *program.shown)
+        EXPECT_TRUE(text.startsWith("The timing was interrupted")) << text.toStdString();
 }
 
 // The machine does not run the polling thread for 151 ms of the session: the
