@@ -1,5 +1,6 @@
 #include "common/testing/pdf_colours.h"
 
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QString>
@@ -65,4 +66,18 @@ PdfColours pdfColours(const QByteArray& pdf) {
         }
     }
     return colours;
+}
+
+QString pdfColourModeFault(const QString& path, bool grayscale) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return path + ": " + file.errorString();
+    const PdfColours colours = pdfColours(file.readAll());
+    if (colours.gray == 0)
+        return QStringLiteral("no gray");
+    if (grayscale && colours.other > 0)
+        return QStringLiteral("%1 colours in a grayscale printout").arg(colours.other);
+    if (!grayscale && colours.other == 0)
+        return QStringLiteral("no colours in a colour printout");
+    return {};
 }

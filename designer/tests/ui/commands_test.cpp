@@ -327,14 +327,7 @@ TEST_F(CommandsTest, APrintoutFollowsThePrintersColourMode) {
         form->Printer.setColorMode(mode);
         form->PrintMenu->trigger();
         EXPECT_TRUE(errors.isEmpty());
-        QFile printed(pdf);
-        ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
-        const PdfColours colours = pdfColours(printed.readAll());
-        EXPECT_GT(colours.gray, 0);
-        if (mode == QPrinter::Color)
-            EXPECT_GT(colours.other, 0);
-        else
-            EXPECT_EQ(colours.other, 0);
+        EXPECT_EQ(pdfColourModeFault(pdf, mode == QPrinter::GrayScale), "");
     }
 }
 

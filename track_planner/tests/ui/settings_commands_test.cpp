@@ -210,14 +210,7 @@ TEST_F(SettingsCommands, APrintoutFollowsThePrintersColourMode) {
         answerNext([](QDialog&) {});
         form->ToolButton53Click();
         EXPECT_TRUE(messages.isEmpty());
-        QFile printed(pdf);
-        ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
-        const PdfColours colours = pdfColours(printed.readAll());
-        EXPECT_GT(colours.gray, 0);
-        if (mode == QPrinter::Color)
-            EXPECT_GT(colours.other, 0);
-        else
-            EXPECT_EQ(colours.other, 0);
+        EXPECT_EQ(pdfColourModeFault(pdf, mode == QPrinter::GrayScale), "");
     }
 }
 
