@@ -267,7 +267,13 @@ void TCanvas::plotPath(const QPoint* points, int count) {
             px = ~px | 0xFF000000u;
         });
     } else {
-        eachLine([&](int x, int y) { at(x, y) = colour; });
+        QRgb* const pixels = reinterpret_cast<QRgb*>(bits);
+        const std::ptrdiff_t rowPixels = stride / qsizetype(sizeof(QRgb));
+        walkPath(
+            points, count, w, h, [&](int x, int y) { at(x, y) = colour; },
+            [&](int x0, int y0, int x1, int y1) {
+                setLinePixels(pixels, rowPixels, x0, y0, x1, y1, colour);
+            });
     }
 }
 

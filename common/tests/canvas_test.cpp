@@ -1,4 +1,5 @@
 #include "common/canvas.h"
+#include "common/raster_lines.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -35,6 +36,61 @@ TEST(TCanvas, LinesLeaveOutTheirEndPixel) {
     cross.lineTo(10, 13);
     EXPECT_EQ(countColour(cross, clRed), 5);
     EXPECT_EQ(cross.pixel(10, 13), clWhite);
+}
+
+// The line walks count their steps along the longer axis; they give the
+// pixels of the textbook walk that looks for the end, every direction and
+// slope, cut to the image or not, and written through a row pointer.
+TEST(TCanvas, LineWalksGiveTheTextbookPixels) {
+    auto textbook = [](int x0, int y0, int x1, int y1) {
+        std::vector<QPoint> out;
+        const int dx = std::abs(x1 - x0);
+        const int dy = -std::abs(y1 - y0);
+        const int sx = x0 < x1 ? 1 : -1;
+        const int sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        while (x0 != x1 || y0 != y1) {
+            out.emplace_back(x0, y0);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+        return out;
+    };
+    const int w = 14;
+    const int h = 12;
+    for (int x0 = -2; x0 < 5; ++x0)
+        for (int y0 = -2; y0 < 4; ++y0)
+            for (int x1 = -3; x1 <= w + 2; ++x1)
+                for (int y1 = -3; y1 <= h + 2; ++y1) {
+                    const std::vector<QPoint> expected = textbook(x0, y0, x1, y1);
+                    std::vector<QPoint> walked;
+                    walkLine<false>(x0, y0, x1, y1, 0, 0,
+                                    [&](int x, int y) { walked.emplace_back(x, y); });
+                    ASSERT_EQ(walked, expected) << x0 << "," << y0 << " to " << x1 << "," << y1;
+                    std::vector<QPoint> onImage;
+                    for (const QPoint& p : expected)
+                        if (p.x() >= 0 && p.x() < w && p.y() >= 0 && p.y() < h)
+                            onImage.push_back(p);
+                    walked.clear();
+                    walkLine<true>(x0, y0, x1, y1, w, h,
+                                   [&](int x, int y) { walked.emplace_back(x, y); });
+                    ASSERT_EQ(walked, onImage) << x0 << "," << y0 << " to " << x1 << "," << y1;
+                    if (onImage.size() != expected.size() || x1 < 0 || x1 >= w || y1 < 0 || y1 >= h)
+                        continue;
+                    std::vector<quint32> rows(size_t(w * h), 0);
+                    setLinePixels(rows.data(), w, x0, y0, x1, y1, quint32(1));
+                    std::vector<quint32> plotted(size_t(w * h), 0);
+                    for (const QPoint& p : expected)
+                        plotted[size_t(p.y() * w + p.x())] = 1;
+                    ASSERT_EQ(rows, plotted) << x0 << "," << y0 << " to " << x1 << "," << y1;
+                }
 }
 
 TEST(TCanvas, ExclusiveOrTwiceRestoresThePicture) {

@@ -79,6 +79,58 @@ TEST(PolygonFill, FillsThePixelsWhoseCentresLieInside) {
     EXPECT_EQ(first, 28) << "the diagonal's centres go to the half on its right";
 }
 
+// Every pixel filled is one whose centre lies inside by the even-odd rule,
+// counted straight from the edges (a centre on an edge counts on its right
+// side): polygons of any shape, steep and flat edges, corners far off the
+// image and round the image's top.
+TEST(PolygonFill, FillsWhatCountingTheCrossingsFills) {
+    auto inside = [](const std::vector<QPoint>& points, int px, int py) {
+        bool in = false;
+        for (size_t i = 0; i < points.size(); ++i) {
+            QPoint a = points[i];
+            QPoint b = points[(i + 1) % points.size()];
+            if (a.y() > b.y())
+                std::swap(a, b);
+            if (!(a.y() <= py && py < b.y()))
+                continue;
+            const long long dx = b.x() - a.x();
+            const long long dy = b.y() - a.y();
+            // Centre px + 1/2 not left of the crossing on the line y = py + 1/2.
+            const __int128 centre = __int128(2 * px + 1) * dy;
+            const __int128 crossing =
+                __int128(2 * a.x()) * dy + __int128(2 * (py - a.y()) + 1) * dx;
+            if (centre >= crossing)
+                in = !in;
+        }
+        return in;
+    };
+    std::mt19937 random(5);
+    PolygonFill fill;
+    for (int round = 0; round < 600; ++round) {
+        // Near the image, or reaching millions of pixels beyond it.
+        const int spread = round % 5 == 0 ? 3000000 : 60;
+        std::uniform_int_distribution<int> coord(-spread, spread);
+        std::vector<QPoint> points;
+        if (round % 2 == 0) {
+            // A turned rectangle, as sections and their stripes are.
+            const QPoint corner(coord(random) / 2 + 20, coord(random) / 2 + 15);
+            const QPoint along(coord(random) / 3, coord(random) / 3);
+            const QPoint across(-along.y() / 4, along.x() / 4);
+            points = {corner, corner + along, corner + along + across, corner + across};
+        } else {
+            points.resize(size_t(3 + round % 7));
+            for (QPoint& p : points)
+                p = QPoint(coord(random) + 20, coord(random) + 15);
+        }
+        QImage image = blank(40, 30);
+        fill.fill(image, points.data(), int(points.size()), Ink);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(image.pixel(x, y) == Ink, inside(points, x, y))
+                    << "round " << round << " at " << x << "," << y;
+    }
+}
+
 // The same polygon moved by whole pixels fills the same pixels moved,
 // wherever the image cuts it.
 TEST(PolygonFill, MovedFillsMatchTheWholeFill) {
