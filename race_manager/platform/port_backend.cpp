@@ -13,11 +13,30 @@ PortChoice portChoiceInForce(const QString& setting) {
     return {value.isEmpty() ? QStringLiteral("sim") : value, false};
 }
 
+namespace {
+
+struct BackendName {
+    QString kind;   // "sim", "ppdev", ... in lower case
+    QString device; // after the colon, if any
+};
+
+BackendName splitChoice(const QString& choice) {
+    const qsizetype colon = choice.indexOf(QLatin1Char(':'));
+    return {(colon < 0 ? choice : choice.left(colon)).trimmed().toLower(),
+            colon < 0 ? QString() : choice.mid(colon + 1).trimmed()};
+}
+
+} // namespace
+
+bool portFollowsAddress(const QString& choice) {
+    const BackendName name = splitChoice(choice);
+    return name.kind == QLatin1String("raw") ||
+           (name.kind == QLatin1String("ppdev") && name.device.isEmpty());
+}
+
 std::unique_ptr<PortIO> openPortBackend(const QString& choice, quint16 parallelBase, Clock& clock,
                                         QString* error) {
-    const qsizetype colon = choice.indexOf(QLatin1Char(':'));
-    const QString kind = (colon < 0 ? choice : choice.left(colon)).trimmed().toLower();
-    const QString device = colon < 0 ? QString() : choice.mid(colon + 1).trimmed();
+    const auto [kind, device] = splitChoice(choice);
     QString reason;
     std::unique_ptr<PortIO> port;
     if (kind == QLatin1String("sim")) {

@@ -22,6 +22,11 @@ struct PortChoice {
 };
 PortChoice portChoiceInForce(const QString& setting);
 
+// True when the port that choice opens depends on the parallel base address
+// (raw access; ppdev with no device named), so that a changed address needs
+// the port opened again.
+bool portFollowsAddress(const QString& choice);
+
 // Opens the backend that choice names. On failure returns nullptr and sets
 // error to a one-line reason (the caller shows its own start-up message).
 // parallelBase is the configured parallel address (ppdev looks its device up

@@ -33,6 +33,10 @@ public:
     // The port backend the program opened at start-up ("sim", "ppdev:..."):
     // choosing it again in the settings needs no second opening.
     QString portChoice;
+    // The parallel base address the port was opened for. A port found by its
+    // address (raw access, ppdev with no device named) is opened again when
+    // confirmed settings change it.
+    quint16 portBase = 0x378;
 
     // The windows the session opens; nullptr: none (calls that need them
     // then do nothing).

@@ -78,6 +78,7 @@ void TFrmMain::FormCreate() {
         stored.port == 0 && base && *base > 0 && *base <= 0xFFFF ? quint16(*base) : quint16(0x378);
     const PortChoice choice = portChoiceInForce(stored.backend);
     m_session.portChoice = choice.text;
+    m_session.portBase = parallelBase;
     m_portFromEnvironment = choice.fromEnvironment;
     auto port =
         openPortBackend(m_session.portChoice, parallelBase, m_session.timing.clock(), &m_portError);

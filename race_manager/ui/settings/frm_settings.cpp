@@ -2,6 +2,7 @@
 
 #include "common/colour.h"
 #include "platform/port_backend.h"
+#include "platform/port_io.h"
 #include "race/race_paths.h"
 #include "race/session/race_session.h"
 #include "race/settings/settings_apply.h"
@@ -46,6 +47,9 @@ const char* kSoundLabels[8] = {
 
 TFrmSettings::TFrmSettings(RaceSession& session, const DialogPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_session(session), m_prompts(prompts) {
+    m_openPort = [this](const QString& choice, quint16 base, QString* error) {
+        return openPortBackend(choice, base, m_session.timing.clock(), error);
+    };
     setObjectName("FrmSettings");
     setWindowTitle("Settings");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -337,32 +341,50 @@ QString TFrmSettings::backendCannotOpen(const XlqSettings& s) const {
     const QString choice = s.backend.trimmed().isEmpty() ? QString("sim") : s.backend.trimmed();
     if (choice == m_session.portChoice)
         return {};
-    const auto address = xlqsettings::parseInteger(s.portAddress);
-    const quint16 base = s.port == 0 && address ? quint16(*address) : quint16(0x378);
+    // Only checked values come here: the outputs' port is the parallel base.
+    const quint16 base = xlqsettings::computeApplied(s).values.outputPort;
     QString why;
-    if (openPortBackend(choice, base, m_session.timing.clock(), &why))
+    if (m_openPort(choice, base, &why))
         return {};
     return QString("The port access \"%1\" cannot be opened: %2").arg(choice, why);
+}
+
+QString TFrmSettings::reopenAtBase(quint16 base, std::unique_ptr<PortIO>& reopened) const {
+    // Settings are confirmed only between sessions, while the polling thread
+    // is suspended.
+    if (base == m_session.portBase || !portFollowsAddress(m_session.portChoice) ||
+        m_session.timing.PollingRunning())
+        return {};
+    QString why;
+    reopened = m_openPort(m_session.portChoice, base, &why);
+    if (reopened)
+        return {};
+    return QString("The port access \"%1\" cannot be opened at the address $%2: %3")
+        .arg(m_session.portChoice, QString::number(base, 16).toUpper(), why);
 }
 
 bool TFrmSettings::CmdOKClick(bool showMessage) {
     const XlqSettings s = controlValues();
     const auto result = xlqsettings::computeApplied(s);
-    m_refusal = result.error;
-    if (!result.ok()) {
-        if (showMessage) {
-            m_prompts.beep();
-            m_prompts.notice(this, "Settings", result.error);
-        }
-        return false;
-    }
-    if (const QString why = backendCannotOpen(s); !why.isEmpty()) {
+    auto refuse = [&](const QString& why) {
         m_refusal = why;
         if (showMessage) {
             m_prompts.beep();
             m_prompts.notice(this, "Settings", why);
         }
         return false;
+    };
+    if (!result.ok())
+        return refuse(result.error);
+    if (const QString why = backendCannotOpen(s); !why.isEmpty())
+        return refuse(why);
+    std::unique_ptr<PortIO> reopened;
+    if (const QString why = reopenAtBase(result.values.outputPort, reopened); !why.isEmpty())
+        return refuse(why);
+    m_refusal.clear();
+    if (reopened) {
+        m_session.timing.setPort(std::move(reopened));
+        m_session.portBase = result.values.outputPort;
     }
     // A file left unread is replaced only when the user saves the settings.
     applyValues(s, showMessage || m_storedRefusal.isEmpty());

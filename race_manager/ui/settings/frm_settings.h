@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <memory>
+
 #include <array>
 
 class QCheckBox;
@@ -14,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class PortIO;
 class QLabel;
 class RaceSession;
 struct DialogPrompts;
@@ -41,6 +45,11 @@ public:
     void setLayoutTarget(SettingsLayoutTarget* target) { m_layout = target; }
     // The sound slots that every apply loads; without them no sound is loaded.
     void setSoundEffects(SoundEffects* sounds);
+    // Opens a port backend (choice, parallel base); on failure nullptr and
+    // the reason. The program's backends unless replaced.
+    using PortOpener =
+        std::function<std::unique_ptr<PortIO>(const QString&, quint16, QString* error)>;
+    void setPortOpener(PortOpener opener) { m_openPort = std::move(opener); }
 
     // Copies the settings file into the controls (defaults where missing).
     void FormShow();
@@ -111,6 +120,10 @@ private:
     void applyValues(const XlqSettings& settings, bool save);
     // Why the chosen port backend cannot open; empty when it opens.
     QString backendCannotOpen(const XlqSettings& settings) const;
+    // The port in use opened again at a changed parallel base, when it is
+    // found by that address; nullptr when it needs no new opening. Why it
+    // cannot be opened there, or empty.
+    QString reopenAtBase(quint16 base, std::unique_ptr<PortIO>& reopened) const;
     void loadSounds(const XlqSettings& settings);
 
     std::array<quint32, 8> m_laneColours{};
@@ -123,4 +136,5 @@ private:
     QString m_storedRefusal;
     QStringList m_soundErrors;
     QString m_saveError;
+    PortOpener m_openPort;
 };

@@ -1,6 +1,7 @@
 #include "ui/settings/frm_settings.h"
 
 #include "common/colour.h"
+#include "platform/port_io.h"
 #include "race/session/race_session.h"
 #include "race/settings/settings_store.h"
 #include "timing/outputs.h"
@@ -230,6 +231,77 @@ TEST_F(SettingsDialog, APortBackendThatCannotOpenIsRefused) {
     session.portChoice = "ppdev:" + device;
     dlg.BackendSel->setCurrentIndex(dlg.BackendSel->findData("ppdev"));
     EXPECT_TRUE(dlg.CmdOKClick(false)) << dlg.lastRefusal().toStdString();
+}
+
+// A port found by its address (raw access, ppdev with no device named) is
+// opened again when confirmed settings change the parallel base, and the
+// settings are refused, the port kept, when it cannot be opened there.
+// Other ports, and an unchanged base, need no new opening.
+TEST_F(SettingsDialog, AChangedAddressOpensAPortFoundByItAgain) {
+    class NamedPort : public PortIO {
+    public:
+        quint8 in8(quint16) override { return 0xFF; }
+        void out8(quint16, quint8) override {}
+        QString description() const override { return "port"; }
+    };
+    struct Opening {
+        QString choice;
+        quint16 base;
+    };
+    std::vector<Opening> openings;
+    TFrmSettings dlg(session, prompts);
+    dlg.setPortOpener([&](const QString& choice, quint16 base, QString* error) {
+        openings.push_back({choice, base});
+        if (base == 0x3BC) {
+            *error = "no access there";
+            return std::unique_ptr<PortIO>();
+        }
+        return std::unique_ptr<PortIO>(std::make_unique<NamedPort>());
+    });
+    dlg.FormShow();
+    struct Case {
+        QString backend, device;
+        bool follows;
+    };
+    for (const Case& c : {Case{"raw", "", true}, Case{"ppdev", "", true},
+                          Case{"ppdev", "/dev/parport0", false}, Case{"sim", "", false}}) {
+        const QString choice = c.device.isEmpty() ? c.backend : c.backend + ":" + c.device;
+        SCOPED_TRACE(choice.toStdString());
+        session.portChoice = choice;
+        session.portBase = 0x378;
+        dlg.BackendSel->setCurrentIndex(dlg.BackendSel->findData(c.backend));
+        dlg.BackendDevice->setText(c.device);
+        dlg.PortAddr->setText("$378");
+        openings.clear();
+        const PortIO* before = &session.timing.port();
+        ASSERT_TRUE(dlg.CmdOKClick(false)) << dlg.lastRefusal().toStdString();
+        EXPECT_TRUE(openings.empty()) << "the same base";
+
+        dlg.PortAddr->setText("$278");
+        ASSERT_TRUE(dlg.CmdOKClick(false)) << dlg.lastRefusal().toStdString();
+        if (!c.follows) {
+            EXPECT_TRUE(openings.empty());
+            EXPECT_EQ(&session.timing.port(), before);
+            continue;
+        }
+        ASSERT_EQ(openings.size(), 1u);
+        EXPECT_EQ(openings[0].choice, choice);
+        EXPECT_EQ(openings[0].base, 0x278);
+        EXPECT_NE(&session.timing.port(), before) << "the port opened at $278 is in use";
+        EXPECT_EQ(session.portBase, 0x278);
+        EXPECT_EQ(session.timing.settings.PortAddress, 0x278);
+
+        const PortIO* at278 = &session.timing.port();
+        dlg.PortAddr->setText("$3BC");
+        EXPECT_FALSE(dlg.CmdOKClick(false));
+        EXPECT_EQ(dlg.lastRefusal(),
+                  QString("The port access \"%1\" cannot be opened at the address $3BC: no "
+                          "access there")
+                      .arg(choice));
+        EXPECT_EQ(&session.timing.port(), at278) << "the port in use is kept";
+        EXPECT_EQ(session.portBase, 0x278);
+        EXPECT_EQ(session.timing.settings.PortAddress, 0x278) << "nothing applied";
+    }
 }
 
 TEST_F(SettingsDialog, OkStoresAppliesAndLaysOutTheMainWindow) {
