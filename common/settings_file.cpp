@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -22,9 +21,8 @@ QString refusalOf(const QString& path, const UserFile& read) {
     case UserFile::Failure::None:
         return {};
     case UserFile::Failure::System:
-        return read.systemError() == ENOENT
-                   ? QString()
-                   : QStringLiteral("%1 cannot be read: %2.").arg(path, read.reason());
+        return read.missing() ? QString()
+                              : QStringLiteral("%1 cannot be read: %2.").arg(path, read.reason());
     case UserFile::Failure::TooLarge:
         return QStringLiteral("%1 is too large (%2 bytes) to be a settings file.")
             .arg(path)

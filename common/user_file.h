@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include <cerrno>
 #include <memory>
 
 // The one way in for every file a user names (or a program reads from its
@@ -31,6 +32,8 @@ public:
     ~UserFile();
 
     bool isOpen() const { return m_failure == Failure::None; }
+    // There is no such file (a reader may take that as an empty one).
+    bool missing() const { return m_failure == Failure::System && m_error == ENOENT; }
     Failure failure() const { return m_failure; }
     // errno of a failed open or read (Failure::System).
     int systemError() const { return m_error; }
@@ -73,6 +76,7 @@ struct UserFileBytes {
     QString reason; // as UserFile::reason(); empty when read
 
     bool ok() const { return failure == UserFile::Failure::None; }
+    bool missing() const { return failure == UserFile::Failure::System && systemError == ENOENT; }
 };
 UserFileBytes readUserFile(const QString& path, qint64 maxBytes);
 

@@ -34,13 +34,8 @@ ShapeRead readShape(ValueLineReader& f, F_SHAPE& s, Beyond& beyond) {
     const int count = f.readCount(F_SHAPE::MaxPoints);
     QByteArray far; // the first coordinate out of range, as the file holds it
     for (int j = 0; j < count && !f.stopped(); ++j) {
-        // Judged as the float the shape keeps, which may round beyond the limit.
-        const float x = f.readFloat();
-        if (far.isEmpty() && !isDrawableCoordinate(x))
-            far = f.line();
-        const float y = f.readFloat();
-        if (far.isEmpty() && !isDrawableCoordinate(y))
-            far = f.line();
+        const float x = f.readCoordinate(far);
+        const float y = f.readCoordinate(far);
         if (far.isEmpty())
             (void)s.AddPoint(x, y); // at most MaxPoints are read
     }

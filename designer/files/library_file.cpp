@@ -223,15 +223,12 @@ QString ReadDefinitions(L_DEFINITIONS& library, ValueLineReader& f) {
     f.expectEnd();
     // Saved, the library in memory replaces the whole file: the user is told
     // what that leaves out.
-    QString stopped;
-    if (f.damagedLine() > 0)
-        stopped = DamagedText("Library file", f,
-                              "The definitions from there on are left out, and saving the "
-                              "definitions or the stock leaves them out of the files too.");
-    else if (f.ranOut())
-        stopped = EndsEarlyText("Library file", f.fileName(),
-                                "The definitions after its end are left out, and saving the "
-                                "definitions or the stock leaves them out of the files too.");
+    const QString stopped =
+        StoppedText("Library file", f,
+                    "The definitions from there on are left out, and saving the definitions or "
+                    "the stock leaves them out of the files too.",
+                    "The definitions after its end are left out, and saving the definitions or "
+                    "the stock leaves them out of the files too.");
     return JoinedMessages({stopped, dropped.text()});
 }
 

@@ -8,6 +8,15 @@ namespace {
 // Room for the codes and numbers of an undamaged file.
 constexpr qsizetype kLongestExcerpt = 20;
 
+// "<kind> <name> is damaged at line N! <why> <consequence>", for a file
+// whose reader found a value no file of its kind holds.
+QString DamagedText(const char* kind, const ValueLineReader& file, const char* consequence) {
+    return QStringLiteral("%1 %2 is damaged at line %3! %4 %5")
+        .arg(QString::fromLatin1(kind), file.fileName())
+        .arg(file.damagedLine())
+        .arg(file.damage(), QString::fromLatin1(consequence));
+}
+
 } // namespace
 
 QString PrintableExcerpt(const QString& text) {
@@ -31,19 +40,18 @@ QString EndsEarlyText(const char* kind, const QString& name, const char* consequ
            QString::fromLatin1(consequence);
 }
 
-QString DamagedText(const char* kind, const ValueLineReader& file, const char* consequence) {
-    return QStringLiteral("%1 %2 is damaged at line %3! %4 %5")
-        .arg(QString::fromLatin1(kind), file.fileName())
-        .arg(file.damagedLine())
-        .arg(file.damage(), QString::fromLatin1(consequence));
+QString StoppedText(const char* kind, const ValueLineReader& file, const char* damagedConsequence,
+                    const char* endedConsequence) {
+    if (file.damagedLine() > 0)
+        return DamagedText(kind, file, damagedConsequence);
+    if (file.ranOut())
+        return EndsEarlyText(kind, file.fileName(), endedConsequence);
+    return QString();
 }
 
 QString StoppedText(const char* kind, const ValueLineReader& file) {
-    if (file.damagedLine() > 0)
-        return DamagedText(kind, file, "Only what it holds whole before that line is kept.");
-    if (file.ranOut())
-        return EndsEarlyText(kind, file.fileName(), "Only what it holds whole is kept.");
-    return QString();
+    return StoppedText(kind, file, "Only what it holds whole before that line is kept.",
+                       "Only what it holds whole is kept.");
 }
 
 QString PointOutOfRangeText(const QString& fileName, const QByteArray& value, int shapes) {

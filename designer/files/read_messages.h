@@ -17,15 +17,14 @@ QString PrintableExcerpt(const QString& text);
 // its reader had read all it announced.
 QString EndsEarlyText(const char* kind, const QString& name, const char* consequence);
 
-// "<kind> <name> is damaged at line N! <why> <consequence>", for a file
-// whose reader found a value no file of its kind holds (the reader's
-// damagedLine() and damage()).
-QString DamagedText(const char* kind, const ValueLineReader& file, const char* consequence);
-
-// "<kind> <name> ends early! ..." or "... is damaged at line N! ...", as
-// the reader stopped, for a reader that keeps only what the file holds
-// whole; empty when it read all it was to read.
+// "<kind> <name> ends early! ..." or "<kind> <name> is damaged at line N!
+// <why> ..." (the reader's damagedLine() and damage()), as the reader
+// stopped, for a reader that keeps only what the file holds whole; empty
+// when it read all it was to read.
 QString StoppedText(const char* kind, const ValueLineReader& file);
+// The same with the consequences a reader gives for each.
+QString StoppedText(const char* kind, const ValueLineReader& file, const char* damagedConsequence,
+                    const char* endedConsequence);
 
 // "Point out of range in file <name> ("<value>"): N shape(s) left out!",
 // for shapes of a drawing with a point no view can draw; value is the first

@@ -42,15 +42,11 @@ QString ReadStock(L_DEFINITIONS& library, ValueLineReader& f) {
     }
     f.expectEnd();
     // The stock table is written whole after every change of stock.
-    if (f.damagedLine() > 0)
-        return DamagedText("Stock file", f,
-                           "The stock of the parts from there on is taken as 0, and the next "
-                           "change of stock saves it so.");
-    if (f.ranOut())
-        return EndsEarlyText("Stock file", f.fileName(),
-                             "The stock of the parts after its end is taken as 0, and the next "
-                             "change of stock saves it so.");
-    return QString();
+    return StoppedText("Stock file", f,
+                       "The stock of the parts from there on is taken as 0, and the next change "
+                       "of stock saves it so.",
+                       "The stock of the parts after its end is taken as 0, and the next change "
+                       "of stock saves it so.");
 }
 
 void WriteStock(const L_DEFINITIONS& library, ValueLineWriter& f) {

@@ -8,7 +8,6 @@
 #include "model/number_reading.h"
 #include "model/numeric.h"
 
-#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -24,25 +23,18 @@ bool ValueLineReader::open(const QString& path, qint64 maxBytes) {
     m_ranOut = false;
     m_damagedLine = 0;
     m_damage.clear();
-    m_openPath = path;
-    UserFile file = UserFile::open(path, maxBytes);
-    (void)file.readAll(m_data);
-    m_openFailure = file.failure();
-    m_openErrno = file.systemError();
-    m_openSize = file.size();
-    return file.isOpen();
+    m_opened = readUserFile(path, maxBytes);
+    m_data = std::move(m_opened.data);
+    return m_opened.ok();
 }
 
 QString ValueLineReader::openError() const {
     // The size is the designer's own reason; the others are the system's.
-    const QString reason = m_openFailure == UserFile::Failure::TooLarge
-                               ? QStringLiteral("The file is too large (%1 bytes)").arg(m_openSize)
-                               : userFileReason(m_openFailure, m_openErrno, m_openSize);
-    return "Cannot open file " + m_openPath + " ! " + reason;
-}
-
-bool ValueLineReader::missing() const {
-    return m_openFailure == UserFile::Failure::System && m_openErrno == ENOENT;
+    const QString reason =
+        m_opened.failure == UserFile::Failure::TooLarge
+            ? QStringLiteral("The file is too large (%1 bytes)").arg(m_opened.size)
+            : m_opened.reason;
+    return "Cannot open file " + m_fileName + " ! " + reason;
 }
 
 bool ValueLineReader::readLine() {
@@ -113,6 +105,17 @@ float ValueLineReader::readFloat() {
 
 bool ValueLineReader::readBool() {
     return readInt() != 0;
+}
+
+float ValueLineReader::readCoordinate(QByteArray& far) {
+    const float cm = readFloat();
+    noteIfFar(cm, far);
+    return cm;
+}
+
+void ValueLineReader::noteIfFar(float cm, QByteArray& far) const {
+    if (far.isEmpty() && !isDrawableCoordinate(cm))
+        far = m_line;
 }
 
 int ValueLineReader::readTruncated() {

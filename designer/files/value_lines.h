@@ -21,7 +21,7 @@ public:
     // Why open() failed: "Cannot open file <path> ! <reason>".
     QString openError() const;
     // open() failed because there is no such file.
-    bool missing() const;
+    bool missing() const { return m_opened.missing(); }
     // The file opened, for messages; empty for data given in memory.
     const QString& fileName() const { return m_fileName; }
     // The number, from 1, of the file's line that line() holds.
@@ -47,6 +47,13 @@ public:
     bool readBool();
     // A real truncated toward zero, for counts that some files write as reals.
     int readTruncated();
+    // A coordinate in centimetres, as the float it is kept in; the first one
+    // no view can draw (a float may round beyond the limit its text stays
+    // within) is noted in `far` as the file holds it.
+    float readCoordinate(QByteArray& far);
+    // Notes a coordinate worked out from the value line just read the same
+    // way.
+    void noteIfFar(float cm, QByteArray& far) const;
 
     // Reads a count from 0 to max: a whole number alone on its line (blanks
     // around it allowed). Any other line marks the file damaged there, and
@@ -79,10 +86,7 @@ private:
     bool m_ranOut = false;
     int m_damagedLine = 0;
     QString m_damage;
-    UserFile::Failure m_openFailure = UserFile::Failure::None;
-    int m_openErrno = 0;
-    qint64 m_openSize = 0;
-    QString m_openPath;
+    UserFileBytes m_opened; // how open() went (its bytes moved to m_data)
 };
 
 // Writes a line file in memory, each line ending in CR LF, numbers in the

@@ -241,8 +241,7 @@ void SimulatedTrack::jumpStart(int lane) {
     advanceTo(t);
     Car& car = m_cars[lane];
     car.position = 0; // its nose just over the sensor
-    if (m_keepLogs)
-        m_crossings.push_back({t, lane, true});
+    logCrossing({t, lane, true});
     changed();
 }
 
@@ -355,8 +354,7 @@ void SimulatedTrack::drive(int lane, qint64 from, qint64 to) {
         car.lapNumber += 1;
         car.currentLapMs = lapLengthMs(lane, car.lapNumber);
         car.passes += 1;
-        if (m_keepLogs)
-            m_crossings.push_back({t, lane, false});
+        logCrossing({t, lane, false});
     }
 }
 
@@ -421,8 +419,7 @@ void SimulatedTrack::addPulse(qint64 atMs, int lane, int lengthMs) {
     const qint64 t = m_updatedTo;
     std::erase_if(pulses, [t](const Pulse& p) { return p.to < t - 60000; });
     pulses.push_back({atMs, atMs + lengthMs});
-    if (m_keepLogs)
-        m_crossings.push_back({atMs, lane, false});
+    logCrossing({atMs, lane, false});
     changed();
 }
 
@@ -477,6 +474,11 @@ void SimulatedTrack::setKeepLogs(bool keep) {
     m_keepLogs = keep;
     if (!keep)
         clearLogs();
+}
+
+void SimulatedTrack::logCrossing(const Crossing& crossing) {
+    if (m_keepLogs)
+        m_crossings.push_back(crossing);
 }
 
 void SimulatedTrack::clearLogs() {

@@ -181,7 +181,8 @@ private:
     bool pulseActive(int lane, qint64 t) const;
     void drive(int lane, qint64 from, qint64 to);
     int lapLengthMs(int lane, quint64 lapNumber) const;
-    void changed(); // republishes the schedule and tells the window
+    void changed();                             // republishes the schedule and tells the window
+    void logCrossing(const Crossing& crossing); // when the logs are kept
     void publishSchedule(qint64 from);
     void addSensorSpans(int lane, SensorSchedule::Table& table) const;
     bool goSignal() const { return !m_go || m_go(); }

@@ -55,7 +55,7 @@ void xPollPortThread::Resume() {
         m_handOver();
     m_fresh.store(true);           // the first read after a resume is always a sample
     m_lastKnown = m_clock.nowMs(); // a first read held back is a gap too
-    m_refusedSince = std::numeric_limits<qint64>::min();
+    m_refusedSince = NoTick;
     m_resumes.fetch_add(1);
     if (!m_stepped && !m_wakeNotifier && m_wakeFd >= 0) {
         m_wakeNotifier = new QSocketNotifier(m_wakeFd, QSocketNotifier::Read);
@@ -96,10 +96,7 @@ void xPollPortThread::Suspend() {
     // a full queue still refusing) is said now, up to this moment.
     if (wasRunning) {
         const qint64 now = m_clock.nowMs();
-        if (m_refusedSince != std::numeric_limits<qint64>::min()) {
-            m_gaps.put({m_refusedSince, now, GapCause::QueueFull});
-            m_refusedSince = std::numeric_limits<qint64>::min();
-        }
+        endRefusal(now);
         noteRead(now);
     }
     sweepNow();
@@ -122,23 +119,27 @@ bool xPollPortThread::sampleOnce() {
     if (!m_ring.put({tick, *word})) {
         // Not queued: m_last stays, so this level is queued at the first read
         // with room, and the stretch is said once it is.
-        if (m_refusedSince == std::numeric_limits<qint64>::min())
+        if (m_refusedSince == NoTick)
             m_refusedSince = tick;
         return true;
     }
-    if (m_refusedSince != std::numeric_limits<qint64>::min()) {
-        m_gaps.put({m_refusedSince, tick, GapCause::QueueFull});
-        m_refusedSince = std::numeric_limits<qint64>::min();
-    }
+    endRefusal(tick);
     m_fresh.store(false, std::memory_order_relaxed);
     m_last = *word;
     return true;
 }
 
 void xPollPortThread::noteRead(qint64 tick) {
-    if (m_lastKnown != std::numeric_limits<qint64>::min() && tick - m_lastKnown > ShortestPulseMs)
+    if (m_lastKnown != NoTick && tick - m_lastKnown > ShortestPulseMs)
         m_gaps.put({m_lastKnown, tick, GapCause::NotRead});
     m_lastKnown = tick;
+}
+
+void xPollPortThread::endRefusal(qint64 tick) {
+    if (m_refusedSince == NoTick)
+        return;
+    m_gaps.put({m_refusedSince, tick, GapCause::QueueFull});
+    m_refusedSince = NoTick;
 }
 
 std::vector<InputSample> xPollPortThread::takeSamples() {

@@ -103,6 +103,7 @@ private:
     void startThread();
     void run();
     void noteRead(qint64 tick);
+    void endRefusal(qint64 tick); // notes the full queue's stretch, if one is open
     void requestSweep();
     bool sweepDue(); // the moment asked for by sweepAt has come (once)
     void sweepNow();
@@ -134,9 +135,10 @@ private:
     SampleRing m_ring;
     GapRing m_gaps;
     // The reading thread's only (set by Resume while it cannot read):
-    quint16 m_last = 0;                                         // the word last queued
-    qint64 m_lastKnown = std::numeric_limits<qint64>::min();    // tick of the last read that told
-    qint64 m_refusedSince = std::numeric_limits<qint64>::min(); // first refusal of a full queue
+    quint16 m_last = 0; // the word last queued
+    static constexpr qint64 NoTick = std::numeric_limits<qint64>::min();
+    qint64 m_lastKnown = NoTick;    // tick of the last read that told
+    qint64 m_refusedSince = NoTick; // first refusal of a full queue
 
     std::atomic<quint64> m_reads{0};
     std::atomic<quint64> m_sweeps{0};

@@ -57,14 +57,9 @@ void readTrack(ValueLineReader& file, T_DESIGN& design, L_DEFINITIONS& library, 
     if (!track)
         return;
     const int angle = file.readInt();
-    // Judged as the float the track keeps, which may round beyond the limit.
     QByteArray far;
-    const float x = file.readFloat();
-    if (!isDrawableCoordinate(x))
-        far = file.line();
-    const float y = file.readFloat();
-    if (far.isEmpty() && !isDrawableCoordinate(y))
-        far = file.line();
+    const float x = file.readCoordinate(far);
+    const float y = file.readCoordinate(far);
     const bool group = file.readInt() != 0;
     const int sectionCount = file.readCount(T_TRACK::MaxSections);
     for (int s = 0; s < sectionCount && !file.stopped(); ++s)

@@ -90,11 +90,9 @@ struct Tr2Point {
 Tr2Point readPoint(ValueLineReader& file, QByteArray& far) {
     Tr2Point p;
     p.x = tr2Length(file.readInt());
-    if (far.isEmpty() && !isDrawableCoordinate(p.x))
-        far = file.line();
+    file.noteIfFar(p.x, far);
     p.y = tr2Length(file.readInt());
-    if (far.isEmpty() && !isDrawableCoordinate(p.y))
-        far = file.line();
+    file.noteIfFar(p.y, far);
     return p;
 }
 
@@ -167,11 +165,9 @@ void readRoom(ValueLineReader& file, F_FREEHAND& sketch, Tr2Notes& notes) {
     room.PenWidth = 2;
     QByteArray far;
     const float halfWidth = toFloat(file.readInt() * 2.54 * 0.5);
-    if (!isDrawableCoordinate(halfWidth))
-        far = file.line();
+    file.noteIfFar(halfWidth, far);
     const float halfDepth = toFloat(file.readInt() * 2.54 * 0.5);
-    if (far.isEmpty() && !isDrawableCoordinate(halfDepth))
-        far = file.line();
+    file.noteIfFar(halfDepth, far);
     room.AddPoint(-halfWidth, -halfDepth);
     room.AddPoint(halfWidth, halfDepth);
     addShape(file, sketch, room, far, notes);

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 
 LanguageFile LanguageFile::fromBytes(const QByteArray& bytes) {
     LanguageFile file;
@@ -36,7 +35,7 @@ LanguageFile LanguageFile::load(const QString& path, QString* message) {
         return {};
     }
     // A file gone since it was named is no file, as a missing one.
-    if (read.failure == UserFile::Failure::System && read.systemError == ENOENT)
+    if (read.missing())
         return {};
     if (!read.ok()) {
         say(QString("The language file %1 cannot be read (%2); the built-in captions are used.")

@@ -5,8 +5,6 @@
 #include "files/named_file.h"
 #include "texts/own_texts.h"
 
-#include <cerrno>
-
 #include <vector>
 
 namespace {
@@ -61,7 +59,7 @@ QString LoadStock(const QString& path, TTrackList& list, int& language) {
     UserFile file = UserFile::open(path, StockFileLimit);
     QByteArray data;
     if (!file.isOpen() || !file.readAll(data)) {
-        if (file.failure() == UserFile::Failure::System && file.systemError() == ENOENT)
+        if (file.missing())
             return QString(); // no stock yet
         if (file.failure() == UserFile::Failure::TooLarge)
             return OwnTextIn(language, OwnText::StockTooLarge).arg(path).arg(file.size());
