@@ -16,6 +16,8 @@ build="$here/build/test"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSLOT_SANITIZE=ON -DSLOT_WERROR=ON >/dev/null
 cmake --build "$build"
 
+# Headless: the tests neither need nor touch the user's display.
+unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER=dummy
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
